@@ -1,0 +1,104 @@
+// The PC layer: what the programs would ask of DOS, the BIOS, video memory and the printer port.
+// Everything above this header calls these routines exactly where a PC program calls the PC.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+// ---- Start and end -------------------------------------------------------------------------
+// Attach to the session's adapter (a child inherits its parent's), or create a fresh one.
+// with_screen = 1: an interactive program; the first such program owns the terminal (raw mode,
+// alternate screen) and gives it back at every end. with_screen = 0: files and printer only.
+void pc_init(int with_screen);
+// Bring the terminal up to date (diff refresh). Called by the layer before every key wait, before a
+// child starts and at the end; callable by anyone.
+void pc_refresh();
+// End the program with a status, terminal restored when this program owns it.
+[[noreturn]] void pc_exit(int status);
+
+// ---- Video (interrupt 10h and video memory) ------------------------------------------------
+enum { PC_COLS = 80, PC_ROWS = 25, PC_VIDEO_BYTES = PC_COLS * PC_ROWS * 2 };
+// Video memory: 80 x 25 cells, character then attribute. Segment B800h and B000h both map here.
+uint8_t* pc_video_memory();
+void pc_bios_get_mode(int16_t* mode, int16_t* page);   // function 0Fh
+void pc_bios_set_mode(int16_t mode);                  // function 00h (clears the screen)
+int16_t pc_bios_has_ega();                            // function 12h, BL = 10h: 1 when present
+uint8_t* pc_bios_shadow_buffer(uint8_t* buffer);      // function FEh: returns the buffer to use
+void pc_bios_set_cursor(int16_t page, int16_t row, int16_t col);   // 0-based, function 02h
+void pc_bios_get_cursor(int16_t page, int16_t* row, int16_t* col); // function 03h
+void pc_bios_set_cursor_shape(uint8_t start, uint8_t end);         // function 01h
+void pc_bios_get_cursor_shape(uint8_t* start, uint8_t* end);
+
+// ---- Keyboard and console (interrupt 21h) --------------------------------------------------
+// Function 08h: one byte of input without echo; blocks; an extended key gives 0, then its scan
+// code on the next call. Ctrl-C here is Ctrl-Break: the program ends at once, terminal restored.
+uint8_t pc_dos_getch();
+// Function 0Bh: 1 when a complete key is waiting (queue or terminal), without blocking.
+int pc_dos_key_waiting();
+// Function 02h: one byte to the console, teletype-style at the BIOS cursor; BEL rings the bell.
+void pc_dos_putch(uint8_t c);
+void pc_dos_puts(const char* text);
+
+// ---- Files and programs (interrupt 21h) ----------------------------------------------------
+// Names are single 8.3 names in the current directory, matched without regard to case.
+int pc_valid_dos_name(const char* name);              // 1 when a valid 8.3 name (no path)
+// Open a file as fopen does (always binary). An existing file is found without regard to case;
+// a new one is created under the name as given. NULL (errno set) for a name that is not 8.3.
+FILE* pc_fopen(const char* name, const char* mode);
+// Reads and writes of whole records go through these, so that tests can fail any one of them.
+size_t pc_fread(void* buffer, size_t n, FILE* f);          // bytes read
+size_t pc_fwrite(const void* buffer, size_t n, FILE* f);   // bytes written (short on failure)
+int pc_fclose(FILE* f);                                    // 0 on success
+// Function 56h: rename, never replacing an existing file. 0 on success, else a DOS error number.
+int pc_dos_rename(const char* old_name, const char* new_name);
+// Function 41h: delete. 0 on success, else a DOS error number (2 missing, 5 access denied).
+int pc_dos_delete(const char* name);
+// 1 when a regular file of that name exists (a directory is not a file).
+int pc_file_exists(const char* name);
+// Size of a file in bytes, -1 when missing.
+long pc_file_size(const char* name);
+// Make a written file durable (fsync of the file and the folder). 0 on success.
+int pc_fflush_durable(FILE* f);
+
+// Find first / find next (functions 4Eh, 4Fh): regular files with valid 8.3 names matching the DOS
+// wildcard pattern without regard to case, in sorted order. The found name is as on the disk.
+struct PcFindData {
+  char name[13];
+  uint32_t size;
+  int index;          // position in the sorted match list
+  char pattern[13];
+};
+int pc_dos_find_first(const char* pattern, int attributes, PcFindData* found);  // 0 found, 18 none
+int pc_dos_find_next(PcFindData* found);                                        // 0 found, 18 none
+int16_t pc_dos_current_drive();                                                  // function 19h
+// Function 36h: sectors per cluster, available clusters, bytes per sector as 16-bit registers,
+// chosen so that their 32-bit product cannot wrap on a large disk. 0 on success.
+int pc_dos_disk_free(uint16_t* sectors_per_cluster, uint16_t* clusters, uint16_t* bytes_per_sector);
+// Function 4Bh: run ./NAME from the current directory with an empty command line and wait.
+// 0 when it ran (its status is not looked at), else a DOS-like error number (2 missing file).
+int pc_dos_exec(const char* name);
+
+// ---- Printer (interrupt 17h, printer 0 = spool file lpt1.prn) ------------------------------
+enum { PC_LPT_READY = 0x90, PC_LPT_IO_ERROR = 0x08, PC_LPT_PAPER_OUT = 0x20 };
+uint8_t pc_bios_printer_write(uint8_t c);   // function 00h: returns the status
+uint8_t pc_bios_printer_status();           // function 02h
+void pc_printer_flush();
+
+// ---- Test hooks (in process) ---------------------------------------------------------------
+// A test runs without a terminal: the adapter lives in process memory and keys come from a queue.
+void pc_test_reset();                          // fresh adapter, empty queue, no forced faults
+void pc_test_queue_keys(const char* bytes, int n);   // raw PC key bytes (0, scan for extended)
+void pc_test_queue_text(const char* text);           // ordinary characters
+void pc_test_queue_ext(uint8_t scan);                // one extended key
+int pc_test_keys_left();
+void pc_test_screen_line(int row, char out[81]);     // row 1-25, the 80 characters as text
+uint8_t pc_test_attr(int col, int row);              // 1-based
+void pc_test_cursor(int* col, int* row, int* visible);   // 1-based
+void pc_test_force_mode7(int on);
+void pc_test_force_printer_status(int status);       // -1: real status
+void pc_test_force_disk_free(long long bytes);       // -1: real free space
+void pc_test_fail_write_after(int n);                // the Nth write from now fails (-1 off)
+void pc_test_fail_next_create();
+void pc_test_fail_next_rename();
+// When the key queue runs dry inside a test, the read does not block: it calls this handler
+// (the default ends the test with a failure message).
+void pc_test_on_keys_exhausted(void (*handler)());
