@@ -1,0 +1,34 @@
+// Help viewer: fixed pages of text from help files, paged with PgUp and PgDn until Esc.
+#pragma once
+#include <cstdint>
+
+struct HelpRequest {
+  char file_name[80];
+  char title[80];
+  int16_t col;
+  int16_t row;
+  int16_t first_page;   // from 1; 0 shows nothing
+  uint8_t frame_attr;
+  uint8_t text_attr;
+};
+
+struct HelpFileHeader {
+  uint16_t page_width;
+  uint16_t page_height;
+};
+static_assert(sizeof(HelpFileHeader) == 4);
+
+extern HelpRequest help_request;
+extern int16_t help_busy;
+
+void help_set_defaults();   // the defaults that menu_main sets once at start
+void help_show();
+void help_lines_1040();
+void help_keys();
+void help_features();
+void help_calculator();
+void help_depreciation();
+void help_forms();
+void help_filing();
+void help_income();
+void help_dependents();
