@@ -1,1 +1,8 @@
-int main() { return 0; }
+// hardcpy: prints the return that the main program left in prt.tmp.
+#include "hardcpy/print.h"
+#include "platform/pc.h"
+
+int main() {
+    pc_init(0);
+    pc_exit(print_main());
+}

@@ -102,3 +102,13 @@ void pc_test_fail_next_rename();
 // When the key queue runs dry inside a test, the read does not block: it calls this handler
 // (the default ends the test with a failure message).
 void pc_test_on_keys_exhausted(void (*handler)());
+
+// ---- Further test hooks ------------------------------------------------------------------------
+// When the code under test calls pc_exit (or Ctrl-Break ends it) in a test, this handler is called
+// with the status; it must not return (the harness throws). Without one the process exits.
+void pc_test_on_exit(void (*handler)(int status));
+int pc_test_bells();                                 // bells rung (BEL written) since the reset
+// In a test the refresh writes into memory instead of a terminal: the bytes sent since the reset
+// or the last clear. The first refresh after a reset paints the whole screen.
+const char* pc_test_output(size_t* n);
+void pc_test_clear_output();

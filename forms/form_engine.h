@@ -1,0 +1,196 @@
+// The form engine: field definitions, form and rule codes, the line editor, the page editor,
+// the field rules of the main program and the summary report.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "shell/return_file.h"   // ret_file_name, shown on the status line
+
+// ---- Field definitions ---------------------------------------------------------------------
+// One screen field. A table of them describes a page; a record with col 0 ends the table.
+// The original record was 22 bytes (far pointers); here the pointers are 8 bytes, the order stays.
+struct FieldDef {
+  int16_t col;            // 1-based column of the label; 0 ends the table
+  int16_t row;            // 1-based row (1 to 25; 25 is the status line)
+  const char* label;      // drawn at (col, row); may be empty
+  char* value;            // the slot the field shows and edits
+  int16_t width;          // 0 label only, 10 amount, 8 date, 1 box, else free text
+  int16_t label_fg;       // 3: display-only band
+  int16_t label_bg;       // 3: computed field (visited, typing refused)
+  int16_t value_fg;       // edit colour (foreground), and band colour
+  int16_t value_bg;       // edit colour (background); 3: label drawn bright
+};
+static_assert(offsetof(FieldDef, col) < offsetof(FieldDef, row));
+static_assert(offsetof(FieldDef, row) < offsetof(FieldDef, label));
+static_assert(offsetof(FieldDef, label) < offsetof(FieldDef, value));
+static_assert(offsetof(FieldDef, value) < offsetof(FieldDef, width));
+static_assert(offsetof(FieldDef, width) < offsetof(FieldDef, label_fg));
+static_assert(offsetof(FieldDef, label_fg) < offsetof(FieldDef, label_bg));
+static_assert(offsetof(FieldDef, label_bg) < offsetof(FieldDef, value_fg));
+static_assert(offsetof(FieldDef, value_fg) < offsetof(FieldDef, value_bg));
+static_assert(sizeof(FieldDef) == 40);
+
+// The colour sets of the tables (label_fg, label_bg, value_fg, value_bg), for use in initialisers:
+//   { 3, 1, "7   Wages...?", ret.f1040_l7, 10, FD_O },
+#define FD_O 0, 2, 0, 7    // ordinary label or input field
+#define FD_B 0, 2, 0, 3    // heading with a bright label
+#define FD_C 0, 3, 0, 7    // computed field
+#define FD_CB 0, 3, 0, 3   // computed field with a bright label
+#define FD_W 0, 7, 0, 7    // worksheet text and worksheet input fields
+#define FD_P 0, 2, 7, 0    // paid preparer fields
+#define FD_S 3, 0, 2, 0    // status line items (bands)
+#define FD_N 3, 0, 0, 7    // bands of the wages added from Forms 2441 and 2106
+#define FD_T 2, 0, 0, 7    // first field of Form 1040 page 0
+
+enum {
+  FORM_MAX_RECORDS = 1000,     // a table without an end record within these is refused
+  FORM_NAME_SIZE = 7,          // "wrksht" and its NUL
+  FORM_EMPTY_TEXT_SIZE = 2,    // one fill character and its NUL
+  FORM_KEY_HELP_SIZE = 46,
+  FORM_1040_PAGE_COUNT = 7,
+};
+
+// The shared empty text of label-only records; writable (the Deductions heading of page 4 is a
+// width-1 field on it).
+extern char form_empty_text[FORM_EMPTY_TEXT_SIZE];
+// Key help of the status line: the Form 1040 pages, and every other page of the main program.
+extern char form_key_help_1040[FORM_KEY_HELP_SIZE];   // "<Esc><F1>Report Alt+(F)orm(H)elp(M)enu(C)alc "
+extern char form_key_help_sub[FORM_KEY_HELP_SIZE];    // "<F1>Report <Esc>Exit Alt+(F)orm(C)alc(H)elp "
+
+// The three status line records that close every table of the main program, and the end record.
+#define FD_STATUS_LINE(key_help)                           \
+  {1, 25, "", key_help, 45, FD_S},                         \
+  {50, 25, "FILE:", ret_file_name, 12, FD_S},              \
+  {68, 25, "FORM:", form_name, 6, FD_S}
+#define FD_END {0, 0, nullptr, nullptr, 0, 0, 0, 0, 0}
+
+// ---- Form codes (results of pages, menus and drivers) -------------------------------------
+typedef int16_t FormCode;
+constexpr FormCode FC_NONE = 0;
+constexpr FormCode FC_QUIT = 1;
+constexpr FormCode FC_HELP_KEYS = 2;
+constexpr FormCode FC_HELP_FEATURES = 3;
+constexpr FormCode FC_HELP_CALC = 4;
+constexpr FormCode FC_HELP_DEPRECIATION = 5;
+constexpr FormCode FC_HELP_FORMS = 6;
+constexpr FormCode FC_ACTIVE_FORMS = 7;
+constexpr FormCode FC_HELP_FILING = 8;
+constexpr FormCode FC_HELP_DEPENDENTS = 9;
+constexpr FormCode FC_WS_DEPENDENT = 9;
+constexpr FormCode FC_HELP_INCOME = 10;
+constexpr FormCode FC_WS_SOCIAL_SECURITY = 10;
+constexpr FormCode FC_WS_SE_HEALTH = 11;
+constexpr FormCode FC_WS_IRA = 12;
+constexpr FormCode FC_ENTER = 13;
+constexpr FormCode FC_FORM_2441 = 16;
+constexpr FormCode FC_FORM_3903 = 17;
+constexpr FormCode FC_FORM_4684 = 18;
+constexpr FormCode FC_FORM_2106 = 22;
+constexpr FormCode FC_ESC = 27;
+constexpr FormCode FC_ALT_F = 33;
+constexpr FormCode FC_CALC = 46;
+constexpr FormCode FC_UP = 72;
+constexpr FormCode FC_PGUP = 73;
+constexpr FormCode FC_DOWN = 80;
+constexpr FormCode FC_PGDN = 81;
+constexpr FormCode FC_SCH_E = 89;
+constexpr FormCode FC_SCH_EIC = 92;
+constexpr FormCode FC_SCH_A = 93;
+constexpr FormCode FC_SCH_B = 94;
+constexpr FormCode FC_SCH_B_INTEREST = 95;
+constexpr FormCode FC_SCH_B_DIVIDENDS = 96;
+constexpr FormCode FC_SCH_C = 97;
+constexpr FormCode FC_SCH_D = 98;
+constexpr FormCode FC_AUTO_WS_DEPENDENT = 100;
+constexpr FormCode FC_AUTO_WS_SE_HEALTH = 101;
+constexpr FormCode FC_AUTO_WS_SOCIAL_SECURITY = 102;
+constexpr FormCode FC_IRA_WORKSHEET = 104;
+constexpr FormCode FC_HELP_MENU = 114;
+constexpr FormCode FC_REPORT = 115;
+constexpr FormCode FC_MENU = 116;
+constexpr FormCode FC_HELP_TOPIC = 120;
+constexpr FormCode FC_EXIT = 121;
+// What the page editor returns for a table without an end record.
+constexpr FormCode FC_NO_END_RECORD = 1;
+
+// ---- Field rule codes (answers of the field rules to the page editor) ---------------------
+typedef int16_t FieldRuleCode;
+constexpr FieldRuleCode RULE_REDRAW = 2;
+constexpr FieldRuleCode RULE_INFO_DEPENDENT = 3;
+constexpr FieldRuleCode RULE_INFO_MEDICAL = 4;
+constexpr FieldRuleCode RULE_INFO_JOB_EXPENSES = 5;
+constexpr FieldRuleCode RULE_INFO_EIC_STATUS = 9;
+constexpr FieldRuleCode RULE_INFO_CAPITAL_LOSS = 10;
+constexpr FieldRuleCode RULE_LONG_TERM_DATES = 84;
+constexpr FieldRuleCode RULE_SHORT_TERM_DATES = 85;
+// 100, 101 and 102 are FC_AUTO_WS_DEPENDENT, FC_AUTO_WS_SE_HEALTH, FC_AUTO_WS_SOCIAL_SECURITY.
+constexpr FieldRuleCode RULE_BAD_BOX = 105;
+constexpr FieldRuleCode RULE_YES_AND_NO = 106;
+constexpr FieldRuleCode RULE_SPOUSE_EXEMPTION = 107;
+constexpr FieldRuleCode RULE_TWO_STATUSES = 108;
+constexpr FieldRuleCode RULE_BAD_SSN = 110;
+constexpr FieldRuleCode RULE_TWO_METHODS = 111;
+constexpr FieldRuleCode RULE_BAD_NUMBER = 112;   // a figure the field cannot hold: the number box
+constexpr FieldRuleCode RULE_BAD_DATE = 113;
+
+// Keys the line editor ends on (scan codes of extended keys; Enter and Esc are characters).
+constexpr int16_t KEY_ENTER = 13;
+constexpr int16_t KEY_ESC = 27;
+constexpr int16_t KEY_UP = 72;
+constexpr int16_t KEY_DOWN = 80;
+constexpr int16_t KEY_PGUP = 73;
+constexpr int16_t KEY_PGDN = 81;
+constexpr int16_t KEY_F1 = 59;
+constexpr int16_t KEY_F4 = 62;
+constexpr int16_t KEY_ALT_M = 50;
+constexpr int16_t KEY_ALT_H = 35;
+constexpr int16_t KEY_ALT_F = 33;
+constexpr int16_t KEY_ALT_C = 46;
+constexpr int16_t KEY_ALT_P = 25;
+constexpr int16_t KEY_ALT_N = 49;   // schedules program only
+constexpr int16_t KEY_ALT_T = 20;   // schedules program only
+
+// ---- Globals of the main program's form engine (never saved) -------------------------------
+extern int16_t form_page;               // current Form 1040 page, 0 to 6
+extern int16_t form_field_index;        // record the page editor left from
+extern int16_t form_resume_field;       // start record of entry mode 1
+extern int16_t form_sub_resume_field;   // start record of entry mode 2
+extern char form_name[FORM_NAME_SIZE];  // shown after "FORM:"; initially "1040"
+extern char form_sch_a_marker;          // 'A' while Schedule A runs, else a blank
+// The seven Form 1040 pages, indexed by form_page.
+extern const FieldDef form_1040_page0[];
+extern const FieldDef form_1040_page1[];
+extern const FieldDef form_1040_page2[];
+extern const FieldDef form_1040_page3[];
+extern const FieldDef form_1040_page4[];
+extern const FieldDef form_1040_page5[];
+extern const FieldDef form_1040_page6[];
+extern const FieldDef* const form_1040_pages[FORM_1040_PAGE_COUNT];
+// Keeps form_page within 0 to 6 (a position read from a file may be anything).
+void form_clamp_page();
+
+// ---- Table helpers --------------------------------------------------------------------------
+// Records before the end record, or -1 when none of the first FORM_MAX_RECORDS ends the table.
+int16_t form_table_count(const FieldDef* table);
+// Visited by the cursor: a width and not a band.
+int16_t form_is_visitable(const FieldDef* f);
+
+// ---- Line editor ----------------------------------------------------------------------------
+// Edits text (at most width characters) at the cursor position of the current window; returns
+// Enter 13, Esc 27 or the scan code of the extended key that ended it.
+int16_t form_edit_line(char* text, int16_t width, int16_t cursor, uint8_t attr, int16_t read_only);
+
+// ---- Page editor ----------------------------------------------------------------------------
+// Modes: 0 first visitable field, 1 form_resume_field, 2 form_sub_resume_field, 4 last field.
+// Returns a FormCode; form_field_index holds the record left from (count + 1 past the end,
+// -1 before the start).
+FormCode form_edit_page(const FieldDef* table, int16_t mode);
+// The two maps of the main program (by form_page, the record index and the Schedule A marker).
+FormCode form_alt_f_code(int16_t index);
+int16_t form_alt_h_page(int16_t index);   // help page of the Form 1040 line help, -1 when none
+
+// ---- Field rules of the main program --------------------------------------------------------
+FieldRuleCode form_check_field(char* text, int16_t width, int16_t index);
+
+// ---- Summary report (F1) --------------------------------------------------------------------
+void form_show_report();

@@ -1,0 +1,15 @@
+// The record layouts shared by the three programs, their descriptor tables and the slot library.
+//   return_block.h    ReturnBlock (the return record) and form_return
+//   form_sections.h   FormSection2106, 2441, 3903, 4684 and form_section_2106 ...
+//   schedule_parts.h  SchPartC, SchPartD, SchPartE and sch_c_data, sch_d_data, sch_e_data
+//   return_file.h     ReturnFileHeader, the head of a saved return and of prt.tmp
+//   slot_desc.h       SlotDesc / RecordDesc, the descriptor tables' row types
+//   slots.h           the slot library (reads, bounded writes, clear, clean, record files)
+#pragma once
+
+#include "forms/records/form_sections.h"
+#include "forms/records/return_block.h"
+#include "forms/records/return_file.h"
+#include "forms/records/schedule_parts.h"
+#include "forms/records/slot_desc.h"
+#include "forms/records/slots.h"

@@ -1,0 +1,127 @@
+// The print program: the return image loaded from prt.tmp, the field formatter, the layout
+// walker and the form printers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The records of a return file, as the print program holds them.
+enum PrintRecord : std::uint8_t {
+    PRINT_REC_BLOCK,   // ReturnBlock
+    PRINT_REC_2106,    // FormSection2106
+    PRINT_REC_2441,    // FormSection2441
+    PRINT_REC_3903,    // FormSection3903
+    PRINT_REC_4684,    // FormSection4684
+    PRINT_REC_SCH_C,   // SchPartC
+    PRINT_REC_SCH_D,   // SchPartD
+    PRINT_REC_SCH_E,   // SchPartE
+    PRINT_REC_COUNT
+};
+
+// One piece of a printed page.
+enum PrintOp : std::uint8_t {
+    PRINT_TEXT,        // text as it stands
+    PRINT_BOLD,        // ESC "E", text, ESC "F"
+    PRINT_FIELD,       // print_field of the slot at offset with width
+    PRINT_RAW,         // the slot at offset as stored (no underline, no justification)
+    PRINT_LEADER,      // print_wages_leader
+    PRINT_LF,          // line feed
+    PRINT_FF,          // form feed
+    PRINT_IF_ABOVE_0,  // the items up to the matching PRINT_END_IF print only when the slot reads > 0
+    PRINT_END_IF
+};
+
+struct PrintItem {
+    PrintOp op;
+    PrintRecord rec;
+    std::int16_t offset;
+    std::int16_t width;
+    const char* text;
+};
+
+struct PrintLayout {
+    const char* name;
+    const PrintItem* items;
+    std::size_t count;
+};
+
+extern const PrintLayout PRINT_LAYOUT_1040;
+extern const PrintLayout PRINT_LAYOUT_SCH_A;
+extern const PrintLayout PRINT_LAYOUT_SCH_B;
+extern const PrintLayout PRINT_LAYOUT_EIC;
+extern const PrintLayout PRINT_LAYOUT_2106;
+extern const PrintLayout PRINT_LAYOUT_2441;
+extern const PrintLayout PRINT_LAYOUT_3903;
+extern const PrintLayout PRINT_LAYOUT_4684;
+extern const PrintLayout PRINT_LAYOUT_SCH_C;
+extern const PrintLayout PRINT_LAYOUT_SCH_D;
+extern const PrintLayout PRINT_LAYOUT_SCH_E;
+
+// Printer codes.
+inline constexpr char PRINT_ESC_NO_SKIP[] = "\x1bO";
+inline constexpr char PRINT_ESC_BOLD_ON[] = "\x1b" "E";
+inline constexpr char PRINT_ESC_BOLD_OFF[] = "\x1b" "F";
+inline constexpr char PRINT_ESC_UNDERLINE_ON[] = "\x1b-1";
+inline constexpr char PRINT_ESC_UNDERLINE_OFF[] = "\x1b-0";
+
+inline constexpr std::size_t PRINT_LINE_SIZE = 160;
+inline constexpr std::size_t PRINT_LINE_SIZE_2441 = 150;
+inline constexpr char PRINT_FIELD_FILL = '_';
+
+// ---- The return image ----------------------------------------------------------------------
+// Bytes and size of a record buffer; all zero until print_load_return fills it.
+unsigned char* print_record(PrintRecord rec);
+std::size_t print_record_size(PrintRecord rec);
+// 1 when the record was read whole from the file, else 0.
+int print_record_present(PrintRecord rec);
+// Size of the slot that starts at offset, 0 when no slot starts there.
+std::size_t print_slot_size(PrintRecord rec, int offset);
+// A slot's text read as a number (standard conversions; empty or FIELD_FILL reads 0).
+double print_slot_value(PrintRecord rec, int offset);
+long print_slot_int(PrintRecord rec, int offset);
+// Back to all zero bytes, every record absent.
+void print_reset_return();
+// Reads a return file into the buffers: 1 when it was opened, 0 when not (buffers untouched).
+// A record whose header position is absent, not a number or outside the file, or whose read
+// comes up short, stays absent with zero bytes.
+std::int16_t print_load_return(const char* name);
+
+// ---- Printing ------------------------------------------------------------------------------
+// The printed piece of a field: ESC "-1", the text (FIELD_FILL dropped, at most width and at most
+// slot_size bytes read) justified by the width, ESC "-0". Valid until the next call.
+const char* print_field(const char* field, std::size_t slot_size, std::int16_t width);
+// The 15-character text between the caption of Form 1040 line 7 and "7. ".
+extern char print_wages_leader[16];
+void print_choose_wages_leader();
+// Prints a layout from the buffers, assembling each line in a buffer of line_size characters.
+void print_walk(const PrintLayout& layout, std::size_t line_size);
+
+void print_form_1040();
+void print_sch_a_b();
+void print_sch_c();
+void print_sch_d();
+void print_sch_e();
+void print_form_2441();
+void print_form_4684();
+void print_sch_eic();
+void print_form_2106();
+void print_form_3903();
+
+// The flagged forms in their print order (after Form 1040 and Schedules A and B).
+struct PrintFlaggedForm {
+    const char* name;
+    int flag_offset;     // ReturnBlock slot of the form's flag
+    PrintRecord rec;     // the record it prints from
+    void (*print)();
+};
+extern const PrintFlaggedForm PRINT_FLAGGED_FORMS[8];
+// 1 when the form prints: its flag reads non-zero (Form 2106 also when wages_from_2106 is not 0)
+// and its record is present.
+int print_form_wanted(const PrintFlaggedForm& form);
+
+// Exit statuses of the run.
+inline constexpr int PRINT_EXIT_DONE = 0;
+inline constexpr int PRINT_EXIT_SPOOL_FAILED = 1;
+inline constexpr int PRINT_EXIT_NOT_DELETED = 255;
+// The whole run: load prt.tmp, print, delete prt.tmp. Returns the exit status.
+int print_main();

@@ -1,0 +1,146 @@
+// The return image of the print program and its loader.
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "forms/records/records.h"
+#include "hardcpy/print.h"
+#include "platform/pc.h"
+
+namespace {
+
+constexpr std::size_t LARGEST_RECORD = SCH_PART_E_SIZE;
+
+unsigned char rec_block[RETURN_BLOCK_SIZE];
+unsigned char rec_2106[SECTION_2106_SIZE];
+unsigned char rec_2441[SECTION_2441_SIZE];
+unsigned char rec_3903[SECTION_3903_SIZE];
+unsigned char rec_4684[SECTION_4684_SIZE];
+unsigned char rec_sch_c[SCH_PART_C_SIZE];
+unsigned char rec_sch_d[SCH_PART_D_SIZE];
+unsigned char rec_sch_e[SCH_PART_E_SIZE];
+int rec_present[PRINT_REC_COUNT];
+
+struct RecordInfo {
+    unsigned char* bytes;
+    std::size_t size;
+    const RecordDesc* desc;
+    int header_offset;   // offset of the record's position in the header
+};
+
+// In the order the loader reads them.
+const RecordInfo RECORDS[PRINT_REC_COUNT] = {
+    {rec_block, sizeof rec_block, &RETURN_BLOCK_DESC, offsetof(ReturnFileHeader, block_pos)},
+    {rec_2106, sizeof rec_2106, &SECTION_2106_DESC, offsetof(ReturnFileHeader, f2106_pos)},
+    {rec_2441, sizeof rec_2441, &SECTION_2441_DESC, offsetof(ReturnFileHeader, f2441_pos)},
+    {rec_3903, sizeof rec_3903, &SECTION_3903_DESC, offsetof(ReturnFileHeader, f3903_pos)},
+    {rec_4684, sizeof rec_4684, &SECTION_4684_DESC, offsetof(ReturnFileHeader, f4684_pos)},
+    {rec_sch_c, sizeof rec_sch_c, &SCH_PART_C_DESC, offsetof(ReturnFileHeader, sch_c_pos)},
+    {rec_sch_d, sizeof rec_sch_d, &SCH_PART_D_DESC, offsetof(ReturnFileHeader, sch_d_pos)},
+    {rec_sch_e, sizeof rec_sch_e, &SCH_PART_E_DESC, offsetof(ReturnFileHeader, sch_e_pos)},
+};
+
+// The NUL-terminated text of a slot, read no further than the slot (or the record) ends.
+void slot_text(PrintRecord rec, int offset, char* out, std::size_t out_size) {
+    out[0] = '\0';
+    if (rec >= PRINT_REC_COUNT || offset < 0 || static_cast<std::size_t>(offset) >= RECORDS[rec].size) return;
+    std::size_t size = print_slot_size(rec, offset);
+    if (size == 0) size = RECORDS[rec].size - static_cast<std::size_t>(offset);
+    if (size > out_size - 1) size = out_size - 1;
+    const unsigned char* s = RECORDS[rec].bytes + offset;
+    std::size_t n = 0;
+    while (n < size && s[n] != 0) {
+        out[n] = static_cast<char>(s[n]);
+        ++n;
+    }
+    out[n] = '\0';
+}
+
+// A header position: a decimal number, not SECTION_ABSENT, with the whole record inside the file.
+int header_position(const unsigned char* header, int slot_offset, std::size_t record_size, long file_size,
+                    long* pos) {
+    char text[RETURN_HEADER_SLOT_SIZE + 1];
+    std::size_t n = 0;
+    while (n < RETURN_HEADER_SLOT_SIZE && header[slot_offset + n] != 0) {
+        text[n] = static_cast<char>(header[slot_offset + n]);
+        ++n;
+    }
+    text[n] = '\0';
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(text, &end, 10);
+    if (end == text || errno != 0) return 0;
+    if (value == SECTION_ABSENT_POS || value < 0) return 0;
+    if (value > file_size || static_cast<unsigned long>(file_size - value) < record_size) return 0;
+    *pos = value;
+    return 1;
+}
+
+}  // namespace
+
+unsigned char* print_record(PrintRecord rec) { return rec < PRINT_REC_COUNT ? RECORDS[rec].bytes : nullptr; }
+
+std::size_t print_record_size(PrintRecord rec) { return rec < PRINT_REC_COUNT ? RECORDS[rec].size : 0; }
+
+int print_record_present(PrintRecord rec) { return rec < PRINT_REC_COUNT ? rec_present[rec] : 0; }
+
+std::size_t print_slot_size(PrintRecord rec, int offset) {
+    if (rec >= PRINT_REC_COUNT || offset < 0) return 0;
+    const RecordDesc* desc = RECORDS[rec].desc;
+    if (desc == nullptr) return 0;
+    std::size_t lo = 0, hi = desc->count;
+    while (lo < hi) {
+        std::size_t mid = (lo + hi) / 2;
+        if (desc->slots[mid].offset < offset) lo = mid + 1;
+        else hi = mid;
+    }
+    if (lo < desc->count && desc->slots[lo].offset == offset) return desc->slots[lo].size;
+    return 0;
+}
+
+double print_slot_value(PrintRecord rec, int offset) {
+    char text[64];
+    slot_text(rec, offset, text, sizeof text);
+    return std::atof(text);
+}
+
+long print_slot_int(PrintRecord rec, int offset) {
+    char text[64];
+    slot_text(rec, offset, text, sizeof text);
+    return std::atol(text);
+}
+
+void print_reset_return() {
+    for (int r = 0; r < PRINT_REC_COUNT; ++r) {
+        std::memset(RECORDS[r].bytes, 0, RECORDS[r].size);
+        rec_present[r] = 0;
+    }
+}
+
+std::int16_t print_load_return(const char* name) {
+    FILE* f = pc_fopen(name, "rb");
+    if (f == nullptr) return 0;
+
+    long file_size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) file_size = std::ftell(f);
+    unsigned char header[RETURN_HEADER_SIZE];
+    std::size_t got = 0;
+    if (file_size >= 0 && std::fseek(f, 0, SEEK_SET) == 0) got = pc_fread(header, sizeof header, f);
+
+    if (got == sizeof header) {
+        static unsigned char part[LARGEST_RECORD];
+        for (int r = 0; r < PRINT_REC_COUNT; ++r) {
+            const RecordInfo& info = RECORDS[r];
+            long pos = 0;
+            if (!header_position(header, info.header_offset, info.size, file_size, &pos)) continue;
+            if (std::fseek(f, pos, SEEK_SET) != 0) continue;
+            if (pc_fread(part, info.size, f) != info.size) continue;
+            std::memcpy(info.bytes, part, info.size);
+            rec_present[r] = 1;
+        }
+    }
+    pc_fclose(f);
+    return 1;
+}

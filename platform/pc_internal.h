@@ -1,0 +1,85 @@
+// Inside the PC layer: the shared adapter segment and the pieces the layer's files share.
+// Only platform/ and its own tests include this header.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include "platform/pc.h"
+
+enum { PC_KEY_QUEUE = 4096, PC_ADAPTER_MAGIC = 0x50434144 };
+
+// The display adapter of a session: one per session, shared by the programs through a memory
+// segment (or in process memory in test mode and when no segment can be made).
+struct PcAdapter {
+  uint32_t magic;
+  uint32_t size;
+  uint8_t cells[PC_VIDEO_BYTES];   // video memory
+  uint8_t shown[PC_VIDEO_BYTES];   // what the terminal shows now
+  int32_t shown_valid;             // 0: the terminal's contents are unknown; repaint everything
+  int16_t mode;
+  int16_t page;
+  uint8_t cursor_row, cursor_col;  // BIOS cursor, 0-based
+  uint8_t cursor_start, cursor_end;
+  int32_t term_row, term_col;      // the terminal's cursor, 0-based; -1 unknown
+  int32_t term_style;              // the terminal's current rendition (pc_style_of); -1 unknown
+  int32_t term_cursor;             // cursor as shown: -1 unknown, PC_CURSOR_*
+  int32_t bells;                   // bells to ring with the next refresh
+  int32_t owner_pid;               // the program that owns the terminal, 0 none
+  int32_t colour;                  // 1 when the terminal shows colours
+  int32_t linux_console;           // cursor shapes by the console's own sequence
+  uint32_t key_head, key_tail;     // type-ahead queue of PC key bytes, complete keys only
+  uint8_t keys[PC_KEY_QUEUE];
+  uint8_t ext_pending;             // the last byte read was the 0 of an extended key
+};
+
+extern PcAdapter* pc_adapter;      // never null once any routine of the layer ran
+
+// Makes sure an adapter exists (in process memory when nothing else was set up).
+PcAdapter* pc_adapter_get();
+void pc_adapter_blank(PcAdapter* a, int mode);   // blank cells in 07h, cursor top left, normal shape
+
+// ---- Key queue ------------------------------------------------------------------------------
+int pc_queue_room();
+void pc_queue_push(const uint8_t* key, int n);   // a complete key: 1 byte, or 0 and a scan code
+int pc_queue_pop(uint8_t* c);                     // 1 when a byte was taken
+
+// ---- Code page 437 and renditions ------------------------------------------------------------
+extern const uint16_t pc_cp437_unicode[256];
+int pc_cp437_to_utf8(uint8_t c, char out[4]);     // number of bytes (1 to 3)
+int pc_unicode_to_cp437(uint32_t u);              // 80h-FFh or an ASCII byte 20h-7Eh; -1 none
+
+enum { PC_CURSOR_HIDDEN = 0, PC_CURSOR_UNDERLINE = 1, PC_CURSOR_BLOCK = 2 };
+int pc_cursor_kind(uint8_t start, uint8_t end, int mode);
+
+// A rendition as a small number: colour attr & 7Fh, or in mono a set of PC_MONO_* bits.
+enum { PC_MONO_BOLD = 1, PC_MONO_UNDERLINE = 2, PC_MONO_REVERSE = 4, PC_MONO_BLANK = 8 };
+int pc_style_of(uint8_t attr, int mono);
+// Appends the SGR sequence that takes the terminal from style `from` (-1 unknown) to `to`.
+int pc_sgr(int from, int to, int mono, char* out);
+
+// Renders the difference between a->cells and a->shown (everything when a->shown_valid is 0)
+// into out, updates a->shown and the terminal state, and returns the number of bytes.
+// out must hold PC_RENDER_MAX bytes.
+enum { PC_RENDER_MAX = 64 * 1024 };
+size_t pc_render(PcAdapter* a, char* out);
+
+// ---- Key decoder ----------------------------------------------------------------------------
+// Decodes terminal input into PC keys. Returns the number of input bytes used (0: the bytes
+// begin an unfinished sequence and more input is needed; with timed_out the sequence is resolved
+// instead: a lone Esc is Esc, anything else unfinished is dropped). *key_len receives 0 (bytes
+// dropped), 1 (an ordinary key) or 2 (0 and a scan code).
+int pc_decode_key(const uint8_t* in, int n, int timed_out, uint8_t key[2], int* key_len);
+
+// ---- Terminal (pc_terminal.cpp) -------------------------------------------------------------
+extern int pc_test_mode;
+void pc_term_write(const char* bytes, size_t n);   // to the terminal, or the test capture
+int pc_term_pump(int wait_ms);     // reads terminal input into the queue; 1 when bytes came
+int pc_term_active();              // 1 when this program draws on a terminal
+void pc_term_after_child();        // raw mode back, full repaint
+
+// ---- Printer and files ----------------------------------------------------------------------
+void pc_printer_reset();
+void pc_files_reset();
+// Resolves a valid 8.3 name to the name on the disk (found without regard to case; the name as
+// given when nothing matches). 0 when the name is not a valid 8.3 name.
+int pc_resolve_name(const char* name, char out[13]);
+long long pc_disk_free_bytes();

@@ -1,0 +1,25 @@
+// The hand-off of the return to the child programs: sch.tmp for annex, prt.tmp for hardcpy.
+#pragma once
+#include <cstdint>
+
+// The request codes (REQUEST_SCH_C 97, REQUEST_SCH_D 98, REQUEST_SCH_E 89, REQUEST_RECALC_SCH_D
+// 123) are those of forms/records/return_block.h.
+
+// Deletes the file, then writes the 4299 bytes of the ReturnBlock; 1 when written whole.
+int16_t ret_write_exchange(const char* file_name);
+// Replaces the ReturnBlock by the file only when it holds exactly 4299 bytes (cleaned); 1 when read.
+int16_t ret_read_exchange(const char* file_name);
+
+// Starts the child program and waits; a start that fails shows "Error Code: n" in a bell box.
+// Returns the PC layer's error number (0 when the child ran).
+int16_t menu_exec_program(const char* path);
+
+// The schedules run for request 97, 98 or 89 (the interview has written the request): sch.tmp,
+// annex, and form_page / form_resume_field from what comes back.
+void menu_schedules_run();
+
+// 1 when saving or printing must first run the Schedule D recalculation.
+int16_t menu_needs_recalc_sch_d();
+void menu_recalc_sch_d();
+// Command-menu handler "Print return": always 0 (the menu stays open).
+int16_t menu_print_return();

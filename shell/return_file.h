@@ -1,0 +1,60 @@
+// Saved returns (".X92") and prt.tmp: a header of part positions, the ReturnBlock, the form
+// sections in use and the schedule part files; the routines that drop a schedule or clear a form.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+enum {
+  RET_HEADER_SIZE = 429,
+  RET_SECTION_ABSENT = 90000,
+  RET_FILE_MIN = 4728,     // header and ReturnBlock
+  RET_FILE_MAX = 15749,    // every form section and schedule part present
+};
+
+// ret_save results.
+enum {
+  RET_SAVE_PART_FAILED = 0,   // a schedule part or a write failed; nothing replaced
+  RET_SAVE_OK = 1,
+  RET_SAVE_NO_SPACE = 2,      // less free space than the whole file; nothing written
+  RET_SAVE_CANNOT_CREATE = 3, // the file cannot be created; nothing written
+};
+// ret_load results.
+enum {
+  RET_LOAD_REFUSED = 0,       // cannot be opened, or size, header or a part is wrong; nothing changed
+  RET_LOAD_OK = 1,
+  RET_LOAD_NO_SPACE = 2,      // the schedule parts do not fit on the disk; nothing changed
+};
+
+// Name of the return being edited (up to 12 characters), shown after "FILE:" on the status line.
+enum { RET_FILE_NAME_SIZE = 13 };
+extern char ret_file_name[RET_FILE_NAME_SIZE];
+
+// Header buffer shared by ret_save and ret_load (a load brings the file's unused header bytes).
+extern char ret_header[RET_HEADER_SIZE];
+
+// Writes the whole return to a temporary file beside name, flushes it and renames it over name;
+// on any failure the old file is as it was. Sets the ReturnBlock's file_name on success (not for
+// prt.tmp).
+int16_t ret_save(const char* name);
+// Reads and checks the whole file first; only then empties the current return and takes the
+// loaded one (record, form sections with their active flags, schedule part files).
+int16_t ret_load(const char* name);
+
+int32_t ret_size_sch_c();
+int32_t ret_size_sch_d();
+int32_t ret_size_sch_e();
+int16_t ret_append_sch_c(FILE* out);
+int16_t ret_append_sch_d(FILE* out);
+int16_t ret_append_sch_e(FILE* out);
+
+void ret_drop_sch_c();
+void ret_drop_sch_d();
+void ret_drop_sch_e();
+void ret_clear_2106();
+void ret_clear_3903();
+void ret_clear_4684();
+void ret_clear_2441();
+void ret_clear_all();
+
+// Base name check of a user's return name: 1 to 8 DOS-legal characters, no dot.
+int16_t ret_valid_base_name(const char* name);

@@ -1,0 +1,37 @@
+// Builds a return file image (header of part positions, ReturnBlock, sections, schedule parts)
+// from named slots, the way the main program writes prt.tmp.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "forms/records/records.h"
+#include "hardcpy/print.h"
+
+struct PrtFixture {
+    std::map<int, std::string> slots[PRINT_REC_COUNT];   // offset -> text (NUL added when it fits)
+    bool present[PRINT_REC_COUNT] = {true, false, false, false, false, false, false, false};
+    std::map<int, std::string> header;   // header slot offset -> text, over the computed positions
+    long cut_to = -1;                    // the file is cut to this many bytes
+};
+
+const RecordDesc* prt_desc(PrintRecord rec);
+// Sets one slot; the offset must start a slot and the text fit it (a text of the slot's full size
+// is stored without NUL).
+void prt_set(PrtFixture& fixture, PrintRecord rec, int offset, const std::string& text);
+// Every slot of the record (unused runs left alone) set by a function of its offset and size.
+void prt_fill(PrtFixture& fixture, PrintRecord rec, std::string (*text)(int offset, int size));
+// Flags of every flagged form "1", every record present.
+void prt_flag_all(PrtFixture& fixture);
+
+std::string prt_image(const PrtFixture& fixture);
+void prt_write(const std::string& image, const char* name = "prt.tmp");
+std::string file_read(const char* name);
+
+// A scratch folder made in the current directory and entered for the life of the object.
+struct ScratchDir {
+    std::string old_dir;
+    std::string dir;
+    ScratchDir();
+    ~ScratchDir();
+};
