@@ -1,4 +1,191 @@
-// The field rules of the main program.
-#include "forms/form_engine.h"
+// The field rules of the main program: after every field left (but with Esc) the page editor asks
+// here, by the slot the field edits, whether to show a box, open a worksheet or recompute.
+#include <cstdio>
+#include <cstring>
 
-FieldRuleCode form_check_field(char*, int16_t, int16_t) { return RULE_REDRAW; }
+#include "forms/form_engine.h"
+#include "forms/records/records.h"
+#include "forms/subforms.h"
+#include "screen/screen.h"
+#include "screen/util.h"
+#include "forms/records/slots.h"
+#include "taxcalc/taxcalc.h"
+
+namespace {
+
+ReturnBlock& R = form_return;
+FormSection2106& F2106 = form_section_2106;
+FormSection2441& F2441 = form_section_2441;
+FormSection3903& F3903 = form_section_3903;
+FormSection4684& F4684 = form_section_4684;
+
+int in_list(const char* text, const char* const* list) {
+  for (; *list; list++)
+    if (*list == text) return 1;
+  return 0;
+}
+
+int marked(const char* box) { return util_is_checked(box); }
+
+// A box text is valid when it begins with nothing, a blank, 'X' or 'x'.
+int valid_box(const char* box) { return box[0] == 0 || box[0] == ' ' || box[0] == 'X' || box[0] == 'x'; }
+
+// The figure of an edited text; every slot ends in a NUL well within this bound.
+constexpr size_t TEXT_BOUND = 160;
+float figure(const char* text) { return static_cast<float>(form_parse_amount(text, TEXT_BOUND)); }
+
+// Writes an amount field back as whole dollars right-justified in 10 (its slot holds 11 bytes).
+void round_back(char* text) {
+  if (text[0]) form_set_figure(text, 11, figure(text));
+}
+
+// Step 4: boxes of Form 1040, Schedule B and Schedule EIC, with their yes/no pairs.
+const char* const MAIN_BOXES[] = {
+    R.f1040_campaign_you_yes, R.f1040_campaign_you_no, R.f1040_campaign_spouse_yes,
+    R.f1040_campaign_spouse_no, R.sb_l11a_yes, R.sb_l11a_no, R.sb_l12_yes, R.sb_l12_no,
+    R.f1040_preparer_self_employed, R.eic_child_care_box, R.f1040_l6a, R.f1040_l6b, nullptr};
+const char* const MAIN_PAIRS[][2] = {
+    {R.f1040_campaign_you_yes, R.f1040_campaign_you_no},
+    {R.f1040_campaign_spouse_yes, R.f1040_campaign_spouse_no},
+    {R.sb_l11a_yes, R.sb_l11a_no},
+    {R.sb_l12_yes, R.sb_l12_no},
+};
+
+// Step 5: the yes/no boxes of Form 2106.
+const char* const F2106_BOXES[] = {
+    F2106.f2106_l19_yes, F2106.f2106_l19_no, F2106.f2106_l20_yes, F2106.f2106_l20_no,
+    F2106.f2106_l20_na, F2106.f2106_l21a_yes, F2106.f2106_l21a_no, F2106.f2106_l21b_yes,
+    F2106.f2106_l21b_no, nullptr};
+
+// Step 6: the short-term and long-term boxes of the four Form 4684 properties.
+const char* const F4684_TERMS[][2] = {
+    {F4684.f4684_a_st, F4684.f4684_a_lt},
+    {F4684.f4684_b_st, F4684.f4684_b_lt},
+    {F4684.f4684_c_st, F4684.f4684_c_lt},
+    {F4684.f4684_d_st, F4684.f4684_d_lt},
+};
+
+// Step 7: the five filing status boxes.
+const char* const STATUSES[] = {R.filing_single, R.filing_joint, R.filing_separate, R.filing_head,
+                                R.filing_widow, nullptr};
+
+// Step 9: social security numbers.
+const char* const SSNS[] = {R.ssn, R.f1040_spouse_ssn, R.f1040_l6c_dep1_ssn,
+                            R.f1040_l6c_dep2_ssn, R.f1040_l6c_dep3_ssn, R.f1040_l6c_dep4_ssn,
+                            R.f1040_l6c_dep5_ssn, R.f1040_l6c_dep6_ssn, nullptr};
+
+// Step 3: payments, which recompute the return and redraw the refund and amount owed.
+const char* const PAYMENTS[] = {R.f1040_l54, R.f1040_l55, R.f1040_l57, R.f1040_l58, R.f1040_l59,
+                                nullptr};
+
+// Steps 15 to 21: the fields that recompute one form.
+const char* const IRA_FIELDS[] = {R.ira_under_70, R.ira_covered, R.ira_earned,
+                                  R.ira_spouse_earned, nullptr};
+const char* const EIC_FIELDS[] = {R.eic_l6, R.eic_l3, nullptr};
+const char* const F2106_FIELDS[] = {F2106.f2106_l22_box, F2106.f2106_l5, F2106.f2106_l7_b,
+                                    F2106.f2106_l14_v2, F2106.f2106_l17_v2, F2106.f2106_l24b_v2,
+                                    F2106.f2106_l25_v2, F2106.f2106_l31_v2, nullptr};
+const char* const F2441_FIELDS[] = {F2441.f2441_l1_p5_amount, F2441.f2441_l4, F2441.f2441_l10,
+                                    R.agi, F2441.f2441_l15_agi, F2441.f2441_l18,
+                                    F2441.f2441_l25_box, nullptr};
+const char* const F3903_FIELDS[] = {F3903.f3903_part2_box, F3903.f3903_l2, F3903.f3903_l6,
+                                    F3903.f3903_l11, nullptr};
+const char* const F4684_FIELDS[] = {F4684.f4684_l3_a, F4684.f4684_l3_b, F4684.f4684_l3_c,
+                                    F4684.f4684_l3_d, F4684.f4684_l6_a, F4684.f4684_l6_b,
+                                    F4684.f4684_l6_c, F4684.f4684_l6_d, nullptr};
+
+void redraw_amount(int16_t col, int16_t row, const char* text) {
+  uint8_t saved = win_state.draw_attr;
+  win_blank_field(col, row, 10);
+  win_print_at(col, row, text);
+  win_state.draw_attr = saved;
+}
+
+}  // namespace
+
+FieldRuleCode form_check_field(char* text, int16_t, int16_t) {
+  // 1: a capital loss beyond the limit (lines 13 and 14 together).
+  if (text == R.sch_d_net_gain || text == R.f1040_l14) {
+    float limit = marked(R.filing_separate) ? -1500.0f : -3000.0f;
+    if (figure(text) < 0 && figure(R.sch_d_net_gain) + figure(R.f1040_l14) < limit)
+      return RULE_INFO_CAPITAL_LOSS;
+  }
+  // 2: no earned income credit when married filing separately.
+  if (text == R.eic_l1_child1_name1 && marked(R.filing_separate)) return RULE_INFO_EIC_STATUS;
+  // 3: payments.
+  if (in_list(text, PAYMENTS)) {
+    tax_recompute_all();
+    redraw_amount(45, 15, R.f1040_l62);
+    redraw_amount(45, 17, R.f1040_l64);
+  }
+  // 4: boxes of Form 1040, Schedules B and EIC.
+  if (in_list(text, MAIN_BOXES)) {
+    if (!valid_box(text)) return RULE_BAD_BOX;
+    for (const auto& pair : MAIN_PAIRS)
+      if (marked(pair[0]) && marked(pair[1])) return RULE_YES_AND_NO;
+  }
+  // 5: the yes/no boxes of Form 2106.
+  if (in_list(text, F2106_BOXES)) {
+    if (!valid_box(text)) return RULE_BAD_BOX;
+    int line20 = marked(F2106.f2106_l20_yes) + marked(F2106.f2106_l20_no) + marked(F2106.f2106_l20_na);
+    if ((marked(F2106.f2106_l19_yes) && marked(F2106.f2106_l19_no)) ||
+        (marked(F2106.f2106_l21a_yes) && marked(F2106.f2106_l21a_no)) || line20 >= 2 ||
+        (marked(F2106.f2106_l21b_yes) && marked(F2106.f2106_l21b_no)))
+      return RULE_YES_AND_NO;
+  }
+  // 6: short and long term of one Form 4684 property.
+  for (const auto& pair : F4684_TERMS) {
+    if (text != pair[0] && text != pair[1]) continue;
+    if (!valid_box(text)) return RULE_BAD_BOX;
+    if (marked(pair[0]) && marked(pair[1])) return RULE_TWO_METHODS;
+  }
+  // 7: one filing status only.
+  if (in_list(text, STATUSES)) {
+    if (!valid_box(text)) return RULE_BAD_BOX;
+    if (marked(text))
+      for (const char* const* s = STATUSES; *s; s++)
+        if (*s != text && marked(*s)) return RULE_TWO_STATUSES;
+  }
+  // 8: the spouse's exemption, refused for a single person (a married person filing separately
+  // may claim it when the spouse had no income).
+  if (text == R.f1040_l6b && marked(text) && marked(R.filing_single)) return RULE_SPOUSE_EXEMPTION;
+  // 9: social security numbers.
+  if (in_list(text, SSNS) && util_check_ssn(text)) return RULE_BAD_SSN;
+  // 10: medical expenses.
+  if (text == R.sa_l1 && figure(text) > 0) {
+    round_back(text);
+    return RULE_INFO_MEDICAL;
+  }
+  // 11: job expenses.
+  if (text == R.sa_l20_row1 && figure(R.sa_l20_row1) + figure(R.sa_l19) > 0) {
+    round_back(text);
+    return RULE_INFO_JOB_EXPENSES;
+  }
+  // 12: someone can claim you as a dependent.
+  if (text == R.f1040_l33b && marked(text)) {
+    if (marked(R.f1040_l6a)) return RULE_INFO_DEPENDENT;
+    if (!marked(ws_dependent_dont_show)) return FC_AUTO_WS_DEPENDENT;
+  }
+  // 13: business income: the self-employed health insurance worksheet.
+  if (text == R.f1040_l12 && figure(text) > 0 && !marked(ws_se_health_dont_show))
+    return FC_AUTO_WS_SE_HEALTH;
+  // 14: social security benefits: their worksheet.
+  if (text == R.f1040_l21a && figure(text) > 0 && !marked(ws_social_security_dont_show)) {
+    round_back(text);
+    return FC_AUTO_WS_SOCIAL_SECURITY;
+  }
+  // 15 to 21: recompute the form the field belongs to.
+  if (in_list(text, IRA_FIELDS)) tax_compute_ira();
+  if (in_list(text, EIC_FIELDS)) tax_compute_sch_eic();
+  if ((text == F2106.f2106_l33_v1 || text == F2106.f2106_l33_v2) && text[0]) {
+    float rate = figure(text);
+    if (rate < 0) return RULE_BAD_NUMBER;
+    util_format_rate9(rate, text, sizeof F2106.f2106_l33_v1);
+    if (text == F2106.f2106_l33_v2) tax_compute_2106();
+  }
+  if (in_list(text, F2106_FIELDS)) tax_compute_2106();
+  if (in_list(text, F2441_FIELDS)) tax_compute_2441();
+  if (in_list(text, F3903_FIELDS)) tax_compute_3903();
+  if (in_list(text, F4684_FIELDS)) tax_compute_4684();
+  return RULE_REDRAW;
+}

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "screen/screen.h"
 #include "shell/return_file.h"   // ret_file_name, shown on the status line
 
 // ---- Field definitions ---------------------------------------------------------------------
@@ -180,7 +181,65 @@ int16_t form_is_visitable(const FieldDef* f);
 // Enter 13, Esc 27 or the scan code of the extended key that ended it.
 int16_t form_edit_line(char* text, int16_t width, int16_t cursor, uint8_t attr, int16_t read_only);
 
+// The same editor with the set of extended keys (scan codes, 0-ended) that end the editing; the
+// main program's set is the eleven keys above but Alt-N and Alt-T.
+int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t attr,
+                            int16_t read_only, const uint8_t* end_keys);
+extern const uint8_t FORM_LINE_END_KEYS[];   // Up Down PgUp PgDn F1 F4 Alt-M Alt-H Alt-F Alt-C Alt-P
+
 // ---- Page editor ----------------------------------------------------------------------------
+// One page editor serves both interactive programs; what differs is a PageEditorSpec.
+//
+// What a FieldRuleCode makes the editor do (a table ended by code 0). The editor's own checks
+// use the same table: RULE_BAD_NUMBER for an amount, RULE_BAD_DATE for a date it rejects.
+struct PageRuleAction {
+  FieldRuleCode code;            // 0 ends the table
+  const BoxDef* box;             // the box to show, or null
+  int16_t steps_back;            // 1: the index is lowered by one after the box (never on a
+                                 //    field the user cannot edit)
+  int16_t field_frame;           // 1: the box's frame is drawn in the field's attribute
+  void (*before)();              // run before the box (a recomputation), or null
+  void (*show)(const BoxDef*);   // shows the box its own way, or null (win_box)
+  const int16_t* kept_keys;      // non-null: the code replaces the ending key unless the key is
+                                 //    one of these (0-ended)
+};
+// What an ending key (or the code that replaced it) does (a table ended by key 0); keys not in
+// the table edit the same field again.
+enum PageKeyAction : int16_t {
+  PK_STAY = 0,     // the same field is edited again
+  PK_RETURN,       // return result
+  PK_NEXT,         // next visitable field; past the end, return the key
+  PK_PREV,         // previous visitable field; before the start, return FC_UP
+  PK_PASTE,        // Alt-P: the calculator's result into an editable amount field, edit it again
+  PK_MAP,          // return map(index of the field just edited)
+};
+struct PageKey {
+  int16_t key;
+  PageKeyAction action;
+  FormCode result;
+  FormCode (*map)(int16_t index);
+};
+// Width-8 fields: what the editor checks.
+enum { WIDTH8_TEXT = 0, WIDTH8_DATE, WIDTH8_AMOUNT };
+struct PageEditorSpec {
+  int16_t* field_index;                  // the cursor, left behind on return
+  const int16_t* resume_field;           // start of mode 1
+  const int16_t* sub_resume_field;       // start of mode 2 (null: mode 2 starts at the top)
+  FieldRuleCode (*check_field)(char* text, int16_t width, int16_t index);
+  const PageRuleAction* rules;
+  const PageKey* keys;
+  int16_t (*width8_kind)(const FieldDef* f);   // null: width-8 fields are text
+  const uint8_t* line_end_keys;
+};
+// Draws the page and runs its fields. Modes: 0 first visitable field, 1 *resume_field,
+// 2 *sub_resume_field, 4 last visitable field; a start index outside the page, or with no field
+// at or after it, falls back to the first visitable field (the last in mode 4).
+FormCode form_page_editor(const PageEditorSpec* spec, const FieldDef* table, int16_t mode);
+
+// The main program's editor, its boxes and its date fields.
+extern const PageEditorSpec FORM_MAIN_EDITOR;
+extern char* const FORM_DATE_FIELDS[];   // the width-8 fields that are dates (null-ended)
+
 // Modes: 0 first visitable field, 1 form_resume_field, 2 form_sub_resume_field, 4 last field.
 // Returns a FormCode; form_field_index holds the record left from (count + 1 past the end,
 // -1 before the start).

@@ -1,6 +1,227 @@
-// The page editor: draws a page from its table and runs its fields.
-#include "forms/form_engine.h"
+// The page editor: draws a page from its table, runs its fields through the line editor, checks
+// amounts and dates, shows the boxes the field rules ask for and returns a FormCode. The two
+// interactive programs differ only in the PageEditorSpec they pass.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
-FormCode form_edit_page(const FieldDef*, int16_t) { return FC_ESC; }
-FormCode form_alt_f_code(int16_t) { return FC_ALT_F; }
-int16_t form_alt_h_page(int16_t) { return -1; }
+#include "forms/form_engine.h"
+#include "screen/screen.h"
+#include "forms/records/slots.h"
+#include "screen/util.h"
+#include "shell/calculator.h"
+
+namespace {
+
+constexpr char FILL = '_';
+constexpr float AMOUNT_LIMIT = 1000000000.0f;   // amounts must stay below this in size
+
+int colour_mode() { return win_state.screen_mode == 3; }
+
+int16_t value_col(const FieldDef* f) {
+  return static_cast<int16_t>(f->col + std::strlen(f->label ? f->label : "") + 1);
+}
+
+uint8_t field_attr(const FieldDef* f) {
+  return colour_mode() ? static_cast<uint8_t>(f->value_bg * 16 + f->value_fg)
+                       : win_state.highlight_attr;
+}
+
+uint8_t bright() { return static_cast<uint8_t>(win_state.normal_attr | 0x08); }
+
+void draw_page(const FieldDef* table, int16_t count) {
+  for (int16_t i = 0; i < count; i++) {
+    const FieldDef* f = &table[i];
+    int band = f->label_fg == 3;
+    uint8_t label_attr = colour_mode() ? static_cast<uint8_t>(f->label_bg * 16 + f->label_fg)
+                                       : win_state.normal_attr;
+    win_state.draw_attr = label_attr;
+    if (f->value_bg == 3) win_state.draw_attr = bright();
+    if (band) {
+      win_state.draw_attr = colour_mode() ? static_cast<uint8_t>(f->value_bg * 16 + f->value_fg)
+                                          : win_state.highlight_attr;
+      win_fill_bar(f->col, f->row, f->width, win_state.draw_attr);
+    }
+    win_print_at(f->col, f->row, f->label ? f->label : "");
+    if (f->width == 0 || !f->value) continue;
+    if (!band) {
+      win_state.draw_attr = bright();
+      if (f->value[0] == 0) {
+        std::memset(f->value, FILL, f->width);
+        f->value[f->width] = 0;
+      }
+    }
+    win_print_at(value_col(f), f->row, f->value);
+  }
+}
+
+// Writes the field again in the bright normal attribute.
+void redraw_field(const FieldDef* f) {
+  uint8_t saved = win_state.draw_attr;
+  win_blank_field(value_col(f), f->row, f->width);
+  win_print_at(value_col(f), f->row, f->value);
+  win_state.draw_attr = saved;
+}
+
+// Index of the first visitable record at or after from (forward), or at or before it (backward);
+// -1 / count + 1 when there is none.
+int16_t step_forward(const FieldDef* table, int16_t count, int16_t from) {
+  int16_t i = from < 0 ? 0 : from;
+  while (i <= count && !form_is_visitable(&table[i])) i++;
+  return i;
+}
+int16_t step_backward(const FieldDef* table, int16_t count, int16_t from) {
+  int16_t i = from > count ? count : from;
+  while (i >= 0 && !form_is_visitable(&table[i])) i--;
+  return i;
+}
+
+// Start record of an entry mode, always a visitable record of the table when it has one.
+int16_t start_index(const PageEditorSpec* spec, const FieldDef* table, int16_t count, int16_t mode) {
+  if (mode == 4) return step_backward(table, count, count);
+  int16_t want = 0;
+  if (mode == 1 && spec->resume_field) want = *spec->resume_field;
+  if (mode == 2 && spec->sub_resume_field) want = *spec->sub_resume_field;
+  if (want < 0 || want > count) want = 0;
+  int16_t i = step_forward(table, count, want);
+  if (i > count) i = step_forward(table, count, 0);
+  return i;
+}
+
+// The amount check of a width-10 (or 8) field: 1 when valid (normalised and redrawn), else 0.
+// A figure of 1,000,000,000 or more in size is no amount: no slot or integer could hold it.
+int check_amount(const FieldDef* f, void (*pad)(char*)) {
+  if (!util_is_amount_text(f->value)) return 0;
+  if (f->value[0] == 0) return 1;
+  float x = static_cast<float>(form_parse_amount(f->value, static_cast<size_t>(f->width) + 1));
+  if (!(x < AMOUNT_LIMIT && x > -AMOUNT_LIMIT)) return 0;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(util_round_dollars(x)));
+  if (std::strlen(buf) > static_cast<size_t>(f->width)) return 0;
+  std::strcpy(f->value, buf);
+  pad(f->value);
+  redraw_field(f);
+  return 1;
+}
+
+const PageRuleAction* find_rule(const PageEditorSpec* spec, FieldRuleCode code) {
+  for (const PageRuleAction* a = spec->rules; a->code; a++)
+    if (a->code == code) return a;
+  return nullptr;
+}
+
+int key_listed(const int16_t* keys, int16_t key) {
+  for (; *keys; keys++)
+    if (*keys == key) return 1;
+  return 0;
+}
+
+const PageKey* find_key(const PageEditorSpec* spec, int16_t key) {
+  for (const PageKey* k = spec->keys; k->key; k++)
+    if (k->key == key) return k;
+  return nullptr;
+}
+
+// Shows the box of an action; the frame takes the field's attribute where the box asks for it.
+void show_box(const PageRuleAction* a, uint8_t field_attr_now) {
+  if (!a->box) return;
+  const BoxDef* box = a->box;
+  BoxDef copy;
+  if (a->field_frame) {
+    copy = *a->box;
+    copy.frame_attr = field_attr_now;
+    box = &copy;
+  }
+  if (a->show)
+    a->show(box);
+  else
+    win_box(box);
+}
+
+}  // namespace
+
+FormCode form_page_editor(const PageEditorSpec* spec, const FieldDef* table, int16_t mode) {
+  uint8_t caller_attr = win_state.draw_attr;
+  int16_t& index = *spec->field_index;
+  win_clear();
+  int16_t count = form_table_count(table);
+  if (count < 0) {
+    win_state.draw_attr = caller_attr;
+    return FC_NO_END_RECORD;
+  }
+  draw_page(table, count);
+
+  index = start_index(spec, table, count, mode);
+  if (index < 0 || index > count) {   // no field to visit on this page
+    win_state.draw_attr = caller_attr;
+    return mode == 4 ? FC_UP : FC_ENTER;
+  }
+
+  for (;;) {
+    const FieldDef* f = &table[index];
+    const int16_t edited = index;
+    const int editable = f->label_bg != 3;
+    uint8_t attr = field_attr(f);
+    win_state.draw_attr = attr;
+    win_gotoxy(value_col(f), f->row);
+    int16_t key = form_edit_line_keys(f->value, f->width, 0, attr, !editable, spec->line_end_keys);
+
+    if (key != KEY_ESC) {
+      // The editor's own checks; a field they reject is not given to the rules.
+      FieldRuleCode code = 0;
+      if (f->width == 10) {
+        if (!check_amount(f, util_pad_left10)) code = RULE_BAD_NUMBER;
+      } else if (f->width == 8 && spec->width8_kind) {
+        int16_t kind = spec->width8_kind(f);
+        if (kind == WIDTH8_DATE && !util_check_date(f->value)) code = RULE_BAD_DATE;
+        if (kind == WIDTH8_AMOUNT && !check_amount(f, util_pad_left8)) code = RULE_BAD_NUMBER;
+      }
+      if (!code) code = spec->check_field(f->value, f->width, edited);
+      const PageRuleAction* a = code == RULE_REDRAW ? nullptr : find_rule(spec, code);
+      if (!a) {
+        redraw_field(f);
+      } else {
+        if (a->before) a->before();
+        show_box(a, attr);
+        if (a->steps_back && editable) index = edited - 1;
+        if (a->kept_keys && !key_listed(a->kept_keys, key)) key = a->code;
+      }
+    }
+
+    const PageKey* k = find_key(spec, key);
+    int16_t action = k ? k->action : PK_STAY;
+    switch (action) {
+      case PK_RETURN:
+        win_state.draw_attr = caller_attr;
+        return k->result;
+      case PK_MAP:
+        win_state.draw_attr = caller_attr;
+        return k->map(edited);
+      case PK_NEXT:
+        index = step_forward(table, count, index + 1);
+        if (index > count) {
+          index = count + 1;
+          win_state.draw_attr = caller_attr;
+          return key;
+        }
+        break;
+      case PK_PREV:
+        index = step_backward(table, count, index - 1);
+        if (index < 0) {
+          index = -1;
+          win_state.draw_attr = caller_attr;
+          return FC_UP;
+        }
+        break;
+      case PK_PASTE:
+        index = edited;
+        if (f->width == 10 && editable && calc_result[0] &&
+            std::strlen(calc_result) <= static_cast<size_t>(f->width))
+          std::strcpy(f->value, calc_result);
+        break;
+      default:
+        index = edited;
+        break;
+    }
+  }
+}

@@ -93,6 +93,10 @@ const char* print_field(const char* field, std::size_t slot_size, std::int16_t w
 // The 15-character text between the caption of Form 1040 line 7 and "7. ".
 extern char print_wages_leader[16];
 void print_choose_wages_leader();
+// 1 once the printer has reported a fault in this run; print_check_spool reads the status now
+// (at every page end and around the run) and returns the flag.
+extern int print_spool_failed;
+int print_check_spool();
 // Prints a layout from the buffers, assembling each line in a buffer of line_size characters.
 void print_walk(const PrintLayout& layout, std::size_t line_size);
 

@@ -1,10 +1,14 @@
 // The one walker over the layout tables, and the form printers built on it.
+#include <cstddef>
 #include <cstring>
 
+#include "forms/records/records.h"
 #include "hardcpy/print.h"
+#include "platform/pc.h"
 #include "screen/util.h"
 
 char print_wages_leader[16] = ".............. ";
+int print_spool_failed = 0;
 
 namespace {
 
@@ -24,6 +28,7 @@ void line_send(LineBuffer& line, const char* end) {
     lpt_send_text(end);
     line.len = 0;
     line.text[0] = '\0';
+    if (end[0] == '\f') print_check_spool();
 }
 
 // Index of the item after the PRINT_END_IF that closes the block opened at index i.
@@ -40,7 +45,7 @@ std::size_t skip_block(const PrintLayout& layout, std::size_t i) {
 
 void print_walk(const PrintLayout& layout, std::size_t line_size) {
     LineBuffer line;
-    line.size = line_size < sizeof line.text ? line_size - 1 : sizeof line.text - 1;
+    line.size = (line_size > 0 && line_size < sizeof line.text ? line_size : sizeof line.text) - 1;
     line.len = 0;
     line.text[0] = '\0';
 
@@ -102,9 +107,14 @@ void print_walk(const PrintLayout& layout, std::size_t line_size) {
     if (line.len > 0) lpt_send_text(line.text);
 }
 
+int print_check_spool() {
+    if (pc_bios_printer_status() & (PC_LPT_IO_ERROR | PC_LPT_PAPER_OUT)) print_spool_failed = 1;
+    return print_spool_failed;
+}
+
 void print_choose_wages_leader() {
-    double from_2441 = print_slot_value(PRINT_REC_BLOCK, 3310);
-    double from_2106 = print_slot_value(PRINT_REC_BLOCK, 3332);
+    double from_2441 = print_slot_value(PRINT_REC_BLOCK, offsetof(ReturnBlock, wages_from_2441));
+    double from_2106 = print_slot_value(PRINT_REC_BLOCK, offsetof(ReturnBlock, wages_from_2106));
     const char* leader = ".............. ";
     if (from_2441 != 0) leader = from_2106 != 0 ? " Ref:dcb+f2106 " : "...<< DCB >>.. ";
     else if (from_2106 != 0) leader = " Ref: f2106... ";
@@ -114,10 +124,12 @@ void print_choose_wages_leader() {
 void print_form_1040() { print_walk(PRINT_LAYOUT_1040, PRINT_LINE_SIZE); }
 
 void print_sch_a_b() {
-    if (print_slot_value(PRINT_REC_BLOCK, 3650) > print_slot_value(PRINT_REC_BLOCK, 3661))
-        print_walk(PRINT_LAYOUT_SCH_A, PRINT_LINE_SIZE);
-    if (print_slot_value(PRINT_REC_BLOCK, 3683) > 399 || print_slot_value(PRINT_REC_BLOCK, 3672) > 399)
-        print_walk(PRINT_LAYOUT_SCH_B, PRINT_LINE_SIZE);
+    double itemized = print_slot_value(PRINT_REC_BLOCK, offsetof(ReturnBlock, sa_l26));
+    double standard = print_slot_value(PRINT_REC_BLOCK, offsetof(ReturnBlock, f1040_std_deduction));
+    double interest = print_slot_value(PRINT_REC_BLOCK, offsetof(ReturnBlock, sb_l2));
+    double dividends = print_slot_value(PRINT_REC_BLOCK, offsetof(ReturnBlock, sb_l6));
+    if (itemized > standard) print_walk(PRINT_LAYOUT_SCH_A, PRINT_LINE_SIZE);
+    if (dividends > 399 || interest > 399) print_walk(PRINT_LAYOUT_SCH_B, PRINT_LINE_SIZE);
 }
 
 void print_sch_c() { print_walk(PRINT_LAYOUT_SCH_C, PRINT_LINE_SIZE); }

@@ -52,7 +52,7 @@ static int ext(uint8_t key[2], int* key_len, int scan) {
   return 0;
 }
 
-enum { CSI_MAX = 16 };
+enum { CSI_MAX = 48 };   // within the reader's 64-byte buffer
 
 // ESC [ ...: parameters 30h-3Fh, intermediates 20h-2Fh, a final byte 40h-7Eh.
 static int decode_csi(const uint8_t* in, int n, int timed_out, uint8_t key[2], int* key_len) {

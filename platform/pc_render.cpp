@@ -131,7 +131,7 @@ static int style_fits(const PcAdapter* a, uint8_t c, uint8_t attr, int mono) {
   return blank_char(c) && (style & 0x70) == (a->term_style & 0x70);
 }
 
-static size_t put_cell(const PcAdapter* a, uint8_t c, uint8_t attr, int mono, char* out) {
+static size_t put_cell(uint8_t c, uint8_t attr, int mono, char* out) {
   if (mono && (pc_style_of(attr, mono) & PC_MONO_BLANK)) c = ' ';
   return static_cast<size_t>(pc_cp437_to_utf8(c, out));
 }
@@ -139,8 +139,9 @@ static size_t put_cell(const PcAdapter* a, uint8_t c, uint8_t attr, int mono, ch
 static size_t move_to(PcAdapter* a, int row, int col, int mono, char* out) {
   if (a->term_row == row && a->term_col == col) return 0;
   char cup[16];
-  int cup_n = col == 0 ? std::snprintf(cup, sizeof cup, "\x1b[%dH", row + 1)
-                       : std::snprintf(cup, sizeof cup, "\x1b[%d;%dH", row + 1, col + 1);
+  int cup_n = row == 0 && col == 0 ? std::snprintf(cup, sizeof cup, "\x1b[H")
+              : col == 0            ? std::snprintf(cup, sizeof cup, "\x1b[%dH", row + 1)
+                                    : std::snprintf(cup, sizeof cup, "\x1b[%d;%dH", row + 1, col + 1);
   size_t n = 0;
   if (a->term_row == row && a->term_col >= 0 && a->term_col < col) {
     // forward on the same row: rewrite the cells in between when that is shorter
@@ -157,7 +158,7 @@ static size_t move_to(PcAdapter* a, int row, int col, int mono, char* out) {
       if (!style_fits(a, a->shown[i], a->shown[i + 1], mono) || tn + 3 > static_cast<size_t>(best))
         ok = 0;
       else
-        tn += put_cell(a, a->shown[i], a->shown[i + 1], mono, tmp + tn);
+        tn += put_cell(a->shown[i], a->shown[i + 1], mono, tmp + tn);
     }
     if (ok && tn <= static_cast<size_t>(best)) {
       std::memcpy(out, tmp, tn);
@@ -201,7 +202,7 @@ size_t pc_render(PcAdapter* a, char* out) {
         n += pc_sgr(a->term_style, style, mono, out + n);
         a->term_style = style;
       }
-      n += put_cell(a, c, attr, mono, out + n);
+      n += put_cell(c, attr, mono, out + n);
       a->shown[i] = c;
       a->shown[i + 1] = attr;
       a->term_col = col + 1;

@@ -191,3 +191,10 @@ extern const BoxDef BOX_DISK_SPACE;
 extern const BoxDef BOX_DISK_ERROR;
 void util_disk_space_box();
 void util_disk_error_box();
+
+// ---- Test hooks ----------------------------------------------------------------------------
+// Every block the library allocates (window images, off-screen copies, the file list) goes
+// through one allocator: a test can make the Nth allocation from now fail (-1: off) and count
+// the blocks still held.
+void win_test_fail_alloc_after(int n);
+int win_test_blocks_held();

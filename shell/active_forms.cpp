@@ -1,4 +1,76 @@
+// The active forms screen: lists the optional forms in use and the schedules with a part file,
+// and drops the one whose name the user types.
 #include "shell/active_forms.h"
 
-// Placeholder body until the active forms screen is built.
-void menu_active_forms() {}
+#include <cstring>
+
+#include "forms/form_engine.h"
+#include "screen/screen.h"
+#include "shell/return_file.h"
+#include "taxcalc/taxcalc.h"
+
+namespace {
+
+enum { ENTRY_WIDTH = 5, NAME_SIZE = 6 };
+
+void drop_2106() { form_active_2106 = 0; ret_clear_2106(); }
+void drop_2441() { form_active_2441 = 0; ret_clear_2441(); tax_compute_2441(); }
+void drop_3903() { form_active_3903 = 0; ret_clear_3903(); }
+void drop_4684() { form_active_4684 = 0; ret_clear_4684(); }
+
+// The seven names in the order they are compared, where each is listed, and what drops it.
+struct ActiveForm {
+    const char* name;
+    const int16_t* active;      // listed when set (forms), or
+    const char* part_file;      // listed when the file exists (schedules)
+    int16_t col, row;
+    void (*drop)();
+};
+const ActiveForm ACTIVE_FORMS[] = {
+    {"2106", &form_active_2106, nullptr, 20, 2, drop_2106},
+    {"2441", &form_active_2441, nullptr, 30, 2, drop_2441},
+    {"3903", &form_active_3903, nullptr, 40, 2, drop_3903},
+    {"4684p", &form_active_4684, nullptr, 50, 2, drop_4684},
+    {"Sch C", nullptr, "schc.x", 20, 3, ret_drop_sch_c},
+    {"Sch D", nullptr, "schd.x", 30, 3, ret_drop_sch_d},
+    {"Sch E", nullptr, "sche.x", 40, 3, ret_drop_sch_e},
+};
+
+const BoxDef BOX_ACTIVE_FORMS = {
+    5, 9, 70, 8, "<< RETURN OR ESCAPE TO EXIT >>", BOX_BELL_AFTER, BOX_NO_WAIT, BOX_KEEP_CURSOR, 0, 0,
+    {{2, 1, "The following forms are active:"},
+     {2, 5, "WARNING: This function deletes all information from any form chosen."},
+     {2, 6, "         If you wish to delete either of these forms, type the form "},
+     {2, 7, "          name exactly as listed and press Return or Escape: "},
+     {0, 0, nullptr}}};
+
+int16_t same_nocase(const char* a, const char* b) {
+    size_t n = std::strlen(a);
+    return n == std::strlen(b) && util_find_nocase(a, b) == 0;
+}
+
+}  // namespace
+
+void menu_active_forms() {
+    int16_t id = -1;
+    win_box(&BOX_ACTIVE_FORMS, &id);
+    for (const ActiveForm& f : ACTIVE_FORMS) {
+        int16_t listed = f.active ? *f.active == 1 : util_file_exists(f.part_file);
+        if (listed) win_print_in(id, f.col, f.row, f.name);
+    }
+    // The entry stands right behind the last line.
+    const BoxLine& last = BOX_ACTIVE_FORMS.lines[3];
+    win_gotoxy(int16_t(last.col + std::strlen(last.text)), last.row);
+    char entry[ENTRY_WIDTH + 1] = "";
+    // Whichever key ends the editing, the typed name is used.
+    form_edit_line(entry, ENTRY_WIDTH, 0, win_state.normal_attr, 0);
+    win_close(id);
+
+    for (const ActiveForm& f : ACTIVE_FORMS) {
+        if (same_nocase(entry, f.name)) {
+            f.drop();
+            break;
+        }
+    }
+    tax_recompute_all();
+}

@@ -1,1 +1,8 @@
-int main() { return 0; }
+// taxdesk: the main program.
+#include "platform/pc.h"
+#include "shell/shell.h"
+
+int main() {
+  pc_init(1);
+  pc_exit(menu_main());
+}

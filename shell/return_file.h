@@ -4,12 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-enum {
-  RET_HEADER_SIZE = 429,
-  RET_SECTION_ABSENT = 90000,
-  RET_FILE_MIN = 4728,     // header and ReturnBlock
-  RET_FILE_MAX = 15749,    // every form section and schedule part present
-};
+#include "forms/records/records.h"
 
 // ret_save results.
 enum {
@@ -30,7 +25,7 @@ enum { RET_FILE_NAME_SIZE = 13 };
 extern char ret_file_name[RET_FILE_NAME_SIZE];
 
 // Header buffer shared by ret_save and ret_load (a load brings the file's unused header bytes).
-extern char ret_header[RET_HEADER_SIZE];
+extern char ret_header[RETURN_HEADER_SIZE];
 
 // Writes the whole return to a temporary file beside name, flushes it and renames it over name;
 // on any failure the old file is as it was. Sets the ReturnBlock's file_name on success (not for

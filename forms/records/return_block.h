@@ -10,7 +10,7 @@
 //   eic_l<line>          Schedule EIC    ira_         IRA deduction worksheet
 //   ws_dep_ ws_ss_ ws_seh_  worksheets: dependent's standard deduction, social security
 //                        benefits, self-employed health insurance
-//   f2106_ f2441_ f3903_ f4684_   form sections (own headers)
+//   f2106_ f2441_ f3903_ f4684_   form sections; sc_ sd_ se_ schedule parts (own headers)
 //   reserved_<offset>    a slot that nothing fills; only cleared
 // Where two slots hold the same line, the second has a suffix: _printed (the copy the print
 // program uses), _total (the computed figure for the report), _box, _count, _type (the text

@@ -205,7 +205,7 @@ struct SchPartD {
     char sd_ssn[12];                    //   49 D1 (61, 4) w11 input: social security number (prefilled when empty)
     char sd_l46_box[2];                 //   61 D9 (1, 4) w1 input: line 46 election out of the installment method
     char sd_l51_type[55];               //   63 D9 (1, 16) w54 input: line 51 other, identification
-    char sd_l50_type[17];               //  118 D9 (1, 14) w16 input: line 50 Schedule C, D, E or F, specification
+    char sd_l50_type[17];               //  118 D9 (1, 14) w16 input: line 50 which Schedule C, D, E or F
     SchDRow sd_l1a[7];                  //  135 D2 rows 5..17 input: line 1a transactions 1 to 7
     SchDRow sd_l9a[7];                  //  499 D4 rows 6..18 input: line 9a transactions 1 to 7
     SchDRow sd_l1d[2];                  //  863 D3 rows 4, 6 input: line 1d transactions 1 and 2

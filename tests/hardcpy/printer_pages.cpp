@@ -14,7 +14,7 @@ PrintedRun printer_read(const std::string& bytes) {
     PrintedRun run;
     PrintedPage page;
     PrintedLine line;
-    bool bold = false, underline = false, page_started = false;
+    bool bold = false, underline = false, page_started = false, span_begins = false;
     std::size_t i = 0;
     auto fail = [&](const std::string& what) {
         if (run.error.empty()) run.error = what + where(run, i);
@@ -39,6 +39,7 @@ PrintedRun printer_read(const std::string& bytes) {
                 bool on = bytes[i + 2] == '1';
                 if (on == underline) fail(on ? "underline on twice" : "underline off while off");
                 underline = on;
+                span_begins = on;
                 i += 3;
             } else {
                 fail("unknown ESC code");
@@ -78,6 +79,8 @@ PrintedRun printer_read(const std::string& bytes) {
         }
         line.text.push_back(static_cast<char>(c));
         line.attr.push_back(bold && underline ? 'B' : bold ? 'b' : underline ? 'u' : ' ');
+        line.span.push_back(underline && span_begins ? '^' : ' ');
+        span_begins = false;
         page_started = true;
         ++i;
     }
@@ -101,7 +104,8 @@ std::vector<std::string> printer_render(const PrintedPage& page) {
         bool in_u = false;
         for (std::size_t k = 0; k < line.text.size(); ++k) {
             bool u = line.attr[k] == 'u' || line.attr[k] == 'B';
-            if (u != in_u) s += u ? '{' : '}';
+            if (in_u && (!u || line.span[k] == '^')) s += '}';
+            if (u && (!in_u || line.span[k] == '^')) s += '{';
             in_u = u;
             s += line.text[k];
         }

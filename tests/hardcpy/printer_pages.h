@@ -8,6 +8,7 @@
 struct PrintedLine {
     std::string text;
     std::string attr;      // per column: ' ' plain, 'u' underlined, 'b' bold, 'B' both
+    std::string span;      // per column: '^' where an underlined span begins, else ' '
     bool ended_by_ff = false;   // the form feed came right after the text, without a line feed
 };
 

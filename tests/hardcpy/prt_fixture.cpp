@@ -103,6 +103,8 @@ void prt_write(const std::string& image, const char* name) {
 }
 
 std::string file_read(const char* name) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(name, ec)) return "";
     std::ifstream in(name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

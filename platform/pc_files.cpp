@@ -1,0 +1,340 @@
+// DOS file services: 8.3 names in the current directory, found without regard to case; find
+// first and next; free space; program execution. With the fault hooks of the tests.
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+#include <dirent.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include "platform/pc_internal.h"
+
+extern char** environ;
+
+static int fail_write_countdown = -1;
+static int fail_create = 0;
+static int fail_rename = 0;
+static long long forced_free = -1;
+
+void pc_files_reset() {
+  fail_write_countdown = -1;
+  fail_create = 0;
+  fail_rename = 0;
+  forced_free = -1;
+}
+
+void pc_test_fail_write_after(int n) { fail_write_countdown = n >= 1 ? n : -1; }
+void pc_test_fail_next_create() { fail_create = 1; }
+void pc_test_fail_next_rename() { fail_rename = 1; }
+void pc_test_force_disk_free(long long bytes) { forced_free = bytes < 0 ? -1 : bytes; }
+
+// ---- Names ------------------------------------------------------------------------------------
+static int name_char(unsigned char c) {
+  return (c < 0x80 && std::isalnum(c)) || (c && std::strchr("!#$%&'()-@^_`{}~", c));
+}
+
+// 1 when text is name.ext with base 1-8 and ext 1-3 (or no dot); wildcards allowed when asked.
+static int valid_83(const char* text, int wildcards) {
+  if (!text) return 0;
+  int base = 0, ext = -1;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; p++) {
+    if (*p == '.') {
+      if (ext >= 0 || base == 0) return 0;
+      ext = 0;
+      continue;
+    }
+    if (!name_char(*p) && !(wildcards && (*p == '*' || *p == '?'))) return 0;
+    if (ext < 0) {
+      if (++base > 8) return 0;
+    } else if (++ext > 3) {
+      return 0;
+    }
+  }
+  return base > 0 && ext != 0;
+}
+
+int pc_valid_dos_name(const char* name) { return valid_83(name, 0); }
+
+int pc_resolve_name(const char* name, char out[13]) {
+  if (!pc_valid_dos_name(name)) return 0;
+  std::snprintf(out, 13, "%s", name);
+  struct stat st;
+  if (lstat(name, &st) == 0) return 1;
+  DIR* d = opendir(".");
+  if (!d) return 1;
+  std::string best;
+  while (struct dirent* e = readdir(d)) {
+    if (std::strlen(e->d_name) <= 12 && strcasecmp(e->d_name, name) == 0 &&
+        (best.empty() || best > e->d_name))
+      best = e->d_name;
+  }
+  closedir(d);
+  if (!best.empty()) std::snprintf(out, 13, "%s", best.c_str());
+  return 1;
+}
+
+static int dos_error(int err) {
+  switch (err) {
+    case ENOENT: case ENOTDIR: return 2;
+    case ENAMETOOLONG: case EINVAL: return 3;
+    default: return 5;
+  }
+}
+
+// ---- Streams -----------------------------------------------------------------------------------
+FILE* pc_fopen(const char* name, const char* mode) {
+  char real[13];
+  if (!mode || !pc_resolve_name(name, real)) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  char m[8];
+  int n = 0;
+  for (const char* p = mode; *p && n < 5; p++)
+    if (std::strchr("rwa+x", *p)) m[n++] = *p;
+  m[n++] = 'b';
+  m[n] = 0;
+  if (std::strchr(m, 'w') || std::strchr(m, 'a')) {
+    if (fail_create) {
+      fail_create = 0;
+      errno = EIO;
+      return nullptr;
+    }
+  }
+  FILE* f = std::fopen(real, m);
+  if (!f) return nullptr;
+  struct stat st;
+  if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+    std::fclose(f);
+    errno = EISDIR;
+    return nullptr;
+  }
+  return f;
+}
+
+size_t pc_fread(void* buffer, size_t n, FILE* f) {
+  if (!f || !buffer) return 0;
+  return std::fread(buffer, 1, n, f);
+}
+
+size_t pc_fwrite(const void* buffer, size_t n, FILE* f) {
+  if (!f || !buffer) return 0;
+  if (fail_write_countdown > 0 && --fail_write_countdown == 0) {
+    fail_write_countdown = -1;
+    errno = ENOSPC;
+    return 0;
+  }
+  return std::fwrite(buffer, 1, n, f);
+}
+
+int pc_fclose(FILE* f) {
+  if (!f) return -1;
+  return std::fclose(f) == 0 ? 0 : -1;
+}
+
+int pc_fflush_durable(FILE* f) {
+  if (!f || std::fflush(f) != 0 || fsync(fileno(f)) != 0) return -1;
+  int dir = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return -1;
+  int rc = fsync(dir);
+  close(dir);
+  return rc == 0 ? 0 : -1;
+}
+
+// ---- Rename, delete, exists, size -----------------------------------------------------------
+int pc_dos_rename(const char* old_name, const char* new_name) {
+  char from[13], existing[13];
+  struct stat st;
+  if (!pc_resolve_name(old_name, from)) return 3;
+  if (lstat(from, &st) != 0) return 2;
+  if (!pc_valid_dos_name(new_name)) return 3;
+  if (fail_rename) {
+    fail_rename = 0;
+    return 5;
+  }
+  pc_resolve_name(new_name, existing);
+  if (lstat(existing, &st) == 0) return 5;   // never replaces, in any case of letters
+  if (renameat2(AT_FDCWD, from, AT_FDCWD, new_name, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return dos_error(errno);
+  // a file system without RENAME_NOREPLACE: link fails when the name exists
+  if (link(from, new_name) == 0) {
+    unlink(from);
+    return 0;
+  }
+  return dos_error(errno);
+}
+
+int pc_dos_delete(const char* name) {
+  char real[13];
+  struct stat st;
+  if (!pc_resolve_name(name, real)) return 3;
+  if (lstat(real, &st) != 0) return 2;
+  if (S_ISDIR(st.st_mode)) return 5;
+  return unlink(real) == 0 ? 0 : dos_error(errno);
+}
+
+int pc_file_exists(const char* name) {
+  char real[13];
+  if (!pc_resolve_name(name, real)) return 0;
+  int fd = open(real, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return 0;
+  struct stat st;
+  int ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  close(fd);
+  return ok;
+}
+
+long pc_file_size(const char* name) {
+  char real[13];
+  struct stat st;
+  if (!pc_resolve_name(name, real) || stat(real, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<long>(st.st_size);
+}
+
+// ---- Find first / find next ---------------------------------------------------------------------
+// A name or pattern as the 11 characters of a directory entry, upper case; '*' fills its field
+// with '?'.
+static void fcb_form(const char* text, char out[11]) {
+  std::memset(out, ' ', 11);
+  int pos = 0, end = 8;
+  for (const char* p = text; *p; p++) {
+    if (*p == '.') {
+      pos = 8;
+      end = 11;
+      continue;
+    }
+    if (*p == '*') {
+      while (pos < end) out[pos++] = '?';
+      continue;
+    }
+    if (pos < end) out[pos++] = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+  }
+}
+
+static int matches(const char* pattern11, const char* name) {
+  char n[11];
+  fcb_form(name, n);
+  for (int i = 0; i < 11; i++)
+    if (pattern11[i] != '?' && pattern11[i] != n[i]) return 0;
+  return 1;
+}
+
+static std::string upper(const std::string& s) {
+  std::string u = s;
+  for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return u;
+}
+
+struct Found {
+  std::string name;
+  uint32_t size;
+};
+
+static std::vector<Found> collect(const char* pattern) {
+  std::vector<Found> list;
+  char p[11];
+  fcb_form(pattern, p);
+  DIR* d = opendir(".");
+  if (!d) return list;
+  while (struct dirent* e = readdir(d)) {
+    if (!pc_valid_dos_name(e->d_name) || !matches(p, e->d_name)) continue;
+    struct stat st;
+    if (stat(e->d_name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    uint32_t size = st.st_size > 0xFFFFFFFFLL ? 0xFFFFFFFFu : static_cast<uint32_t>(st.st_size);
+    list.push_back({e->d_name, size});
+  }
+  closedir(d);
+  std::sort(list.begin(), list.end(), [](const Found& a, const Found& b) {
+    std::string ua = upper(a.name), ub = upper(b.name);
+    return ua != ub ? ua < ub : a.name < b.name;
+  });
+  return list;
+}
+
+static int find_at(PcFindData* found, int index) {
+  std::vector<Found> list = collect(found->pattern);
+  if (index < 0 || index >= static_cast<int>(list.size())) return 18;
+  std::snprintf(found->name, sizeof found->name, "%s", list[index].name.c_str());
+  found->size = list[index].size;
+  found->index = index;
+  return 0;
+}
+
+int pc_dos_find_first(const char* pattern, int, PcFindData* found) {
+  if (!found) return 18;
+  if (!valid_83(pattern, 1)) return 3;
+  std::snprintf(found->pattern, sizeof found->pattern, "%s", pattern);
+  found->index = -1;
+  return find_at(found, 0);
+}
+
+int pc_dos_find_next(PcFindData* found) {
+  if (!found || !valid_83(found->pattern, 1)) return 18;
+  return find_at(found, found->index + 1);
+}
+
+int16_t pc_dos_current_drive() { return 2; }   // C:
+
+// ---- Free space ------------------------------------------------------------------------------
+long long pc_disk_free_bytes() {
+  if (forced_free >= 0) return forced_free;
+  struct statvfs v;
+  if (statvfs(".", &v) != 0) return -1;
+  return static_cast<long long>(v.f_bavail) * static_cast<long long>(v.f_frsize);
+}
+
+int pc_dos_disk_free(uint16_t* sectors_per_cluster, uint16_t* clusters, uint16_t* bytes_per_sector) {
+  long long bytes = pc_disk_free_bytes();
+  int rc = 0;
+  if (bytes < 0) {
+    bytes = 0;
+    rc = 15;   // invalid drive
+  }
+  // 512-byte sectors, up to 64 to a cluster, at most 65535 clusters: the product stays below 2^31
+  long long spc = 1, count = bytes / 512;
+  while (count > 65535 && spc < 64) {
+    spc *= 2;
+    count = bytes / (512 * spc);
+  }
+  if (count > 65535) count = 65535;
+  if (sectors_per_cluster) *sectors_per_cluster = static_cast<uint16_t>(spc);
+  if (clusters) *clusters = static_cast<uint16_t>(count);
+  if (bytes_per_sector) *bytes_per_sector = 512;
+  return rc;
+}
+
+// ---- Program execution -----------------------------------------------------------------------
+int pc_dos_exec(const char* name) {
+  char real[13];
+  struct stat st;
+  if (!pc_resolve_name(name, real) || stat(real, &st) != 0 || !S_ISREG(st.st_mode)) return 2;
+  char path[16];
+  std::snprintf(path, sizeof path, "./%s", real);
+  pc_printer_flush();
+  std::fflush(nullptr);
+  pc_term_before_child();
+  char* argv[] = {path, nullptr};
+  pid_t pid;
+  int rc = posix_spawn(&pid, path, nullptr, nullptr, argv, environ);
+  if (rc == 0) {
+    int status;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  pc_term_after_child();
+  if (rc == 0) return 0;
+  switch (rc) {
+    case ENOENT: return 2;
+    case ENOMEM: return 8;
+    case ENOEXEC: return 11;
+    default: return 5;
+  }
+}

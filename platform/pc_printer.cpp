@@ -1,0 +1,74 @@
+// BIOS printer 0: the spool file lpt1.prn in the current directory, appended to byte for byte.
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include "platform/pc_internal.h"
+
+static int spool_fd = -1;
+static int spool_error = 0;          // errno of the last failed open or write, 0 none
+static uint8_t buffer[4096];
+static size_t buffered = 0;
+static int forced_status = -1;
+
+static int open_spool() {
+  if (spool_fd >= 0) return 1;
+  char real[13];
+  pc_resolve_name("lpt1.prn", real);
+  spool_fd = open(real, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (spool_fd < 0) spool_error = errno ? errno : EIO;
+  return spool_fd >= 0;
+}
+
+// Safe in a signal handler: write only.
+void pc_printer_flush() {
+  if (buffered == 0) return;
+  if (!open_spool()) {
+    buffered = 0;
+    return;
+  }
+  size_t done = 0;
+  while (done < buffered) {
+    ssize_t w = write(spool_fd, buffer + done, buffered - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      spool_error = w < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += static_cast<size_t>(w);
+  }
+  if (done == buffered) spool_error = 0;
+  buffered = 0;
+}
+
+void pc_printer_reset() {
+  buffered = 0;
+  if (spool_fd >= 0) close(spool_fd);
+  spool_fd = -1;
+  spool_error = 0;
+  forced_status = -1;
+}
+
+void pc_test_force_printer_status(int status) { forced_status = status < 0 ? -1 : status & 0xFF; }
+
+static uint8_t error_status() {
+  if (spool_error == ENOSPC || spool_error == EDQUOT) return PC_LPT_PAPER_OUT;
+  return PC_LPT_IO_ERROR;
+}
+
+uint8_t pc_bios_printer_write(uint8_t c) {
+  if (!open_spool()) return forced_status >= 0 ? static_cast<uint8_t>(forced_status) : uint8_t{PC_LPT_IO_ERROR};
+  buffer[buffered++] = c;
+  if (buffered == sizeof buffer) pc_printer_flush();
+  if (forced_status >= 0) return static_cast<uint8_t>(forced_status);
+  return spool_error ? error_status() : uint8_t{PC_LPT_READY};
+}
+
+uint8_t pc_bios_printer_status() {
+  if (forced_status >= 0) return static_cast<uint8_t>(forced_status);
+  pc_printer_flush();
+  if (!open_spool()) return PC_LPT_IO_ERROR;
+  if (spool_error) return error_status();
+  if (pc_disk_free_bytes() == 0) return PC_LPT_PAPER_OUT;
+  return PC_LPT_READY;
+}

@@ -1,0 +1,166 @@
+// The hand-off to the child programs: sch.tmp and annex for the schedules and the Schedule D
+// recalculation, prt.tmp and hardcpy for printing.
+#include "shell/handoff.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "forms/form_engine.h"
+#include "forms/records/records.h"
+#include "platform/pc.h"
+#include "screen/screen.h"
+#include "screen/util.h"
+#include "shell/return_file.h"
+#include "taxcalc/taxcalc.h"
+
+namespace {
+
+const BoxDef BOX_SWITCHING = {10, 12, 27, 3, "", BOX_SILENT, BOX_NO_WAIT, BOX_KEEP_CURSOR, 0, 0,
+                             {{2, 2, "...............SWITCHING"}, {0, 0, nullptr}}};
+const BoxDef BOX_PRINT_WORKING = {10, 12, 30, 4, "", BOX_SILENT, BOX_NO_WAIT, BOX_KEEP_CURSOR, 0, 0,
+                                 {{2, 2, "..............PRINT WORKING"},
+                                  {2, 3, "(To abort, turn off printer)"},
+                                  {0, 0, nullptr}}};
+// A child that cannot be started: its error number, with the bell, until a key.
+const BoxDef BOX_ERROR_CODE = {10, 12, 27, 4, "", BOX_BELL_BEFORE, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
+                               0, 0,
+                               {{2, 2, nullptr}, {2, 4, "   < PRESS ANY KEY >"}, {0, 0, nullptr}}};
+
+const char* const EXCHANGE_FILE = "sch.tmp";
+const char* const PRINT_FILE = "prt.tmp";
+
+void write_decimal(char* slot, size_t size, int value) { std::snprintf(slot, size, "%d", value); }
+
+// A control number read back from the record: plain decimal text, anything else reads 0.
+int read_decimal(const char* slot, size_t size) {
+  char text[12] = {0};
+  std::memcpy(text, slot, size < sizeof text - 1 ? size : sizeof text - 1);
+  return std::atoi(text);
+}
+
+// Where the interview stands after a child: within the pages and their fields.
+int16_t clamp_field(int field) {
+  int16_t count = form_table_count(form_1040_pages[form_page]);
+  if (field < 0 || count <= 0) return 0;
+  if (field >= count) return static_cast<int16_t>(count - 1);
+  return static_cast<int16_t>(field);
+}
+
+void take_position_back(int16_t* field_out) {
+  form_page = static_cast<int16_t>(read_decimal(form_return.resume_page, sizeof form_return.resume_page));
+  form_clamp_page();
+  *field_out = clamp_field(read_decimal(form_return.resume_field, sizeof form_return.resume_field));
+}
+
+// sch.tmp for annex; on failure the user is told and no child runs.
+int16_t hand_over_exchange() {
+  if (util_disk_free() < RETURN_BLOCK_SIZE) {
+    util_disk_space_box();
+    return 0;
+  }
+  if (!ret_write_exchange(EXCHANGE_FILE)) {
+    util_disk_error_box();
+    return 0;
+  }
+  return 1;
+}
+
+// Runs annex on the sch.tmp just written and takes the record back; 1 when the child ran.
+int16_t run_annex() {
+  util_rename_file("annex.chd", "annex.exe");
+  if (menu_exec_program("annex.exe") != 0) return 0;
+  ret_read_exchange(EXCHANGE_FILE);
+  return 1;
+}
+
+}  // namespace
+
+// ---- sch.tmp ----------------------------------------------------------------------------------
+int16_t ret_write_exchange(const char* file_name) {
+  pc_dos_delete(file_name);
+  FILE* f = pc_fopen(file_name, "wb");
+  if (!f) return 0;
+  int16_t ok = pc_fwrite(&form_return, RETURN_BLOCK_SIZE, f) == RETURN_BLOCK_SIZE;
+  ok = (pc_fclose(f) == 0) && ok;
+  if (!ok) pc_dos_delete(file_name);
+  return ok;
+}
+
+int16_t ret_read_exchange(const char* file_name) {
+  static ReturnBlock scratch;
+  if (pc_file_size(file_name) != static_cast<long>(RETURN_BLOCK_SIZE)) return 0;
+  FILE* f = pc_fopen(file_name, "rb");
+  if (!f) return 0;
+  size_t got = pc_fread(&scratch, RETURN_BLOCK_SIZE, f);
+  pc_fclose(f);
+  if (got != RETURN_BLOCK_SIZE) return 0;
+  form_clean_record(reinterpret_cast<char*>(&scratch), RETURN_BLOCK_DESC);
+  std::memcpy(&form_return, &scratch, RETURN_BLOCK_SIZE);
+  return 1;
+}
+
+// ---- Starting a child -------------------------------------------------------------------------
+int16_t menu_exec_program(const char* path) {
+  char name[128];
+  std::snprintf(name, sizeof name, "%s", path);
+  int error = pc_dos_exec(name);
+  if (error != 0) {
+    char text[24];
+    std::snprintf(text, sizeof text, "Error Code: %d", error);
+    BoxDef box = BOX_ERROR_CODE;
+    box.lines[0].text = text;
+    win_box(&box);
+  }
+  return static_cast<int16_t>(error);
+}
+
+// ---- The three runs ---------------------------------------------------------------------------
+void menu_schedules_run() {
+  int16_t box = -1;
+  win_box(&BOX_SWITCHING, &box);
+  if (hand_over_exchange()) run_annex();
+  take_position_back(&form_resume_field);
+  win_close(box);
+}
+
+int16_t menu_needs_recalc_sch_d() {
+  if (!util_file_exists(SCH_D_FILE)) return 0;
+  if (form_slot_amount(form_return.sch_d_long_gain, sizeof form_return.sch_d_long_gain) != 0)
+    return 1;
+  return form_slot_amount(form_return.f4684_st_amount, sizeof form_return.f4684_st_amount) != 0 ||
+         form_slot_amount(form_return.f4684_lt_amount, sizeof form_return.f4684_lt_amount) != 0;
+}
+
+void menu_recalc_sch_d() {
+  write_decimal(form_return.resume_page, sizeof form_return.resume_page, form_page);
+  write_decimal(form_return.resume_field, sizeof form_return.resume_field, form_field_index);
+  write_decimal(form_return.request_code, sizeof form_return.request_code, REQUEST_RECALC_SCH_D);
+  if (hand_over_exchange()) run_annex();
+  take_position_back(&form_field_index);
+}
+
+int16_t menu_print_return() {
+  if (menu_needs_recalc_sch_d()) menu_recalc_sch_d();
+  tax_recompute_all();
+  if (!lpt_ready()) return 0;
+  int16_t box = -1;
+  win_box(&BOX_PRINT_WORKING, &box);
+  const int16_t page = form_page, field = form_field_index;
+
+  // hardcpy runs only on a prt.tmp written whole.
+  pc_dos_delete(PRINT_FILE);
+  int16_t r = ret_save(PRINT_FILE);
+  if (r == RET_SAVE_OK) {
+    util_rename_file("hardcpy.chd", "hardcpy.exe");
+    menu_exec_program("hardcpy.exe");
+  } else if (r == RET_SAVE_NO_SPACE) {
+    util_disk_space_box();
+  } else {
+    util_disk_error_box();
+  }
+  form_page = page;
+  form_field_index = field;
+  win_close(box);
+  return 0;
+}

@@ -1,0 +1,38 @@
+// The main program: set-up, the interview loop with its schedules runs, clean-up.
+#include "shell/shell.h"
+
+#include <cstdio>
+
+#include "forms/form_engine.h"
+#include "forms/interview.h"
+#include "platform/pc.h"
+#include "screen/screen.h"
+#include "screen/util.h"
+#include "shell/handoff.h"
+#include "shell/help.h"
+
+void menu_clean_up_files() {
+  static const char* const temporary[] = {"schc.x", "schd.x", "sche.x", "sch.tmp", "prt.tmp"};
+  for (const char* name : temporary) util_delete_file(name);
+  util_rename_file("annex.exe", "annex.chd");
+  util_rename_file("hardcpy.exe", "hardcpy.chd");
+}
+
+int16_t menu_main() {
+  win_video_init();
+  win_shadow_buffer();
+  win_init_base();
+  win_load_rect();
+  help_set_defaults();
+  menu_clean_up_files();
+
+  int16_t code = form_run_1040(0);
+  while (code != FC_EXIT) {
+    if (code == REQUEST_SCH_C || code == REQUEST_SCH_D || code == REQUEST_SCH_E)
+      menu_schedules_run();
+    std::snprintf(form_name, sizeof form_name, "%s", "1040");
+    code = form_run_1040(1);
+  }
+  menu_clean_up_files();
+  return TAXDESK_EXIT_STATUS;
+}

@@ -1,0 +1,46 @@
+// Slot reads and writes of the computations, and the working values that one computation reads
+// from another. Private to the tax computation.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "forms/records/records.h"
+#include "forms/records/slots.h"
+#include "screen/util.h"
+#include "taxcalc/taxcalc.h"
+
+// An amount slot read as a single-precision figure (empty, FIELD_FILL or no number: 0).
+template <std::size_t N>
+inline float tax_amt(const char (&slot)[N]) {
+    return static_cast<float>(form_slot_amount(slot));
+}
+
+// An amount written as whole dollars right-justified in 10. util_round_dollars saturates at
+// +-999,999,999, so every figure fits its 11-byte slot.
+template <std::size_t N>
+inline void tax_put(char (&slot)[N], float value) {
+    static_assert(N >= 11, "an amount needs an 11-byte slot");
+    form_set_figure(slot, value);
+}
+
+template <std::size_t N>
+inline void tax_put_box(char (&slot)[N], bool marked) {
+    form_set_box(slot, marked ? 1 : 0);
+}
+
+// The five filing-status boxes, read with a program's box test.
+struct TaxStatus {
+    bool single, joint, separate, head, widow;
+};
+TaxStatus tax_read_status(const ReturnBlock& rb, int16_t (*box_marked)(const char*, std::size_t));
+
+// Business and farm income of the last Form 1040 pass (read by the IRA worksheet).
+extern float tax_w_business_income;
+extern float tax_w_farm_income;
+
+// Reset of each computation's working values (tax_reset_working_values calls them all).
+void tax_reset_1040_values();
+void tax_reset_ira_values();
+void tax_reset_2441_values();
+void tax_reset_eic_values();

@@ -1,0 +1,94 @@
+// The tax computation: the recompute driver, Form 1040 with Schedules A and B and its worksheets,
+// the income tax, the IRA worksheet and Forms 2106, 2441, 3903, 4684 and Schedule EIC.
+//
+// Every computation reads the text slots of the return record (form_return) and of the form
+// sections (form_section_2106, ...), works in single precision and writes its results back as
+// text. Nothing here draws on the screen or touches a file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "forms/records/records.h"
+
+// ---- Flags ---------------------------------------------------------------------------------
+// Active forms: set by the sub-form drivers and by loading a return, cleared by deleting a form;
+// read by tax_recompute_all. Defined here because the form engine links above this library.
+extern int16_t form_active_ira;
+extern int16_t form_active_2106;
+extern int16_t form_active_2441;
+extern int16_t form_active_3903;
+extern int16_t form_active_4684;
+extern int16_t form_active_eic;
+
+// 1 when the form has something to print. Each form computation sets its own; tax_compute_1040
+// copies all five into the record's print-flag slots.
+extern int16_t tax_print_eic;
+extern int16_t tax_print_2106;
+extern int16_t tax_print_2441;
+extern int16_t tax_print_3903;
+extern int16_t tax_print_4684;
+// 1 when Form 4684 passes a gain to Schedule D.
+extern int16_t tax_4684_gain;
+
+// ---- The driver ----------------------------------------------------------------------------
+// Runs every active form computation and then Form 1040, and repeats the pass (three passes at
+// most) until no slot of the record or of a form section changes, so that no figure depends on
+// the previous pass's adjusted gross income or Schedule B totals.
+void tax_recompute_all();
+
+// One pass: the active forms, then Form 1040 (what tax_recompute_all repeats).
+void tax_recompute_pass();
+
+// Sets every working value, the five print flags and tax_4684_gain back to 0. Call it when a
+// return is loaded or the whole return is cleared, so that nothing of an earlier return can reach
+// the next one. The form_active_ flags are not touched (the loader sets them).
+void tax_reset_working_values();
+
+// ---- Form 1040 -----------------------------------------------------------------------------
+// How a program's Form 1040 computation differs. The main program uses TAX_1040_MAIN; the schedules
+// program sets its own (its box test, plain-digit counts, no print flags).
+struct Tax1040Options {
+    int16_t (*box_marked)(const char* slot, std::size_t size);  // form_box_marked in the main program
+    int16_t plain_counts;       // 1: lines 6a/6b and 6e as plain digits; 0: "%1.0f" and "%2.0f"
+    int16_t write_print_flags;  // 1: the deduction choice sets the flags and they are copied out
+    int16_t sa_l20_row3;        // 1: Schedule A line 20 row 3 (offset 1878) counts in line 21
+};
+extern const Tax1040Options TAX_1040_MAIN;
+
+// Form 1040 on form_return with TAX_1040_MAIN.
+void tax_compute_1040();
+// Form 1040 on any return record with the given options.
+void tax_compute_1040_on(ReturnBlock& rb, const Tax1040Options& opt);
+
+// ---- Income tax ----------------------------------------------------------------------------
+// The Tax Table (bracket midpoints) below 100,000, the rate schedules from 100,000 on, by the
+// filing status of form_return. Whole dollars.
+int32_t tax_income_tax(float taxable_income);
+int32_t tax_income_tax_on(const ReturnBlock& rb, float taxable_income);
+float tax_table_mid_under25(float income);
+float tax_table_mid_25(float income);
+float tax_table_mid_50(float income);
+// Tax of the 1992 rate schedules, not rounded.
+float tax_rate_brackets(float income);
+float tax_rate_brackets_on(const ReturnBlock& rb, float income);
+// The 28% capital gain worksheet: its tax (not rounded), or 0 when it does not apply; when it
+// applies it writes the amount taxed at 28% into sch_d_gain_28.
+float tax_sch_d_max_rate(float taxable_income);
+float tax_sch_d_max_rate_on(ReturnBlock& rb, float taxable_income);
+
+// ---- Worksheets and forms ------------------------------------------------------------------
+void tax_compute_ira();
+void tax_compute_2106();
+void tax_compute_sch_eic();
+void tax_compute_2441();
+void tax_compute_3903();
+void tax_compute_4684();
+
+// Schedule EIC tables, from the midpoint of the $50 bracket. Whole dollars.
+int32_t tax_eic_table_a(float income, int16_t children);
+int32_t tax_eic_table_b(float income);
+int32_t tax_eic_table_c(float income);
+
+// Form 2441 decimal for an adjusted gross income (.30 down to .20).
+float tax_2441_decimal(float agi);

@@ -1,0 +1,57 @@
+// Shared set-up of the form engine tests: a fresh screen, an empty return, the engine's globals
+// as the program starts them.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "forms/form_engine.h"
+#include "forms/records/records.h"
+#include "forms/records/slots.h"
+#include "forms/subforms.h"
+#include "screen/screen.h"
+#include "shell/calculator.h"
+#include "shell/help.h"
+#include "tests/support/harness.h"
+#include "tests/support/record_fixture.h"
+
+inline void engine_reset() {
+  tst_reset();
+  win_video_init();
+  win_shadow_buffer();
+  win_init_base();
+  win_load_rect();
+  form_clear_record(form_return);
+  form_clear_record(form_section_2106);
+  form_clear_record(form_section_2441);
+  form_clear_record(form_section_3903);
+  form_clear_record(form_section_4684);
+  form_page = 0;
+  form_field_index = 0;
+  form_resume_field = 0;
+  form_sub_resume_field = 0;
+  std::strcpy(form_name, "1040");
+  form_sch_a_marker = ' ';
+  std::memset(form_empty_text, 0, sizeof form_empty_text);
+  std::strcpy(ret_file_name, "NEW.X92");
+  ws_dependent_dont_show[0] = 0;
+  ws_social_security_dont_show[0] = 0;
+  ws_se_health_dont_show[0] = 0;
+  std::memset(calc_result, 0, CALC_RESULT_SIZE);
+  help_request.first_page = 0;
+}
+
+struct EngineTest : ::testing::Test {
+  void SetUp() override { engine_reset(); }
+};
+
+// Runs the page editor on a table; the result, or -1 when it asked for a key after the last one.
+inline int run_page(const FieldDef* table, int16_t mode) {
+  int result = -1;
+  tst_run([&] { result = form_edit_page(table, mode); });
+  return result;
+}
+
+// Whether the box with this text is on the screen (its first line).
+inline bool box_shown(const char* text) { return tst_has(text); }

@@ -1,0 +1,136 @@
+// The save and load dialogs: names, the boxes, what is written and what is refused.
+#include <string>
+
+#include "shell/dialogs.h"
+#include "tests/shell/shell_fixture.h"
+
+using namespace shell_test;
+
+class DialogsTest : public ShellTest {};
+
+TEST_F(DialogsTest, SaveRefusesNewInAnyCase) {
+  for (const char* name : {"NEW", "new", "nEw", "  new"}) {
+    answer_waits_with_blank();
+    pc_test_queue_text(name);
+    pc_test_queue_text("\r");
+    EXPECT_EQ(menu_save_return(), 0) << name;
+    EXPECT_TRUE(waited_on("Can't Save File NEW.  Rename.")) << name;
+    EXPECT_EQ(util_count_files("*.*"), 0) << name;
+  }
+}
+
+TEST_F(DialogsTest, SaveRefusesNamesThatAreNoDosNames) {
+  for (const char* name : {"a.b", "a b", "a*", "a?", "a/b", "", "   ", "a\\b", "a:b"}) {
+    answer_waits_with_blank();
+    pc_test_queue_text(name);
+    pc_test_queue_text("\r");
+    EXPECT_EQ(menu_save_return(), 0) << name;
+    EXPECT_TRUE(waited_on("Bad File Name. Try Again.")) << name;
+    EXPECT_EQ(util_count_files("*.*"), 0) << name;
+    EXPECT_STREQ(ret_file_name, "") << name;
+  }
+}
+
+TEST_F(DialogsTest, SaveTrimsTheNameAndWritesItInCapitals) {
+  answer_waits_with_blank();
+  pc_test_queue_text(" smi$-_1");
+  pc_test_queue_text("\r");
+  EXPECT_EQ(menu_save_return(), 1);
+  EXPECT_TRUE(waits().empty());
+  EXPECT_EQ(util_count_files("*.*"), 1);
+  EXPECT_TRUE(exists("SMI$-_1.X92"));
+  EXPECT_STREQ(ret_file_name, "SMI$-_1.X92");
+  EXPECT_STREQ(form_return.file_name, "SMI$-_1.X92");
+}
+
+TEST_F(DialogsTest, SaveAsksBeforeOverwriting) {
+  write_text("SMITH.X92", "old");
+  answer_waits_with_blank();
+  pc_test_queue_text("smith\rn");
+  EXPECT_EQ(menu_save_return(), 0);
+  EXPECT_EQ(read_text("SMITH.X92"), "old");
+  EXPECT_STREQ(ret_file_name, "");
+
+  pc_test_queue_text("smith\ry");
+  EXPECT_EQ(menu_save_return(), 1);
+  EXPECT_EQ(file_bytes("SMITH.X92").size(), 4728u);
+  EXPECT_STREQ(ret_file_name, "SMITH.X92");
+}
+
+TEST_F(DialogsTest, EscAtTheNameWritesNothing) {
+  pc_test_queue_text("abc\x1b");
+  EXPECT_EQ(menu_save_return(), 1);
+  EXPECT_EQ(util_count_files("*.*"), 0);
+  EXPECT_FALSE(screen_has("Name of file to save:"));
+}
+
+TEST_F(DialogsTest, SaveWithoutRoomShowsTheDiskBoxAndKeepsTheName) {
+  std::snprintf(ret_file_name, sizeof ret_file_name, "%s", "OLD.X92");
+  answer_waits_with_blank();
+  pc_test_force_disk_free(4000);
+  pc_test_queue_text("smith\r");
+  EXPECT_EQ(menu_save_return(), 1);
+  EXPECT_TRUE(waited_on("Insufficient disk space.  Data may be lost."));
+  EXPECT_FALSE(exists("SMITH.X92"));
+  EXPECT_STREQ(ret_file_name, "OLD.X92");
+}
+
+TEST_F(DialogsTest, AFailedWriteShowsTheDiskErrorBoxAndKeepsTheOldFile) {
+  write_text("SMITH.X92", "old");
+  answer_waits_with_blank();
+  pc_test_queue_text("smith\ry");
+  pc_test_fail_write_after(1);
+  EXPECT_EQ(menu_save_return(), 0);
+  EXPECT_TRUE(waited_on("Disk error."));
+  EXPECT_EQ(read_text("SMITH.X92"), "old");
+}
+
+TEST_F(DialogsTest, LoadWithNoSavedReturnShowsTheNoFilesBox) {
+  fixture_fill(form_return, {{"first_name", "ANN"}});
+  answer_waits_with_blank();
+  EXPECT_EQ(menu_load_return(), 0);
+  EXPECT_TRUE(waited_on("No Files Available"));
+  EXPECT_STREQ(form_return.first_name, "ANN");
+}
+
+TEST_F(DialogsTest, EscInTheListLoadsNothing) {
+  auto block = fixture_record<ReturnBlock>({{"first_name", "BOB"}});
+  ASSERT_TRUE(fixture_write_file("BOB.X92", fixture_return_image({.block = &block})));
+  fixture_fill(form_return, {{"first_name", "ANN"}});
+  pc_test_queue_text("\x1b");
+  EXPECT_EQ(menu_load_return(), 1);
+  EXPECT_STREQ(form_return.first_name, "ANN");
+}
+
+TEST_F(DialogsTest, LoadTakesThePickedReturnAndItsName) {
+  for (const char* name : {"ANN.X92", "BOB.X92"}) {
+    auto block = fixture_record<ReturnBlock>({{"first_name", name}});
+    ASSERT_TRUE(fixture_write_file(name, fixture_return_image({.block = &block})));
+  }
+  std::snprintf(form_name, sizeof form_name, "%s", "Sch A");
+  static bool listed;
+  listed = false;
+  pc_test_on_keys_exhausted([] {
+    listed = screen_has("ANN.X92") && screen_has("BOB.X92");
+    pc_test_queue_text("b\r");
+  });
+  EXPECT_EQ(menu_load_return(), 1);
+  EXPECT_TRUE(listed);
+  EXPECT_STREQ(form_return.first_name, "BOB.X92");
+  EXPECT_STREQ(ret_file_name, "BOB.X92");
+  EXPECT_STREQ(form_return.file_name, "BOB.X92");
+  EXPECT_STREQ(form_name, "1040");
+}
+
+TEST_F(DialogsTest, ADamagedReturnIsRefusedWithTheDiskErrorBox) {
+  write_bytes("BAD.X92", 5000, 'x');
+  fixture_fill(form_return, {{"first_name", "ANN"}});
+  std::snprintf(ret_file_name, sizeof ret_file_name, "%s", "ANN.X92");
+  const auto before = fixture_bytes(form_return);
+  answer_waits_with_blank();
+  pc_test_queue_text("\r");
+  EXPECT_EQ(menu_load_return(), 0);
+  EXPECT_TRUE(waited_on("Disk error."));
+  EXPECT_EQ(fixture_bytes(form_return), before);
+  EXPECT_STREQ(ret_file_name, "ANN.X92");
+}

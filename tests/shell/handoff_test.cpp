@@ -1,0 +1,227 @@
+// The hand-off: sch.tmp and annex, the Schedule D recalculation, prt.tmp and hardcpy. The test
+// child stands in for both programs and logs what it was handed.
+#include <string>
+#include <vector>
+
+#include "shell/handoff.h"
+#include "tests/shell/shell_fixture.h"
+
+using namespace shell_test;
+
+class HandoffTest : public ShellTest {
+ protected:
+  // The interview has asked for Schedule C from page 2, field 11.
+  void request_sch_c() {
+    fixture_fill(form_return, {{"request_code", "97"}, {"resume_page", "2"}, {"resume_field", "11"}});
+    form_page = 0;
+    form_resume_field = 0;
+  }
+};
+
+TEST_F(HandoffTest, ExchangeFileIsTheRecordAndIsReadBackOnlyWhole) {
+  fixture_fill(form_return, {{"first_name", "ANN"}});
+  ASSERT_EQ(ret_write_exchange("sch.tmp"), 1);
+  EXPECT_EQ(file_bytes("sch.tmp"), fixture_bytes(form_return));
+
+  for (size_t size : {size_t(0), size_t(4298), size_t(4300)}) {
+    auto other = fixture_record<ReturnBlock>({{"first_name", "BOB"}});
+    auto bytes = fixture_bytes(other);
+    bytes.resize(size, 'x');
+    ASSERT_TRUE(fixture_write_file("sch.tmp", bytes));
+    EXPECT_EQ(ret_read_exchange("sch.tmp"), 0) << size;
+    EXPECT_STREQ(form_return.first_name, "ANN") << size;
+  }
+  auto other = fixture_record<ReturnBlock>({{"first_name", "BOB\x02"}});
+  ASSERT_TRUE(fixture_write_file("sch.tmp", fixture_bytes(other)));
+  EXPECT_EQ(ret_read_exchange("sch.tmp"), 1);
+  EXPECT_STREQ(form_return.first_name, "BOB ");   // cleaned
+}
+
+TEST_F(HandoffTest, AFailedExchangeWriteLeavesNoFile) {
+  write_bytes("sch.tmp", 10, 'x');
+  pc_test_fail_write_after(1);
+  EXPECT_EQ(ret_write_exchange("sch.tmp"), 0);
+  EXPECT_FALSE(exists("sch.tmp"));
+}
+
+TEST_F(HandoffTest, SchedulesRunHandsTheRecordOverAndTakesItBack) {
+  install_child("annex.chd");
+  write_text("testchild.cfg", "log\nset 57 1\nset 3031 1500\nset 35 4\nset 46 3\n");
+  request_sch_c();
+  menu_schedules_run();
+
+  auto runs = child_runs();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_NE(runs[0].find("run annex.exe args=0 sch=4299 req=97 page=2 field=11"), std::string::npos)
+      << runs[0];
+  EXPECT_TRUE(exists("annex.exe"));
+  EXPECT_FALSE(exists("annex.chd"));
+  EXPECT_STREQ(form_return.sch_c_flag, "1");
+  EXPECT_STREQ(form_return.sch_c_net_profit, "1500");
+  EXPECT_EQ(form_page, 4);
+  EXPECT_EQ(form_resume_field, 3);
+
+  // A second run: the rename finds no .chd file and annex.exe runs again.
+  menu_schedules_run();
+  EXPECT_EQ(child_runs().size(), 2u);
+  EXPECT_TRUE(exists("annex.exe"));
+}
+
+TEST_F(HandoffTest, ResumePositionReadBackIsClamped) {
+  install_child("annex.chd");
+  struct Case { const char* page; const char* field; int want_page; bool field_zero; };
+  const Case cases[] = {{"9", "3", 0, false}, {"-1", "2", 0, false}, {"3", "999", 3, false},
+                        {"3", "-5", 3, true}, {"x", "y", 0, true}};
+  for (const Case& c : cases) {
+    write_text("testchild.cfg", std::string("set 35 ") + c.page + "\nset 46 " + c.field + "\n");
+    request_sch_c();
+    menu_schedules_run();
+    EXPECT_EQ(form_page, c.want_page) << c.page;
+    int16_t count = form_table_count(form_1040_pages[form_page]);
+    EXPECT_GE(form_resume_field, 0) << c.field;
+    EXPECT_LT(form_resume_field, count > 0 ? count : 1) << c.field;
+    if (c.field_zero) EXPECT_EQ(form_resume_field, 0) << c.field;
+  }
+}
+
+TEST_F(HandoffTest, AChildThatLeavesABadExchangeFileChangesNothing) {
+  install_child("annex.chd");
+  for (const char* cfg : {"set 57 1\nsize 4000\n", "set 57 1\nsize 5000\n", "del_sch\n"}) {
+    write_text("testchild.cfg", cfg);
+    request_sch_c();
+    const auto before = fixture_bytes(form_return);
+    menu_schedules_run();
+    EXPECT_EQ(fixture_bytes(form_return), before) << cfg;
+    EXPECT_EQ(form_page, 2);
+    EXPECT_EQ(form_resume_field, 11);
+  }
+}
+
+TEST_F(HandoffTest, AMissingChildShowsItsErrorCodeInABellBox) {
+  request_sch_c();
+  const auto before = fixture_bytes(form_return);
+  const int bells = pc_test_bells();
+  bool seen = false;
+  static bool* seen_ptr;
+  seen_ptr = &seen;
+  // The box waits for a key: look at the screen then.
+  pc_test_on_keys_exhausted([] {
+    *seen_ptr = screen_has("Error Code: 2") && screen_has("SWITCHING");
+    pc_test_queue_text(" ");
+  });
+  menu_schedules_run();
+  EXPECT_TRUE(seen);
+  EXPECT_GT(pc_test_bells(), bells);
+  EXPECT_FALSE(screen_has("Error Code"));
+  EXPECT_FALSE(screen_has("SWITCHING"));
+  EXPECT_EQ(fixture_bytes(form_return), before);
+  EXPECT_EQ(form_page, 2);
+  EXPECT_EQ(form_resume_field, 11);
+}
+
+TEST_F(HandoffTest, NoChildRunsWhenTheExchangeFileCannotBeWritten) {
+  install_child("annex.chd");
+  struct Fault { const char* what; const char* box; void (*arm)(); };
+  const Fault faults[] = {
+      {"create", "Disk error. Error opening file.", [] { pc_test_fail_next_create(); }},
+      {"write", "Disk error. Error opening file.", [] { pc_test_fail_write_after(1); }},
+      {"space", "Insufficient disk space.  Data may be lost.", [] { pc_test_force_disk_free(4298); }},
+  };
+  for (const Fault& f : faults) {
+    request_sch_c();
+    f.arm();
+    static const char* box_text;
+    static bool seen;
+    box_text = f.box;
+    seen = false;
+    pc_test_on_keys_exhausted([] {
+      seen = screen_has(box_text);
+      pc_test_queue_text(" ");
+    });
+    menu_schedules_run();
+    pc_test_fail_write_after(-1);
+    pc_test_force_disk_free(-1);
+    EXPECT_TRUE(seen) << f.what;
+    EXPECT_TRUE(child_runs().empty()) << f.what;
+    EXPECT_EQ(form_page, 2) << f.what;
+  }
+}
+
+TEST_F(HandoffTest, ScheduleDRecalculationRunsOnlyForAnExistingScheduleD) {
+  install_child("annex.chd");
+  write_text("testchild.cfg", "log\n");
+  struct Case { bool part_file; FixtureSlots slots; bool runs; };
+  const Case cases[] = {
+      {false, {{"sch_d_long_gain", "500"}}, false},   // a dropped Schedule D stays dropped
+      {true, {}, false},
+      {true, {{"sch_d_long_gain", "0"}}, false},
+      {true, {{"sch_d_long_gain", "500"}}, true},
+      {true, {{"f4684_st_amount", "200"}}, true},
+      {true, {{"f4684_lt_amount", "300"}}, true},
+  };
+  for (const Case& c : cases) {
+    std::memset(&form_return, 0, sizeof form_return);
+    fixture_fill(form_return, c.slots);
+    std::remove("schd.x");
+    if (c.part_file) write_bytes("schd.x", SCH_PART_D_SIZE, 'd');
+    EXPECT_EQ(menu_needs_recalc_sch_d(), c.runs ? 1 : 0);
+  }
+
+  form_page = 5;
+  form_field_index = 7;
+  menu_recalc_sch_d();
+  auto runs = child_runs();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_NE(runs[0].find("req=123 page=5 field=7"), std::string::npos) << runs[0];
+  EXPECT_EQ(form_page, 5);
+  EXPECT_EQ(form_field_index, 7);
+}
+
+TEST_F(HandoffTest, PrintRunHandsAWholePrtTmpToHardcpy) {
+  install_child("hardcpy.chd");
+  write_text("testchild.cfg", "log\nkeep_prt handed.bin\ndel_prt\n");
+  fixture_fill(form_return, {{"first_name", "ANN"}, {"ssn", "123-45-6789"}});
+  std::snprintf(form_return.file_name, sizeof form_return.file_name, "%s", "ANN.X92");
+  form_active_3903 = 1;
+  form_page = 3;
+  form_field_index = 4;
+  EXPECT_EQ(menu_print_return(), 0);
+
+  auto runs = child_runs();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_NE(runs[0].find("run hardcpy.exe args=0"), std::string::npos) << runs[0];
+  EXPECT_NE(runs[0].find("prt=4997"), std::string::npos) << runs[0];
+  auto handed = file_bytes("handed.bin");
+  ASSERT_EQ(handed.size(), 4997u);
+  EXPECT_EQ(std::memcmp(&handed[429], &form_return, RETURN_BLOCK_SIZE), 0);
+  EXPECT_STREQ(form_return.file_name, "ANN.X92");
+  EXPECT_EQ(form_page, 3);
+  EXPECT_EQ(form_field_index, 4);
+  EXPECT_FALSE(screen_has("PRINT WORKING"));
+}
+
+TEST_F(HandoffTest, NothingIsPrintedWhenThePrinterIsNotReady) {
+  install_child("hardcpy.chd");
+  pc_test_force_printer_status(PC_LPT_IO_ERROR);
+  static bool seen;
+  seen = false;
+  pc_test_on_keys_exhausted([] {
+    seen = seen || screen_has("Printer not responding");
+    pc_test_queue_text(" ");
+  });
+  EXPECT_EQ(menu_print_return(), 0);
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(child_runs().empty());
+  EXPECT_FALSE(exists("prt.tmp"));
+}
+
+TEST_F(HandoffTest, HardcpyStartsOnlyOnAPrtTmpWrittenWhole) {
+  install_child("hardcpy.chd");
+  write_bytes("prt.tmp", 100, 'o');   // left from an earlier run
+  pc_test_fail_write_after(1);
+  pc_test_on_keys_exhausted([] { pc_test_queue_text(" "); });
+  EXPECT_EQ(menu_print_return(), 0);
+  pc_test_fail_write_after(-1);
+  EXPECT_TRUE(child_runs().empty());
+  EXPECT_FALSE(exists("prt.tmp"));
+}

@@ -1,0 +1,83 @@
+// Start and end of the main program: the clean-up of temporary files and the child renames.
+#include <string>
+
+#include "shell/shell.h"
+#include "tests/shell/shell_fixture.h"
+
+using namespace shell_test;
+
+class MainTest : public ShellTest {};
+
+TEST_F(MainTest, CleanUpRemovesTheTemporaryFilesAndRestsTheChildren) {
+  for (const char* f : {"sch.tmp", "schc.x", "schd.x", "sche.x", "prt.tmp"}) write_text(f, "x");
+  write_text("annex.exe", "annex");
+  write_text("hardcpy.exe", "hardcpy");
+  write_text("SMITH.X92", "keep");
+  menu_clean_up_files();
+  for (const char* f : {"sch.tmp", "schc.x", "schd.x", "sche.x", "prt.tmp", "annex.exe", "hardcpy.exe"})
+    EXPECT_FALSE(exists(f)) << f;
+  EXPECT_EQ(read_text("annex.chd"), "annex");
+  EXPECT_EQ(read_text("hardcpy.chd"), "hardcpy");
+  EXPECT_EQ(read_text("SMITH.X92"), "keep");
+}
+
+TEST_F(MainTest, BothChildNamesPresentStayAsTheyAre) {
+  write_text("annex.exe", "new");
+  write_text("annex.chd", "old");
+  menu_clean_up_files();
+  EXPECT_EQ(read_text("annex.exe"), "new");
+  EXPECT_EQ(read_text("annex.chd"), "old");
+}
+
+TEST_F(MainTest, TheFirstPageShowsAfterTheCleanUpAndExitEndsWith121) {
+  for (const char* f : {"sch.tmp", "schc.x", "schd.x", "sche.x"}) write_text(f, "x");
+  write_text("annex.exe", "annex");
+  static bool clean_at_first_page;
+  static int waits_seen;
+  clean_at_first_page = false;
+  waits_seen = 0;
+  pc_test_on_keys_exhausted([] {
+    if (waits_seen++ == 0) {
+      clean_at_first_page = !exists("sch.tmp") && !exists("schd.x") && exists("annex.chd") &&
+                            screen_has("FORM:") && screen_has("1040");
+      pc_test_queue_text("\x1b");
+    } else {
+      pc_test_queue_text("y");
+    }
+  });
+  EXPECT_EQ(menu_main(), 121);
+  EXPECT_TRUE(clean_at_first_page);
+  EXPECT_FALSE(exists("sch.tmp"));
+}
+
+TEST_F(MainTest, AScheduleRunComesBackToTheFieldItWasAskedFrom) {
+  install_child("annex.chd");
+  write_text("testchild.cfg", "log\nset 57 1\n");
+  // Page 2, Alt-F on line 12 (record 11): Schedule C. Then Esc and y.
+  form_page = 2;
+  static int step;
+  step = 0;
+  pc_test_on_keys_exhausted([] {
+    switch (step++) {
+      case 0: {   // page 2 drawn at its first field: Down to record 11, then Alt-F
+        int first = 0;
+        while (!form_is_visitable(&form_1040_page2[first])) first++;
+        for (int i = first; i < 11; i++)
+          if (form_is_visitable(&form_1040_page2[i])) pc_test_queue_ext(WIN_SCAN_DOWN);
+        pc_test_queue_ext(33);
+        break;
+      }
+      default:
+        pc_test_queue_text(step == 2 ? "\x1b" : "y");
+    }
+  });
+  EXPECT_EQ(menu_main(), 121);
+  auto runs = child_runs();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_NE(runs[0].find("req=97 page=2"), std::string::npos) << runs[0];
+  EXPECT_EQ(form_page, 2);
+  EXPECT_STREQ(form_name, "1040");
+  EXPECT_FALSE(exists("sch.tmp"));
+  EXPECT_FALSE(exists("annex.exe"));
+  EXPECT_TRUE(exists("annex.chd"));
+}

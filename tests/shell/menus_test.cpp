@@ -1,0 +1,102 @@
+// The four menus as the user drives them: hot letters, digits, nesting and results.
+#include <string>
+
+#include "shell/menus.h"
+#include "tests/shell/shell_fixture.h"
+
+using namespace shell_test;
+
+namespace {
+
+int16_t run_command_menu() {
+  return win_menu_run(menu_command_items, 1, 2, win_state.normal_attr, win_state.highlight_attr);
+}
+int16_t run_help_menu() {
+  return win_menu_run(menu_help_items, 1, 2, win_state.normal_attr, win_state.highlight_attr);
+}
+
+}  // namespace
+
+class MenusTest : public ShellTest {};
+
+TEST_F(MenusTest, FormsMenuChoicesCloseTheCommandMenuWithTheirCode) {
+  struct Case { const char* keys; int16_t code; };
+  const Case cases[] = {
+      {"fa", FC_SCH_A}, {"fb", FC_SCH_B}, {"fc", FC_SCH_C}, {"fd", FC_SCH_D}, {"fe", FC_SCH_E},
+      {"fi", FC_SCH_EIC}, {"fo", FC_FORM_2106}, {"fr", FC_FORM_2441}, {"fm", FC_FORM_3903},
+      {"fp", FC_FORM_4684},
+      {"f2", FC_FORM_2441},   // the last label holding a 2
+      {"f0", FC_FORM_3903},
+      {"wd", FC_WS_DEPENDENT}, {"ws", FC_WS_SOCIAL_SECURITY}, {"wh", FC_WS_SE_HEALTH},
+      {"wi", FC_WS_IRA}, {"a", FC_ACTIVE_FORMS}, {"q", FC_QUIT},
+  };
+  for (const Case& c : cases) {
+    pc_test_queue_text(c.keys);
+    EXPECT_EQ(run_command_menu(), c.code) << c.keys;
+  }
+}
+
+TEST_F(MenusTest, QuitOrEscInASecondMenuBringsTheCommandMenuBack) {
+  for (const char* keys : {"fq", "f\x1b", "wq", "w\x1b"}) {
+    static bool back;
+    back = false;
+    pc_test_queue_text(keys);
+    pc_test_on_keys_exhausted([] {
+      back = screen_has("Forms menu  ") && !screen_has("schedule A") && !screen_has("Ira");
+      pc_test_queue_text("\x1b");
+    });
+    EXPECT_EQ(run_command_menu(), FC_NONE) << keys;
+    EXPECT_TRUE(back) << keys;
+  }
+}
+
+TEST_F(MenusTest, CommandMenuShowsItsItemsAtTheTopLeft) {
+  static std::string shown;
+  pc_test_on_keys_exhausted([] {
+    shown = screen_text();
+    pc_test_queue_text("\x1b");
+  });
+  EXPECT_EQ(run_command_menu(), FC_NONE);
+  const char* labels[] = {"Load a file ", "Save a file ", "Forms menu  ", "Worksheets  ",
+                          "Active forms", "Print return", "Quit        "};
+  for (int i = 0; i < 7; i++) {
+    size_t line = shown.find(labels[i]);
+    ASSERT_NE(line, std::string::npos) << labels[i];
+    EXPECT_EQ(int(line / 81), 2 + i) << labels[i];   // row 3 on: below the frame at row 2
+  }
+}
+
+TEST_F(MenusTest, HelpMenuGivesTheTopicCodes) {
+  struct Case { const char* keys; int16_t code; };
+  const Case cases[] = {{"a", FC_HELP_KEYS}, {"p", FC_HELP_FEATURES}, {"c", FC_HELP_CALC},
+                        {"w", FC_HELP_DEPRECIATION}, {"t", FC_HELP_FORMS}, {"f", FC_HELP_FILING},
+                        {"i", FC_HELP_INCOME}, {"e", FC_HELP_DEPENDENTS}, {"q", FC_NONE},
+                        {"\x1b", FC_NONE}};
+  for (const Case& c : cases) {
+    pc_test_queue_text(c.keys);
+    EXPECT_EQ(run_help_menu(), c.code) << c.keys;
+  }
+}
+
+TEST_F(MenusTest, SaveCancelledAtTheNameClosesTheCommandMenu) {
+  pc_test_queue_text("s\x1b");
+  EXPECT_EQ(run_command_menu(), 1);
+}
+
+TEST_F(MenusTest, PrintReturnKeepsTheCommandMenuOpen) {
+  pc_test_force_printer_status(PC_LPT_PAPER_OUT);
+  static bool still_open;
+  still_open = false;
+  pc_test_queue_text("p");
+  pc_test_on_keys_exhausted([] {
+    if (screen_has("Printer out of paper")) {
+      pc_test_queue_text(" ");
+      return;
+    }
+    still_open = screen_has("Print return");
+    pc_test_queue_text("\x1b");
+  });
+  EXPECT_EQ(run_command_menu(), FC_NONE);
+  EXPECT_TRUE(still_open);
+  EXPECT_FALSE(exists("prt.tmp"));
+}

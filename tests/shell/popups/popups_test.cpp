@@ -1,0 +1,235 @@
+// The calculator, the help viewer and the active forms screen, as the user sees them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "forms/records/records.h"
+#include "forms/records/slots.h"
+#include "screen/screen.h"
+#include "shell/active_forms.h"
+#include "shell/calculator.h"
+#include "shell/help.h"
+#include "taxcalc/taxcalc.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+class Popups : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tst_reset();
+        win_video_init();
+        win_shadow_buffer();
+        win_init_base();
+        win_load_rect();
+        help_set_defaults();
+        help_busy = 0;
+        std::memset(calc_result, 0, CALC_RESULT_SIZE);
+    }
+    // The keypad opens at column 28, row 4: the TOTAL value at (37, 5), the entry at (37, 7).
+    std::string total_row() { return tst_text_at(37, 5, 10); }
+    std::string entry_row() { return tst_text_at(37, 7, 10); }
+};
+
+// ---- Calculator ----------------------------------------------------------------------------
+
+TEST_F(Popups, CalculatorAddsAndKeepsTheResult) {
+    tst_keys("n{Enter}" "100{Enter}{Enter}");
+    EXPECT_TRUE(tst_run(calc_run));
+    EXPECT_EQ(total_row(), "    100.00") << tst_dump();
+    EXPECT_EQ(std::string(calc_result), "    100.00");
+    // The keypad as drawn: its top border and TOTAL row.
+    EXPECT_EQ(tst_text_at(28, 4, 1), "\xC9");
+    EXPECT_EQ(tst_text_at(28, 5, 7), "\xBA TOTAL");
+}
+
+TEST_F(Popups, CalculatorClosesOnEscAndLeavesTheFormUnderneath) {
+    std::string before = tst_line(10);
+    tst_keys("n{Enter}" "25{Enter}{Enter}" "{Esc}");
+    EXPECT_FALSE(tst_run(calc_run));
+    EXPECT_EQ(tst_line(10), before);
+    EXPECT_EQ(std::string(calc_result), "     25.00");
+}
+
+TEST_F(Popups, CalculatorSteps) {
+    struct Case {
+        const char* keys;
+        const char* total;
+        int bells;
+    } cases[] = {
+        {"20{Enter}{Enter}5{Enter}/{Enter}", "      4.00", 0},
+        {"20{Enter}{Enter}0{Enter}/{Enter}", "      0.00", 0},
+        {"20{Enter}{Enter}-3{Enter}/{Enter}", "      0.00", 0},
+        {"20{Enter}{Enter}3{Enter}*{Enter}", "     60.00", 0},
+        {"20{Enter}{Enter}30{Enter}-{Enter}", "    -10.00", 0},
+        {"20{Enter}{Enter}{Enter}c{Enter}", "      0.00", 0},
+        {"20{Enter}{Enter}{Enter}t{Enter}", "     20.00", 0},
+        // Beyond the limit the bell rings and the total stays.
+        {"9999999{Enter}{Enter}1{Enter}{Enter}", "9999999.00", 1},
+        // A total whose text would not fit 10 characters is refused the same way.
+        {"999999{Enter}-{Enter}1000{Enter}-{Enter}", "-999999.00", 1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        tst_keys(std::string("n{Enter}") + c.keys);
+        EXPECT_TRUE(tst_run(calc_run));
+        EXPECT_EQ(total_row(), c.total) << c.keys << "\n" << tst_dump();
+        EXPECT_EQ(pc_test_bells(), c.bells) << c.keys;
+    }
+}
+
+TEST_F(Popups, CalculatorRejectsTextButUsesItsLeadingNumber) {
+    tst_keys("n{Enter}" "12abc{Enter}");
+    EXPECT_TRUE(tst_run(calc_run));
+    EXPECT_TRUE(tst_has("Not a valid number.")) << tst_dump();
+    EXPECT_EQ(pc_test_bells(), 1);
+    SetUp();
+    tst_keys("n{Enter}" "12abc{Enter}" "x");
+    EXPECT_TRUE(tst_run(calc_run));
+    EXPECT_FALSE(tst_has("Not a valid number."));
+    EXPECT_EQ(entry_row(), "     12.00");
+}
+
+TEST_F(Popups, CalculatorFourDecimals) {
+    tst_keys("n{Enter}" "{F4}1.5{Enter}{Enter}");
+    EXPECT_TRUE(tst_run(calc_run));
+    EXPECT_EQ(total_row(), "    1.5000");
+    EXPECT_EQ(tst_text_at(43, 19, 1), "4");
+}
+
+TEST_F(Popups, CalculatorEscInTheOperatorDropsTheStep) {
+    tst_keys("n{Enter}" "7{Enter}{Esc}");
+    EXPECT_TRUE(tst_run(calc_run));
+    EXPECT_EQ(total_row(), "          ");
+    EXPECT_EQ(entry_row(), "      7.00");
+}
+
+TEST_F(Popups, CalculatorMovesUpToTheTopRow) {
+    tst_keys("n{Enter}" "{Enter}u{Enter}");
+    EXPECT_TRUE(tst_run(calc_run));
+    EXPECT_EQ(tst_text_at(28, 1, 1), "\xC9") << tst_dump();
+    EXPECT_EQ(tst_text_at(28, 2, 7), "\xBA TOTAL");
+}
+
+TEST_F(Popups, CalculatorTapeGoesToThePrinter) {
+    TstScratch scratch;
+    tst_keys("y{Enter}" "HEAD{Enter}" "SUB{Enter}" "LIST{Enter}" "x" "100{Enter}{Enter}" "{Esc}");
+    EXPECT_FALSE(tst_run(calc_run)) << tst_dump();
+    std::string expected = std::string(38, ' ') + "\x1b-1HEAD\x1b-0\n" + std::string(38, ' ') +
+                           "SUB\n" + "\n\n\n" + "\x1b-1LIST\x1b-0" + "\n" + " +     100.00\n" +
+                           "\n\f";
+    EXPECT_EQ(tst_spool(), expected);
+}
+
+// ---- Help viewer ---------------------------------------------------------------------------
+
+std::string help_file(int width, int height, const char* const* pages, int n) {
+    std::string out;
+    out.push_back(char(width));
+    out.push_back('\0');
+    out.push_back(char(height));
+    out.push_back('\0');
+    for (int p = 0; p < n; ++p) {
+        std::string page(pages[p]);
+        page.resize(size_t(width * height), ' ');
+        out += page;
+    }
+    return out;
+}
+
+TEST_F(Popups, HelpShowsTheLastPageForAPageBeyondIt) {
+    TstScratch scratch;
+    const char* pages[] = {"PAGE ONE", "PAGE TWO", "PAGE THREE"};
+    tst_write_file("keys.hlp", help_file(40, 5, pages, 3));
+    std::strcpy(help_request.file_name, "keys.hlp");
+    help_request.first_page = 5;
+    tst_keys("{PgDn}");
+    EXPECT_TRUE(tst_run(help_show));
+    EXPECT_TRUE(tst_has("PAGE THREE")) << tst_dump();
+    EXPECT_TRUE(tst_has("Esc: to exit "));
+    // The window asked for (1, 1) stands at (2, 2) inside its frame.
+    EXPECT_EQ(tst_text_at(2, 2, 10), "PAGE THREE");
+}
+
+TEST_F(Popups, HelpPagesAndCloses) {
+    TstScratch scratch;
+    const char* pages[] = {"PAGE ONE", "PAGE TWO"};
+    tst_write_file("forms.hlp", help_file(40, 4, pages, 2));
+    std::string before = tst_line(2);
+    tst_keys("{PgDn}a");
+    EXPECT_TRUE(tst_run(help_forms));
+    EXPECT_EQ(tst_text_at(2, 2, 8), "PAGE TWO");
+    EXPECT_TRUE(tst_has("Forms Information     <ESC> to Exit"));
+    SetUp();
+    tst_keys("{PgDn}{PgUp}{PgUp}");
+    EXPECT_TRUE(tst_run(help_forms));
+    EXPECT_EQ(tst_text_at(2, 2, 8), "PAGE ONE");
+    SetUp();
+    tst_keys("{Esc}");
+    EXPECT_FALSE(tst_run(help_forms));
+    EXPECT_EQ(tst_line(2), before);
+    EXPECT_EQ(help_busy, 0);
+}
+
+TEST_F(Popups, HelpMissingFileIsNamedInAWarning) {
+    TstScratch scratch;
+    tst_keys("");
+    EXPECT_TRUE(tst_run(help_calculator));
+    EXPECT_TRUE(tst_has("The help file calc.hlp is not found")) << tst_dump();
+    EXPECT_TRUE(tst_has("Press any key to continue."));
+    EXPECT_TRUE(tst_has(" Warning: "));
+    EXPECT_EQ(pc_test_bells(), 0);
+}
+
+TEST_F(Popups, HelpLineHelpWithoutAPageShowsNothing) {
+    TstScratch scratch;
+    help_request.first_page = 0;
+    std::string before = tst_dump();
+    EXPECT_FALSE(tst_run(help_lines_1040));
+    EXPECT_EQ(tst_dump(), before);
+}
+
+TEST_F(Popups, HelpFileShorterThanAPageIsNotRead) {
+    TstScratch scratch;
+    tst_write_file("income.hlp", std::string("\x28\x00\x05\x00", 4) + "short");
+    EXPECT_TRUE(tst_run(help_income));
+    EXPECT_TRUE(tst_has("The help file income.hlp is not found")) << tst_dump();
+}
+
+// ---- Active forms --------------------------------------------------------------------------
+
+TEST_F(Popups, ActiveFormsListsAndDropsTheNamedSchedule) {
+    TstScratch scratch;
+    tst_write_file("schd.x", std::string(SCH_PART_D_SIZE, '\0'));
+    form_set_text(form_return.sch_d_flag, "1");
+    form_active_2441 = 1;
+    tst_keys("sch d");
+    EXPECT_TRUE(tst_run(menu_active_forms));
+    EXPECT_TRUE(tst_has("The following forms are active:")) << tst_dump();
+    EXPECT_TRUE(tst_has("<< RETURN OR ESCAPE TO EXIT >>"));
+    EXPECT_EQ(tst_text_at(34, 11, 5), "Sch D");   // box interior from (5, 9)
+    EXPECT_EQ(tst_text_at(34, 10, 4), "2441");
+    SetUp();
+    tst_keys("sch d{Esc}");
+    EXPECT_FALSE(tst_run(menu_active_forms));
+    EXPECT_FALSE(util_file_exists("schd.x"));
+    EXPECT_EQ(std::string(form_return.sch_d_flag), "0");
+    form_active_2441 = 0;
+}
+
+TEST_F(Popups, ActiveFormsComparesWholeNamesWithoutCase) {
+    TstScratch scratch;
+    form_active_4684 = 1;
+    tst_keys("4684{Enter}");
+    EXPECT_FALSE(tst_run(menu_active_forms));
+    EXPECT_EQ(form_active_4684, 1);
+    tst_keys("4684P{Enter}");
+    EXPECT_FALSE(tst_run(menu_active_forms));
+    EXPECT_EQ(form_active_4684, 0);
+    // Nothing in use and nothing typed: nothing deleted.
+    tst_keys("{Enter}");
+    EXPECT_FALSE(tst_run(menu_active_forms));
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// Shared set-up of the shell tests: a scratch folder as the current directory, a fresh PC adapter
+// and screen, an empty return, the test child installed as a child program, screen reading.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "forms/form_engine.h"
+#include "forms/records/records.h"
+#include "platform/pc.h"
+#include "screen/screen.h"
+#include "shell/return_file.h"
+#include "taxcalc/taxcalc.h"
+#include "tests/support/record_fixture.h"
+
+namespace shell_test {
+
+// Thrown by the key handler when a test has used up its keys.
+struct KeysOut {};
+inline void keys_out() { throw KeysOut{}; }
+
+inline std::string tools_dir() {
+  static std::string dir = [] {
+    char cwd[PATH_MAX];
+    std::string here = getcwd(cwd, sizeof cwd) ? cwd : ".";
+    return here + "/../test-tools";
+  }();
+  return dir;
+}
+
+inline std::vector<unsigned char> file_bytes(const std::string& name) {
+  return fixture_read_file(name);
+}
+inline bool exists(const std::string& name) { return std::filesystem::exists(name); }
+inline void write_text(const std::string& name, const std::string& text) {
+  std::ofstream(name, std::ios::binary) << text;
+}
+inline std::string read_text(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+inline void write_bytes(const std::string& name, size_t size, char c) {
+  std::ofstream(name, std::ios::binary) << std::string(size, c);
+}
+
+// The screen as the user sees it.
+inline std::string screen_line(int row) {
+  char out[81];
+  pc_test_screen_line(row, out);
+  return std::string(out, 80);
+}
+inline std::string screen_text() {
+  std::string all;
+  for (int row = 1; row <= 25; row++) all += screen_line(row) + "\n";
+  return all;
+}
+inline bool screen_has(const std::string& text) { return screen_text().find(text) != std::string::npos; }
+
+// Screens seen whenever the program waited for a key that the test had not queued; each such
+// wait is answered with a blank.
+inline std::vector<std::string>& waits() {
+  static std::vector<std::string> seen;
+  return seen;
+}
+inline void answer_waits_with_blank() {
+  waits().clear();
+  pc_test_on_keys_exhausted([] {
+    waits().push_back(screen_text());
+    pc_test_queue_text(" ");
+  });
+}
+inline bool waited_on(const std::string& text) {
+  for (const std::string& s : waits())
+    if (s.find(text) != std::string::npos) return true;
+  return false;
+}
+
+inline void queue_ext(uint8_t scan) { pc_test_queue_ext(scan); }
+inline void queue_key(char c) { pc_test_queue_keys(&c, 1); }
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char cwd[PATH_MAX];
+    ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+    home_ = cwd;
+    tools_dir();
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name) if (c == '/') c = '_';
+    scratch_ = home_ + "/scratch_shell_" + name + "_" + std::to_string(getpid());
+    std::filesystem::remove_all(scratch_);
+    std::filesystem::create_directories(scratch_);
+    ASSERT_EQ(chdir(scratch_.c_str()), 0);
+    pc_test_reset();
+    pc_test_on_keys_exhausted(keys_out);
+    win_video_init();
+    win_shadow_buffer();
+    win_init_base();
+    win_load_rect();
+    reset_return();
+  }
+  void TearDown() override {
+    if (chdir(home_.c_str()) == 0) std::filesystem::remove_all(scratch_);
+  }
+
+  // An empty return and engine state, as at program start.
+  static void reset_return() {
+    std::memset(&form_return, 0, sizeof form_return);
+    std::memset(&form_section_2106, 0, sizeof form_section_2106);
+    std::memset(&form_section_2441, 0, sizeof form_section_2441);
+    std::memset(&form_section_3903, 0, sizeof form_section_3903);
+    std::memset(&form_section_4684, 0, sizeof form_section_4684);
+    std::memset(ret_header, 0, sizeof ret_header);
+    std::memset(ret_file_name, 0, sizeof ret_file_name);
+    form_active_2106 = form_active_2441 = form_active_3903 = form_active_4684 = 0;
+    form_active_eic = form_active_ira = 0;
+    form_page = form_field_index = form_resume_field = form_sub_resume_field = 0;
+    std::snprintf(form_name, sizeof form_name, "%s", "1040");
+  }
+
+  // Installs the test child under a child program's resting name; the test skips without it.
+  void install_child(const char* resting_name) {
+    std::string source = tools_dir() + "/testchild";
+    if (!exists(source)) GTEST_SKIP() << "test child not built: " << source;
+    std::filesystem::copy_file(source, resting_name,
+                               std::filesystem::copy_options::overwrite_existing);
+    chmod(resting_name, 0755);
+  }
+  // What the child logged, one line a run.
+  std::vector<std::string> child_runs() {
+    std::vector<std::string> lines;
+    std::ifstream in("testchild.log");
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  std::string home_, scratch_;
+};
+
+}  // namespace shell_test

@@ -1,0 +1,226 @@
+// In-process test harness; see harness.h.
+#include "tests/support/harness.h"
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include <ftw.h>
+
+static void throw_keys_exhausted() { throw KeysExhausted{}; }
+static void throw_exit(int status) { throw ProgramExit{status}; }
+
+void tst_reset() {
+  pc_test_reset();
+  pc_test_on_keys_exhausted(throw_keys_exhausted);
+  pc_test_on_exit(throw_exit);
+}
+
+struct KeyName {
+  const char* name;
+  int scan;   // extended key scan code, or -1 for a plain byte
+  int byte;
+};
+
+static const KeyName KEY_NAMES[] = {
+    {"Enter", -1, 0x0D}, {"Esc", -1, 0x1B}, {"Tab", -1, 0x09}, {"Backspace", -1, 0x08},
+    {"Space", -1, 0x20}, {"F1", 0x3B, 0}, {"F2", 0x3C, 0}, {"F3", 0x3D, 0}, {"F4", 0x3E, 0},
+    {"F5", 0x3F, 0}, {"F6", 0x40, 0}, {"F7", 0x41, 0}, {"F8", 0x42, 0}, {"F9", 0x43, 0},
+    {"F10", 0x44, 0}, {"Home", 0x47, 0}, {"Up", 0x48, 0}, {"PgUp", 0x49, 0}, {"Left", 0x4B, 0},
+    {"Right", 0x4D, 0}, {"End", 0x4F, 0}, {"Down", 0x50, 0}, {"PgDn", 0x51, 0},
+    {"Ins", 0x52, 0}, {"Del", 0x53, 0}};
+
+static const uint8_t ALT_SCAN[26] = {
+    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
+    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+
+static int alt_letter(const std::string& name) {
+  if (name.size() == 5 && name.compare(0, 4, "Alt+") == 0 && std::isalpha(static_cast<unsigned char>(name[4])))
+    return std::toupper(static_cast<unsigned char>(name[4])) - 'A';
+  return -1;
+}
+
+int tst_scan(const std::string& name) {
+  for (const KeyName& k : KEY_NAMES)
+    if (name == k.name) return k.scan;
+  int a = alt_letter(name);
+  return a >= 0 ? ALT_SCAN[a] : -1;
+}
+
+static void fail_name(const std::string& name) {
+  std::fprintf(stderr, "tst_key: unknown key name \"%s\"\n", name.c_str());
+  std::abort();
+}
+
+void tst_key(const std::string& name, int count) {
+  for (int i = 0; i < count; i++) {
+    bool done = false;
+    for (const KeyName& k : KEY_NAMES) {
+      if (name != k.name) continue;
+      if (k.scan >= 0) pc_test_queue_ext(static_cast<uint8_t>(k.scan));
+      else {
+        char b = static_cast<char>(k.byte);
+        pc_test_queue_keys(&b, 1);
+      }
+      done = true;
+      break;
+    }
+    if (done) continue;
+    if (int a = alt_letter(name); a >= 0) {
+      pc_test_queue_ext(ALT_SCAN[a]);
+    } else if (name.size() == 6 && name.compare(0, 5, "Ctrl+") == 0 && std::isalpha(static_cast<unsigned char>(name[5]))) {
+      char b = static_cast<char>(std::toupper(static_cast<unsigned char>(name[5])) - 'A' + 1);
+      pc_test_queue_keys(&b, 1);
+    } else {
+      fail_name(name);
+    }
+  }
+}
+
+void tst_keys(const std::string& script) {
+  for (size_t i = 0; i < script.size(); i++) {
+    if (script[i] != '{') {
+      pc_test_queue_keys(&script[i], 1);
+      continue;
+    }
+    if (i + 1 < script.size() && script[i + 1] == '{') {
+      pc_test_queue_keys("{", 1);
+      i++;
+      continue;
+    }
+    size_t end = script.find('}', i);
+    if (end == std::string::npos) fail_name(script.substr(i));
+    std::string name = script.substr(i + 1, end - i - 1);
+    int count = 1;
+    if (size_t star = name.find('*'); star != std::string::npos) {
+      count = std::atoi(name.c_str() + star + 1);
+      name.resize(star);
+    }
+    tst_key(name, count);
+    i = end;
+  }
+}
+
+void tst_text(const std::string& text) { pc_test_queue_keys(text.data(), static_cast<int>(text.size())); }
+int tst_keys_left() { return pc_test_keys_left(); }
+
+bool tst_run(const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const KeysExhausted&) {
+    return true;
+  }
+  return false;
+}
+
+int tst_run_exit(const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const KeysExhausted&) {
+    return -1;
+  } catch (const ProgramExit& e) {
+    return e.status;
+  }
+  return -1;
+}
+
+std::string tst_line(int row) {
+  char line[81];
+  pc_test_screen_line(row, line);
+  return std::string(line, row >= 1 && row <= PC_ROWS ? PC_COLS : 0);
+}
+
+std::vector<std::string> tst_screen() {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= PC_ROWS; r++) rows.push_back(tst_line(r));
+  return rows;
+}
+
+std::string tst_text_at(int col, int row, int n) {
+  std::string line = tst_line(row);
+  if (col < 1 || col > PC_COLS || n <= 0) return "";
+  return line.substr(static_cast<size_t>(col - 1), static_cast<size_t>(n));
+}
+
+bool tst_find(const std::string& text, int* col, int* row) {
+  for (int r = 1; r <= PC_ROWS; r++) {
+    size_t at = tst_line(r).find(text);
+    if (at != std::string::npos) {
+      if (col) *col = static_cast<int>(at) + 1;
+      if (row) *row = r;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool tst_has(const std::string& text) { return tst_find(text); }
+
+uint8_t tst_attr(int col, int row) { return pc_test_attr(col, row); }
+
+bool tst_attr_run(int col, int row, int n, uint8_t attr) {
+  for (int i = 0; i < n; i++)
+    if (pc_test_attr(col + i, row) != attr) return false;
+  return true;
+}
+
+TstCursor tst_cursor() {
+  int col, row, visible;
+  pc_test_cursor(&col, &row, &visible);
+  return {col, row, visible != 0};
+}
+
+std::string tst_dump() {
+  std::ostringstream out;
+  for (int r = 1; r <= PC_ROWS; r++) {
+    std::string line = tst_line(r);
+    for (char& c : line)
+      if (static_cast<unsigned char>(c) < 0x20) c = '.';
+    char num[8];
+    std::snprintf(num, sizeof num, "%2d|", r);
+    out << num << line << "|\n";
+  }
+  return out.str();
+}
+
+// ---- Files -------------------------------------------------------------------------------------
+static int remove_entry(const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); }
+
+TstScratch::TstScratch() {
+  char cwd[4096];
+  if (getcwd(cwd, sizeof cwd)) previous = cwd;
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/taxdesk-test-XXXXXX";
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back(0);
+  if (!mkdtemp(buf.data()) || chdir(buf.data()) != 0) {
+    std::perror("TstScratch");
+    std::abort();
+  }
+  path = buf.data();
+}
+
+TstScratch::~TstScratch() {
+  pc_printer_flush();
+  if (!previous.empty() && chdir(previous.c_str()) != 0) std::perror("TstScratch");
+  nftw(path.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+std::string tst_read_file(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void tst_write_file(const std::string& name, const std::string& bytes) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string tst_spool() {
+  pc_printer_flush();
+  return tst_read_file("lpt1.prn");
+}
