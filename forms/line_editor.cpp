@@ -2,12 +2,12 @@
 #include <cstring>
 
 #include "forms/form_engine.h"
+#include "forms/records/slots.h"
 #include "platform/pc.h"
 #include "screen/screen.h"
 
 namespace {
 
-constexpr char FILL = '_';
 constexpr int HALF_SIZE = 256;           // each half of the text, and the joined text
 constexpr int FIELD_MAX = 159;           // longest field text the editor takes
 
@@ -28,7 +28,7 @@ void strip_fill(char* text) {
   char out[FIELD_MAX + 1];
   int n = 0;
   for (const char* p = text; *p && n < FIELD_MAX; p++)
-    if (*p != FILL) out[n++] = *p;
+    if (*p != FIELD_FILL) out[n++] = *p;
   out[n] = 0;
   std::strcpy(text, out);
 }

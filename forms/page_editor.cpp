@@ -6,15 +6,14 @@
 #include <cstring>
 
 #include "forms/form_engine.h"
-#include "screen/screen.h"
 #include "forms/records/slots.h"
+#include "screen/screen.h"
 #include "screen/util.h"
 #include "shell/calculator.h"
 
 namespace {
 
-constexpr char FILL = '_';
-constexpr float AMOUNT_LIMIT = 1000000000.0f;   // amounts must stay below this in size
+constexpr double AMOUNT_LIMIT = 1000000000.0;   // amounts must stay below this in size
 
 int colour_mode() { return win_state.screen_mode == 3; }
 
@@ -47,7 +46,7 @@ void draw_page(const FieldDef* table, int16_t count) {
     if (!band) {
       win_state.draw_attr = bright();
       if (f->value[0] == 0) {
-        std::memset(f->value, FILL, f->width);
+        std::memset(f->value, FIELD_FILL, f->width);
         f->value[f->width] = 0;
       }
     }
@@ -93,8 +92,9 @@ int16_t start_index(const PageEditorSpec* spec, const FieldDef* table, int16_t c
 int check_amount(const FieldDef* f, void (*pad)(char*)) {
   if (!util_is_amount_text(f->value)) return 0;
   if (f->value[0] == 0) return 1;
-  float x = static_cast<float>(form_parse_amount(f->value, static_cast<size_t>(f->width) + 1));
-  if (!(x < AMOUNT_LIMIT && x > -AMOUNT_LIMIT)) return 0;
+  double typed = form_parse_amount(f->value, static_cast<size_t>(f->width) + 1);
+  if (!(typed < AMOUNT_LIMIT && typed > -AMOUNT_LIMIT)) return 0;
+  float x = static_cast<float>(typed);
   char buf[16];
   std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(util_round_dollars(x)));
   if (std::strlen(buf) > static_cast<size_t>(f->width)) return 0;

@@ -127,7 +127,7 @@ void help_menu() {
 void prefill(const SubformDriver& d) {
   if (d.name_slot && form_slot_blank(d.name_slot, d.name_size) &&
       !form_slot_blank(form_return.first_name)) {
-    char name[sizeof form_return.first_name + 1 + sizeof form_return.last_name];
+    char name[sizeof form_return.first_name + 1 + sizeof form_return.last_name + 1];
     std::size_t n = form_slot_length(form_return.first_name);
     std::memcpy(name, form_return.first_name, n);
     if (!form_slot_blank(form_return.last_name)) {
@@ -164,8 +164,8 @@ FormCode run_subform(const SubformDriver& d, int16_t first_page, int16_t first_m
   prefill(d);
 
   int16_t page = (first_page >= 0 && first_page < d.page_count) ? first_page : 0;
-  if (d.schedule_a && first_mode == 2 && sch_a_form_field >= 0) {
-    form_sub_resume_field = sch_a_form_field;
+  if (d.schedule_a) {
+    if (first_mode == 2 && sch_a_form_field >= 0) form_sub_resume_field = sch_a_form_field;
     sch_a_form_field = -1;
   }
   FormCode code = form_edit_page(d.pages[page], first_mode);

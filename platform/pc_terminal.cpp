@@ -275,7 +275,8 @@ static void decode_pending(int timed_out) {
     int key_len = 0;
     int used = pc_decode_key(pending, pending_n, timed_out, key, &key_len);
     if (used == 0) break;
-    if (key_len) pc_queue_push(key, key_len);
+    // while the terminal is too small nothing can be seen: keys are dropped, but Ctrl-Break
+    if (key_len && (!too_small || (key_len == 1 && key[0] == 0x03))) pc_queue_push(key, key_len);
     std::memmove(pending, pending + used, static_cast<size_t>(pending_n - used));
     pending_n -= used;
   }

@@ -27,25 +27,21 @@ const char* lpt_underlined_field(char* text, int16_t width) {
   static char field[sizeof UNDERLINE_ON + FIELD_MAX + sizeof UNDERLINE_OFF];
   if (width > FIELD_MAX + 1) width = FIELD_MAX + 1;
   char formatted[FIELD_MAX + 1];
-  if (width == 11) {
-    util_pad_left10(text);
+  size_t len = std::strlen(text);
+  size_t want = width > 1 ? size_t(width - 1) : 0;
+  if (len == 0) {
+    // An empty text gives the blanks but stays empty itself.
+    std::memset(formatted, ' ', want);
+    formatted[want] = 0;
+  } else {
+    if (width == 11) {
+      util_pad_left10(text);
+    } else if (len < want) {
+      std::memset(text + len, ' ', want - len);
+      text[want] = 0;
+    }
     std::strncpy(formatted, text, FIELD_MAX);
     formatted[FIELD_MAX] = 0;
-  } else {
-    size_t len = std::strlen(text);
-    size_t want = width > 1 ? size_t(width - 1) : 0;
-    if (len == 0) {
-      // An empty text gives the blanks but stays empty itself.
-      std::memset(formatted, ' ', want);
-      formatted[want] = 0;
-    } else {
-      if (len < want) {
-        std::memset(text + len, ' ', want - len);
-        text[want] = 0;
-      }
-      std::strncpy(formatted, text, FIELD_MAX);
-      formatted[FIELD_MAX] = 0;
-    }
   }
   std::strcpy(field, UNDERLINE_ON);
   std::strcat(field, formatted);

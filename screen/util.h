@@ -92,7 +92,8 @@ void lpt_send_text(const char* text);   // every byte up to the NUL; the status 
 int16_t lpt_ready();
 // A field of the calculator tape: width 11 right-justifies text in 10 in place; any other width
 // appends blanks in place up to width - 1 characters (the buffer must hold width bytes; width is
-// cut to 94). Returns ESC "-1", the field, ESC "-0", valid until the next call.
+// cut to 94). An empty text gives width - 1 blanks and stays empty. Returns ESC "-1", the field,
+// ESC "-0", valid until the next call.
 const char* lpt_underlined_field(char* text, int16_t width);
 void lpt_center_line(const char* text);        // (80 - length) / 2 blanks, text, LF
 void lpt_center_underlined(const char* text);  // the same, the text underlined

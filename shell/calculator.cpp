@@ -10,6 +10,7 @@
 #include "screen/screen.h"
 
 char calc_result[CALC_RESULT_SIZE];
+void (*calc_format_rate)(float x, char* out, size_t size) = util_format_rate10;
 
 namespace {
 
@@ -107,7 +108,7 @@ void calc_tape(const CalcState& s, const char* text) {
 
 void calc_format(const CalcState& s, float x, char* out) {
     if (s.precision == '4')
-        util_format_rate10(x, out, ENTRY_SIZE);
+        calc_format_rate(x, out, ENTRY_SIZE);
     else
         util_format_money10(x, out, ENTRY_SIZE);
 }

@@ -23,7 +23,7 @@ const BoxDef BOX_PRINT_WORKING = {10, 12, 30, 4, "", BOX_SILENT, BOX_NO_WAIT, BO
                                   {2, 3, "(To abort, turn off printer)"},
                                   {0, 0, nullptr}}};
 // A child that cannot be started: its error number, with the bell, until a key.
-const BoxDef BOX_ERROR_CODE = {10, 12, 27, 4, "", BOX_BELL_BEFORE, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
+const BoxDef BOX_ERROR_CODE = {10, 17, 27, 4, "", BOX_BELL_BEFORE, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
                                0, 0,
                                {{2, 2, nullptr}, {2, 4, "   < PRESS ANY KEY >"}, {0, 0, nullptr}}};
 

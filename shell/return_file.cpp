@@ -83,12 +83,12 @@ int16_t read_part_file(const char* name, unsigned char* out, size_t size) {
   return got == size;
 }
 
+// A working file of this run (a schedule part): written whole and checked, not made durable.
 int16_t write_new_file(const char* name, const void* data, size_t size) {
   pc_dos_delete(name);
   FILE* f = pc_fopen(name, "wb");
   if (!f) return 0;
   int16_t ok = write_all(f, data, size);
-  ok = (pc_fflush_durable(f) == 0) && ok;
   ok = (pc_fclose(f) == 0) && ok;
   if (!ok) pc_dos_delete(name);
   return ok;
@@ -169,7 +169,12 @@ int16_t ret_save(const char* name) {
   size_t at = 0;
   std::memcpy(file_image, &header, RETURN_HEADER_SIZE);
   at += RETURN_HEADER_SIZE;
+  // The file carries its own name; the return in memory takes it only once the file is written.
   std::memcpy(file_image + at, &form_return, RETURN_BLOCK_SIZE);
+  if (!is_print_file) {
+    ReturnBlock* image_block = reinterpret_cast<ReturnBlock*>(file_image + at);
+    set_text(image_block->file_name, sizeof image_block->file_name, name);
+  }
   at += RETURN_BLOCK_SIZE;
   for (int i = 0; i < FILE_PART_COUNT; i++) {
     if (!present[i]) continue;

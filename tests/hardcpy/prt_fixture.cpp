@@ -1,5 +1,7 @@
 #include "tests/hardcpy/prt_fixture.h"
 
+#include "tests/support/record_fixture.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,27 +11,18 @@
 #include <iterator>
 
 namespace {
-// File order of the records behind the header, and where the header keeps each position.
-struct FileOrder {
-    PrintRecord rec;
-    std::size_t header_offset;
-};
-const FileOrder FILE_ORDER[PRINT_REC_COUNT] = {
-    {PRINT_REC_BLOCK, offsetof(ReturnFileHeader, block_pos)},
-    {PRINT_REC_2106, offsetof(ReturnFileHeader, f2106_pos)},
-    {PRINT_REC_3903, offsetof(ReturnFileHeader, f3903_pos)},
-    {PRINT_REC_4684, offsetof(ReturnFileHeader, f4684_pos)},
-    {PRINT_REC_2441, offsetof(ReturnFileHeader, f2441_pos)},
-    {PRINT_REC_SCH_C, offsetof(ReturnFileHeader, sch_c_pos)},
-    {PRINT_REC_SCH_D, offsetof(ReturnFileHeader, sch_d_pos)},
-    {PRINT_REC_SCH_E, offsetof(ReturnFileHeader, sch_e_pos)},
-};
-
 const SlotDesc* find_slot(PrintRecord rec, int offset) {
-    const RecordDesc* d = prt_desc(rec);
-    for (std::size_t i = 0; i < d->count; ++i)
-        if (d->slots[i].offset == offset && d->slots[i].kind != SLOT_UNUSED) return &d->slots[i];
-    return nullptr;
+    std::string name = "@" + std::to_string(offset);
+    return fixture_find(*prt_desc(rec), name.c_str());
+}
+
+// The record's bytes with the fixture's slots written in.
+template <class R> R build_record(const PrtFixture& fixture, PrintRecord rec) {
+    R record{};
+    unsigned char* bytes = reinterpret_cast<unsigned char*>(&record);
+    for (const auto& [offset, text] : fixture.slots[rec])
+        std::memcpy(bytes + offset, text.data(), text.size());
+    return record;
 }
 }  // namespace
 
@@ -72,26 +65,29 @@ void prt_flag_all(PrtFixture& fixture) {
 }
 
 std::string prt_image(const PrtFixture& fixture) {
-    std::string header(RETURN_HEADER_SIZE, '\0');
-    std::string body;
-    long next = static_cast<long>(RETURN_HEADER_SIZE);
-    for (const FileOrder& order : FILE_ORDER) {
-        std::string pos = SECTION_ABSENT;
-        if (fixture.present[order.rec]) {
-            std::string rec(prt_desc(order.rec)->size, '\0');
-            for (const auto& [offset, text] : fixture.slots[order.rec])
-                std::memcpy(&rec[static_cast<std::size_t>(offset)], text.data(), text.size());
-            pos = std::to_string(next);
-            next += static_cast<long>(rec.size());
-            body += rec;
-        }
-        std::memcpy(&header[order.header_offset], pos.c_str(), pos.size());
-    }
+    ReturnBlock block = build_record<ReturnBlock>(fixture, PRINT_REC_BLOCK);
+    FormSection2106 f2106 = build_record<FormSection2106>(fixture, PRINT_REC_2106);
+    FormSection2441 f2441 = build_record<FormSection2441>(fixture, PRINT_REC_2441);
+    FormSection3903 f3903 = build_record<FormSection3903>(fixture, PRINT_REC_3903);
+    FormSection4684 f4684 = build_record<FormSection4684>(fixture, PRINT_REC_4684);
+    SchPartC sch_c = build_record<SchPartC>(fixture, PRINT_REC_SCH_C);
+    SchPartD sch_d = build_record<SchPartD>(fixture, PRINT_REC_SCH_D);
+    SchPartE sch_e = build_record<SchPartE>(fixture, PRINT_REC_SCH_E);
+    FixtureReturn parts;
+    parts.block = &block;
+    if (fixture.present[PRINT_REC_2106]) parts.f2106 = &f2106;
+    if (fixture.present[PRINT_REC_2441]) parts.f2441 = &f2441;
+    if (fixture.present[PRINT_REC_3903]) parts.f3903 = &f3903;
+    if (fixture.present[PRINT_REC_4684]) parts.f4684 = &f4684;
+    if (fixture.present[PRINT_REC_SCH_C]) parts.sch_c = &sch_c;
+    if (fixture.present[PRINT_REC_SCH_D]) parts.sch_d = &sch_d;
+    if (fixture.present[PRINT_REC_SCH_E]) parts.sch_e = &sch_e;
+    std::vector<unsigned char> bytes = fixture_return_image(parts);
+    std::string image(bytes.begin(), bytes.end());
     for (const auto& [offset, text] : fixture.header) {
-        std::memset(&header[static_cast<std::size_t>(offset)], 0, RETURN_HEADER_SLOT_SIZE);
-        std::memcpy(&header[static_cast<std::size_t>(offset)], text.data(), text.size());
+        std::memset(&image[static_cast<std::size_t>(offset)], 0, RETURN_HEADER_SLOT_SIZE);
+        std::memcpy(&image[static_cast<std::size_t>(offset)], text.data(), text.size());
     }
-    std::string image = header + body;
     if (fixture.cut_to >= 0 && static_cast<std::size_t>(fixture.cut_to) < image.size())
         image.resize(static_cast<std::size_t>(fixture.cut_to));
     return image;

@@ -1,5 +1,5 @@
-// Builds a return file image (header of part positions, ReturnBlock, sections, schedule parts)
-// from named slots, the way the main program writes prt.tmp.
+// A prt.tmp for the print tests, from slots named by record and offset, written through the
+// shared return-image builder; it can also damage the header or cut the file short.
 #pragma once
 
 #include <map>
@@ -10,7 +10,7 @@
 
 struct PrtFixture {
     std::map<int, std::string> slots[PRINT_REC_COUNT];   // offset -> text (NUL added when it fits)
-    bool present[PRINT_REC_COUNT] = {true, false, false, false, false, false, false, false};
+    bool present[PRINT_REC_COUNT] = {true, false, false, false, false, false, false, false};  // block always
     std::map<int, std::string> header;   // header slot offset -> text, over the computed positions
     long cut_to = -1;                    // the file is cut to this many bytes
 };

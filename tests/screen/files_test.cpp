@@ -87,6 +87,10 @@ TEST_F(UtilFiles, CountAndExists) {
   EXPECT_EQ(util_file_exists("none.x92"), 0);
   EXPECT_EQ(util_file_exists("../smith.x92"), 0);
   EXPECT_EQ(util_current_drive() >= 0, true);
+  fs::create_directory("sub");
+  touch("sub/deep.x92");
+  EXPECT_EQ(util_count_files("sub/*.x92"), 0);   // no path reaches another folder
+  EXPECT_EQ(util_count_files("../*"), 0);
 }
 
 TEST_F(UtilFiles, DiskFree) {

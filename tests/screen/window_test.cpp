@@ -263,6 +263,40 @@ TEST_F(Windows, ACoveredWindowMovesUnderTheTopOne) {
   EXPECT_EQ(screen_text(30, 5, 10), "BBBBBBBBBB");
 }
 
+TEST_F(Windows, ClosingTheMiddleOfThreeKeepsTheLayers) {
+  int16_t a = open_box(5, 5, 20, 5);
+  win_print_at(1, 1, "AAAAAAAAAAAAAAAAAAAA");
+  int16_t b = open_box(10, 6, 20, 5);
+  win_print_at(1, 1, "BBBBBBBBBBBBBBBBBBBB");
+  int16_t c = open_box(15, 7, 20, 5);
+  win_print_at(1, 1, "CCCCCCCCCCCCCCCCCCCC");
+  auto with_all = screen_lines();
+  win_close(0);
+  win_close(12);   // not open
+  EXPECT_EQ(screen_lines(), with_all);
+  win_close(b);
+  EXPECT_EQ(win_state.current_window, c);
+  EXPECT_EQ(win_state.window_depth, 2);
+  EXPECT_EQ(win_stack_index(b), -1);
+  EXPECT_EQ(win_state.window_stack[3], b);   // the first free id
+  EXPECT_EQ(screen_text(5, 5, 20), "AAAAAAAAAAAAAAAAAAAA");   // A's row, B's frame gone
+  EXPECT_EQ(screen_text(10, 6, 4), "    ");
+  EXPECT_EQ(screen_text(15, 7, 20), "CCCCCCCCCCCCCCCCCCCC");
+  win_close_top();
+  EXPECT_EQ(win_state.current_window, a);
+  EXPECT_EQ(win_table[a].image, nullptr);
+  win_print_at(1, 2, "top again");
+  EXPECT_EQ(screen_text(5, 6, 9), "top again");
+}
+
+TEST_F(Windows, PrintIntoTheCoveredBaseWindow) {
+  open_box(10, 10, 20, 3);
+  win_print_in(0, 1, 25, "status line");
+  EXPECT_EQ(screen_text(1, 25, 11), std::string(11, ' '));
+  win_close_top();
+  EXPECT_EQ(screen_text(1, 25, 11), "status line");
+}
+
 TEST_F(Windows, CenteredOpen) {
   int16_t id = win_open_centered(60, 20, WIN_SINGLE_FRAME, "", 7, 7);
   EXPECT_EQ(win_table[id].left, 10);   // 40 - 30

@@ -10,7 +10,7 @@ class DialogsTest : public ShellTest {};
 
 TEST_F(DialogsTest, SaveRefusesNewInAnyCase) {
   for (const char* name : {"NEW", "new", "nEw", "  new"}) {
-    answer_waits_with_blank();
+    note_waits();
     pc_test_queue_text(name);
     pc_test_queue_text("\r");
     EXPECT_EQ(menu_save_return(), 0) << name;
@@ -21,7 +21,7 @@ TEST_F(DialogsTest, SaveRefusesNewInAnyCase) {
 
 TEST_F(DialogsTest, SaveRefusesNamesThatAreNoDosNames) {
   for (const char* name : {"a.b", "a b", "a*", "a?", "a/b", "", "   ", "a\\b", "a:b"}) {
-    answer_waits_with_blank();
+    note_waits();
     pc_test_queue_text(name);
     pc_test_queue_text("\r");
     EXPECT_EQ(menu_save_return(), 0) << name;
@@ -32,7 +32,7 @@ TEST_F(DialogsTest, SaveRefusesNamesThatAreNoDosNames) {
 }
 
 TEST_F(DialogsTest, SaveTrimsTheNameAndWritesItInCapitals) {
-  answer_waits_with_blank();
+  note_waits();
   pc_test_queue_text(" smi$-_1");
   pc_test_queue_text("\r");
   EXPECT_EQ(menu_save_return(), 1);
@@ -45,7 +45,7 @@ TEST_F(DialogsTest, SaveTrimsTheNameAndWritesItInCapitals) {
 
 TEST_F(DialogsTest, SaveAsksBeforeOverwriting) {
   write_text("SMITH.X92", "old");
-  answer_waits_with_blank();
+  note_waits();
   pc_test_queue_text("smith\rn");
   EXPECT_EQ(menu_save_return(), 0);
   EXPECT_EQ(read_text("SMITH.X92"), "old");
@@ -66,7 +66,7 @@ TEST_F(DialogsTest, EscAtTheNameWritesNothing) {
 
 TEST_F(DialogsTest, SaveWithoutRoomShowsTheDiskBoxAndKeepsTheName) {
   std::snprintf(ret_file_name, sizeof ret_file_name, "%s", "OLD.X92");
-  answer_waits_with_blank();
+  note_waits();
   pc_test_force_disk_free(4000);
   pc_test_queue_text("smith\r");
   EXPECT_EQ(menu_save_return(), 1);
@@ -77,7 +77,7 @@ TEST_F(DialogsTest, SaveWithoutRoomShowsTheDiskBoxAndKeepsTheName) {
 
 TEST_F(DialogsTest, AFailedWriteShowsTheDiskErrorBoxAndKeepsTheOldFile) {
   write_text("SMITH.X92", "old");
-  answer_waits_with_blank();
+  note_waits();
   pc_test_queue_text("smith\ry");
   pc_test_fail_write_after(1);
   EXPECT_EQ(menu_save_return(), 0);
@@ -87,19 +87,23 @@ TEST_F(DialogsTest, AFailedWriteShowsTheDiskErrorBoxAndKeepsTheOldFile) {
 
 TEST_F(DialogsTest, LoadWithNoSavedReturnShowsTheNoFilesBox) {
   fixture_fill(form_return, {{"first_name", "ANN"}});
-  answer_waits_with_blank();
+  note_waits();
   EXPECT_EQ(menu_load_return(), 0);
   EXPECT_TRUE(waited_on("No Files Available"));
   EXPECT_STREQ(form_return.first_name, "ANN");
 }
 
 TEST_F(DialogsTest, EscInTheListLoadsNothing) {
-  auto block = fixture_record<ReturnBlock>({{"first_name", "BOB"}});
-  ASSERT_TRUE(fixture_write_file("BOB.X92", fixture_return_image({.block = &block})));
-  fixture_fill(form_return, {{"first_name", "ANN"}});
-  pc_test_queue_text("\x1b");
+  for (const char* name : {"ANN.X92", "BOB.X92"}) {
+    auto block = fixture_record<ReturnBlock>({{"first_name", name}});
+    ASSERT_TRUE(fixture_write_file(name, fixture_return_image({.block = &block})));
+  }
+  fixture_fill(form_return, {{"first_name", "CAY"}});
+  note_waits();   // the list is left with Esc
   EXPECT_EQ(menu_load_return(), 1);
-  EXPECT_STREQ(form_return.first_name, "ANN");
+  ASSERT_EQ(waits().size(), 1u);
+  EXPECT_TRUE(waited_on("ANN.X92     ") && waited_on("BOB.X92     "));
+  EXPECT_STREQ(form_return.first_name, "CAY");
 }
 
 TEST_F(DialogsTest, LoadTakesThePickedReturnAndItsName) {
@@ -108,14 +112,8 @@ TEST_F(DialogsTest, LoadTakesThePickedReturnAndItsName) {
     ASSERT_TRUE(fixture_write_file(name, fixture_return_image({.block = &block})));
   }
   std::snprintf(form_name, sizeof form_name, "%s", "Sch A");
-  static bool listed;
-  listed = false;
-  pc_test_on_keys_exhausted([] {
-    listed = screen_has("ANN.X92") && screen_has("BOB.X92");
-    pc_test_queue_text("b\r");
-  });
+  pc_test_queue_text("b\r");
   EXPECT_EQ(menu_load_return(), 1);
-  EXPECT_TRUE(listed);
   EXPECT_STREQ(form_return.first_name, "BOB.X92");
   EXPECT_STREQ(ret_file_name, "BOB.X92");
   EXPECT_STREQ(form_return.file_name, "BOB.X92");
@@ -127,7 +125,7 @@ TEST_F(DialogsTest, ADamagedReturnIsRefusedWithTheDiskErrorBox) {
   fixture_fill(form_return, {{"first_name", "ANN"}});
   std::snprintf(ret_file_name, sizeof ret_file_name, "%s", "ANN.X92");
   const auto before = fixture_bytes(form_return);
-  answer_waits_with_blank();
+  note_waits();
   pc_test_queue_text("\r");
   EXPECT_EQ(menu_load_return(), 0);
   EXPECT_TRUE(waited_on("Disk error."));

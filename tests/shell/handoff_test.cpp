@@ -45,7 +45,7 @@ TEST_F(HandoffTest, AFailedExchangeWriteLeavesNoFile) {
 }
 
 TEST_F(HandoffTest, SchedulesRunHandsTheRecordOverAndTakesItBack) {
-  install_child("annex.chd");
+  INSTALL_CHILD("annex.chd");
   write_text("testchild.cfg", "log\nset 57 1\nset 3031 1500\nset 35 4\nset 46 3\n");
   request_sch_c();
   menu_schedules_run();
@@ -68,7 +68,7 @@ TEST_F(HandoffTest, SchedulesRunHandsTheRecordOverAndTakesItBack) {
 }
 
 TEST_F(HandoffTest, ResumePositionReadBackIsClamped) {
-  install_child("annex.chd");
+  INSTALL_CHILD("annex.chd");
   struct Case { const char* page; const char* field; int want_page; bool field_zero; };
   const Case cases[] = {{"9", "3", 0, false}, {"-1", "2", 0, false}, {"3", "999", 3, false},
                         {"3", "-5", 3, true}, {"x", "y", 0, true}};
@@ -85,7 +85,7 @@ TEST_F(HandoffTest, ResumePositionReadBackIsClamped) {
 }
 
 TEST_F(HandoffTest, AChildThatLeavesABadExchangeFileChangesNothing) {
-  install_child("annex.chd");
+  INSTALL_CHILD("annex.chd");
   for (const char* cfg : {"set 57 1\nsize 4000\n", "set 57 1\nsize 5000\n", "del_sch\n"}) {
     write_text("testchild.cfg", cfg);
     request_sch_c();
@@ -107,7 +107,6 @@ TEST_F(HandoffTest, AMissingChildShowsItsErrorCodeInABellBox) {
   // The box waits for a key: look at the screen then.
   pc_test_on_keys_exhausted([] {
     *seen_ptr = screen_has("Error Code: 2") && screen_has("SWITCHING");
-    pc_test_queue_text(" ");
   });
   menu_schedules_run();
   EXPECT_TRUE(seen);
@@ -120,7 +119,7 @@ TEST_F(HandoffTest, AMissingChildShowsItsErrorCodeInABellBox) {
 }
 
 TEST_F(HandoffTest, NoChildRunsWhenTheExchangeFileCannotBeWritten) {
-  install_child("annex.chd");
+  INSTALL_CHILD("annex.chd");
   struct Fault { const char* what; const char* box; void (*arm)(); };
   const Fault faults[] = {
       {"create", "Disk error. Error opening file.", [] { pc_test_fail_next_create(); }},
@@ -136,7 +135,6 @@ TEST_F(HandoffTest, NoChildRunsWhenTheExchangeFileCannotBeWritten) {
     seen = false;
     pc_test_on_keys_exhausted([] {
       seen = screen_has(box_text);
-      pc_test_queue_text(" ");
     });
     menu_schedules_run();
     pc_test_fail_write_after(-1);
@@ -148,7 +146,7 @@ TEST_F(HandoffTest, NoChildRunsWhenTheExchangeFileCannotBeWritten) {
 }
 
 TEST_F(HandoffTest, ScheduleDRecalculationRunsOnlyForAnExistingScheduleD) {
-  install_child("annex.chd");
+  INSTALL_CHILD("annex.chd");
   write_text("testchild.cfg", "log\n");
   struct Case { bool part_file; FixtureSlots slots; bool runs; };
   const Case cases[] = {
@@ -178,7 +176,7 @@ TEST_F(HandoffTest, ScheduleDRecalculationRunsOnlyForAnExistingScheduleD) {
 }
 
 TEST_F(HandoffTest, PrintRunHandsAWholePrtTmpToHardcpy) {
-  install_child("hardcpy.chd");
+  INSTALL_CHILD("hardcpy.chd");
   write_text("testchild.cfg", "log\nkeep_prt handed.bin\ndel_prt\n");
   fixture_fill(form_return, {{"first_name", "ANN"}, {"ssn", "123-45-6789"}});
   std::snprintf(form_return.file_name, sizeof form_return.file_name, "%s", "ANN.X92");
@@ -201,13 +199,12 @@ TEST_F(HandoffTest, PrintRunHandsAWholePrtTmpToHardcpy) {
 }
 
 TEST_F(HandoffTest, NothingIsPrintedWhenThePrinterIsNotReady) {
-  install_child("hardcpy.chd");
+  INSTALL_CHILD("hardcpy.chd");
   pc_test_force_printer_status(PC_LPT_IO_ERROR);
   static bool seen;
   seen = false;
   pc_test_on_keys_exhausted([] {
     seen = seen || screen_has("Printer not responding");
-    pc_test_queue_text(" ");
   });
   EXPECT_EQ(menu_print_return(), 0);
   EXPECT_TRUE(seen);
@@ -216,10 +213,10 @@ TEST_F(HandoffTest, NothingIsPrintedWhenThePrinterIsNotReady) {
 }
 
 TEST_F(HandoffTest, HardcpyStartsOnlyOnAPrtTmpWrittenWhole) {
-  install_child("hardcpy.chd");
+  INSTALL_CHILD("hardcpy.chd");
   write_bytes("prt.tmp", 100, 'o');   // left from an earlier run
   pc_test_fail_write_after(1);
-  pc_test_on_keys_exhausted([] { pc_test_queue_text(" "); });
+  pc_test_on_keys_exhausted([] {});
   EXPECT_EQ(menu_print_return(), 0);
   pc_test_fail_write_after(-1);
   EXPECT_TRUE(child_runs().empty());

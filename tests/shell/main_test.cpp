@@ -36,14 +36,11 @@ TEST_F(MainTest, TheFirstPageShowsAfterTheCleanUpAndExitEndsWith121) {
   static int waits_seen;
   clean_at_first_page = false;
   waits_seen = 0;
+  // Every wait is answered with Esc: the first leaves the page, the second confirms.
   pc_test_on_keys_exhausted([] {
-    if (waits_seen++ == 0) {
+    if (waits_seen++ == 0)
       clean_at_first_page = !exists("sch.tmp") && !exists("schd.x") && exists("annex.chd") &&
                             screen_has("FORM:") && screen_has("1040");
-      pc_test_queue_text("\x1b");
-    } else {
-      pc_test_queue_text("y");
-    }
   });
   EXPECT_EQ(menu_main(), 121);
   EXPECT_TRUE(clean_at_first_page);
@@ -51,32 +48,33 @@ TEST_F(MainTest, TheFirstPageShowsAfterTheCleanUpAndExitEndsWith121) {
 }
 
 TEST_F(MainTest, AScheduleRunComesBackToTheFieldItWasAskedFrom) {
-  install_child("annex.chd");
+  INSTALL_CHILD("annex.chd");
   write_text("testchild.cfg", "log\nset 57 1\n");
-  // Page 2, Alt-F on line 12 (record 11): Schedule C. Then Esc and y.
+  // Page 2 from its first field: Down to record 11 (line 12), Alt-F for Schedule C.
   form_page = 2;
-  static int step;
-  step = 0;
+  int first = 0;
+  while (!form_is_visitable(&form_1040_page2[first])) first++;
+  for (int i = first; i < 11; i++)
+    if (form_is_visitable(&form_1040_page2[i])) pc_test_queue_ext(WIN_SCAN_DOWN);
+  pc_test_queue_ext(33);
+  static int back_page, back_field, waits_seen;
+  static std::string back_name;
+  back_page = back_field = -1;
+  waits_seen = 0;
   pc_test_on_keys_exhausted([] {
-    switch (step++) {
-      case 0: {   // page 2 drawn at its first field: Down to record 11, then Alt-F
-        int first = 0;
-        while (!form_is_visitable(&form_1040_page2[first])) first++;
-        for (int i = first; i < 11; i++)
-          if (form_is_visitable(&form_1040_page2[i])) pc_test_queue_ext(WIN_SCAN_DOWN);
-        pc_test_queue_ext(33);
-        break;
-      }
-      default:
-        pc_test_queue_text(step == 2 ? "\x1b" : "y");
-    }
+    if (waits_seen++ > 0) return;   // Esc leaves, Esc confirms
+    back_page = form_page;
+    back_field = form_field_index;
+    back_name = form_name;
   });
   EXPECT_EQ(menu_main(), 121);
   auto runs = child_runs();
   ASSERT_EQ(runs.size(), 1u);
-  EXPECT_NE(runs[0].find("req=97 page=2"), std::string::npos) << runs[0];
-  EXPECT_EQ(form_page, 2);
-  EXPECT_STREQ(form_name, "1040");
+  EXPECT_NE(runs[0].find("req=97 page=2 field=11"), std::string::npos) << runs[0];
+  EXPECT_EQ(back_page, 2);
+  EXPECT_EQ(back_field, 11);
+  EXPECT_EQ(back_name, "1040");
+  EXPECT_STREQ(form_return.sch_c_flag, "1");
   EXPECT_FALSE(exists("sch.tmp"));
   EXPECT_FALSE(exists("annex.exe"));
   EXPECT_TRUE(exists("annex.chd"));

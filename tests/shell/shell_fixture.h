@@ -65,18 +65,15 @@ inline std::string screen_text() {
 }
 inline bool screen_has(const std::string& text) { return screen_text().find(text) != std::string::npos; }
 
-// Screens seen whenever the program waited for a key that the test had not queued; each such
-// wait is answered with a blank.
+// Screens seen whenever the program waited for a key that the test had not queued; the layer
+// answers such a wait with Esc.
 inline std::vector<std::string>& waits() {
   static std::vector<std::string> seen;
   return seen;
 }
-inline void answer_waits_with_blank() {
+inline void note_waits() {
   waits().clear();
-  pc_test_on_keys_exhausted([] {
-    waits().push_back(screen_text());
-    pc_test_queue_text(" ");
-  });
+  pc_test_on_keys_exhausted([] { waits().push_back(screen_text()); });
 }
 inline bool waited_on(const std::string& text) {
   for (const std::string& s : waits())
@@ -147,3 +144,10 @@ class ShellTest : public ::testing::Test {
 };
 
 }  // namespace shell_test
+
+// Installs the test child; the test is skipped when the child is not built.
+#define INSTALL_CHILD(name)       \
+  do {                            \
+    install_child(name);          \
+    if (IsSkipped()) return;      \
+  } while (0)

@@ -222,5 +222,12 @@ void tst_write_file(const std::string& name, const std::string& bytes) {
 
 std::string tst_spool() {
   pc_printer_flush();
-  return tst_read_file("lpt1.prn");
+  std::string bytes;
+  FILE* f = pc_fopen("lpt1.prn", "rb");   // whatever the case of its name
+  if (!f) return bytes;
+  char buf[4096];
+  size_t n;
+  while ((n = pc_fread(buf, sizeof buf, f)) > 0) bytes.append(buf, n);
+  pc_fclose(f);
+  return bytes;
 }

@@ -74,4 +74,4 @@ struct TstScratch {
 };
 std::string tst_read_file(const std::string& name);   // whole file, "" when missing
 void tst_write_file(const std::string& name, const std::string& bytes);
-std::string tst_spool();    // lpt1.prn after a printer flush
+std::string tst_spool();    // the printer spool lpt1.prn (any case), after a printer flush

@@ -51,26 +51,23 @@ int next_field(int page, int index) {
   return i;
 }
 
-// What the user does at each key wait on a Form 1040 page; boxes and windows over the page are
-// answered with Esc. A step returns the keys to queue.
-struct Script {
-  std::vector<std::function<void()>> steps;
-  size_t next = 0;
+// Where the interview stood at the first key wait on a Form 1040 page that the test had not
+// queued keys for. The layer answers every such wait with Esc: boxes and windows over the page
+// close, and on the page Esc opens the exit box, which Esc confirms.
+struct Seen {
+  int page = -1, field = -1;
+  std::string name, screen;
+  int waits = 0;
 };
-Script* script;
+Seen seen;
 
-void on_wait_plain() {
-  if (script->next >= script->steps.size()) throw KeysOut{};
-  script->steps[script->next++]();
-}
-
-void on_wait() {
-  if (win_state.window_depth > 0) {   // a box, menu or sub-form over the page
-    pc_test_queue_text("\x1b");
-    return;
-  }
-  if (script->next >= script->steps.size()) throw KeysOut{};
-  script->steps[script->next++]();
+void note_first_page_wait() {
+  seen.waits++;
+  if (seen.page >= 0 || win_state.window_depth > 0 || std::strcmp(form_name, "1040") != 0) return;
+  seen.page = form_page;
+  seen.field = form_field_index;
+  seen.name = form_name;
+  seen.screen = screen_text();
 }
 
 class InterviewTest : public ::testing::Test {
@@ -93,119 +90,104 @@ class InterviewTest : public ::testing::Test {
     std::memset(ret_file_name, 0, sizeof ret_file_name);
     form_page = form_field_index = form_resume_field = 0;
     std::snprintf(form_name, sizeof form_name, "%s", "1040");
-    script = &script_;
-    pc_test_on_keys_exhausted(on_wait);
+    restart();
   }
   void TearDown() override {
     if (chdir(home_.c_str()) == 0) std::filesystem::remove_all(scratch_);
   }
-  // Runs the interview until it returns or the script is used up (-1).
-  int run(int16_t resume) {
-    try {
-      return form_run_1040(resume);
-    } catch (KeysOut&) {
-      return -1;
-    }
+  void restart() {
+    seen = Seen{};
+    pc_test_on_keys_exhausted(note_first_page_wait);
   }
-  void step(std::function<void()> f) { script_.steps.push_back(std::move(f)); }
-  void leave() {
-    step([] { pc_test_queue_text("\x1b"); });
+  // Starts the interview at page and field (resume 1).
+  int run_at(int page, int field) {
+    form_page = static_cast<int16_t>(page);
+    form_resume_field = static_cast<int16_t>(field);
+    return form_run_1040(1);
   }
 
-  Script script_;
   std::string home_, scratch_;
 };
 
 }  // namespace
 
 TEST_F(InterviewTest, PagesTurnAroundTheEnds) {
-  struct Case { int page; int field; uint8_t scan; int want_page; bool want_last; };
+  struct Case { int page; bool from_last; uint8_t scan; int want_page; bool want_last; };
   const Case cases[] = {
-      {6, -1, WIN_SCAN_DOWN, 0, false},   // past the last field of page 6: page 0 at the top
-      {0, 0, WIN_SCAN_PGUP, 0, true},     // PgUp on page 0: page 0 at its last field
-      {0, 0, WIN_SCAN_UP, 0, true},       // Up on the first field of page 0
-      {3, 0, WIN_SCAN_PGDN, 4, false},
-      {3, 0, WIN_SCAN_PGUP, 2, true},
+      {6, true, WIN_SCAN_DOWN, 0, false},   // past the last field of page 6: page 0 at the top
+      {0, false, WIN_SCAN_PGUP, 0, true},   // PgUp on page 0: page 0 at its last field
+      {0, false, WIN_SCAN_UP, 0, true},     // Up on the first field of page 0
+      {3, false, WIN_SCAN_PGDN, 4, false},
+      {3, false, WIN_SCAN_PGUP, 2, true},
+      {6, true, KEY_ENTER, 0, false},
   };
   for (const Case& c : cases) {
-    script_ = Script{};
-    form_page = static_cast<int16_t>(c.page);
-    form_resume_field = static_cast<int16_t>(c.field < 0 ? last_field(c.page) : first_field(c.page));
-    int seen_page = -1, seen_field = -1;
-    uint8_t scan = c.scan;
-    step([scan] { pc_test_queue_ext(scan); });
-    step([&] {
-      seen_page = form_page;
-      seen_field = form_field_index;
-      throw KeysOut{};
-    });
-    run(1);
-    EXPECT_EQ(seen_page, c.want_page) << c.page << " " << int(c.scan);
-    int want_field = c.want_last ? last_field(c.want_page) : first_field(c.want_page);
-    EXPECT_EQ(seen_field, want_field) << c.page << " " << int(c.scan);
+    restart();
+    if (c.scan == KEY_ENTER) pc_test_queue_text("\r");
+    else pc_test_queue_ext(c.scan);
+    EXPECT_EQ(run_at(c.page, c.from_last ? last_field(c.page) : first_field(c.page)), FC_EXIT);
+    EXPECT_EQ(seen.page, c.want_page) << c.page << " " << int(c.scan);
+    EXPECT_EQ(seen.field, c.want_last ? last_field(c.want_page) : first_field(c.want_page))
+        << c.page << " " << int(c.scan);
   }
 }
 
 TEST_F(InterviewTest, EscAsksBeforeLeaving) {
-  form_page = 1;
-  form_resume_field = static_cast<int16_t>(first_field(1));
-  const int field = form_resume_field;
+  // Esc: the box, answered at once by the layer's Esc (yes).
   std::string box;
-  int back_field = -1;
+  static std::string* box_ptr;
+  static int* bells_ptr;
   int bells = 0;
-  // Esc, then 'n' in the box, then check the field, then Esc and 'y'.
-  pc_test_on_keys_exhausted(on_wait_plain);
-  step([] { pc_test_queue_text("\x1b"); });
-  step([&] {
-    box = screen_text();
-    bells = pc_test_bells();
-    pc_test_queue_text("n");
+  box_ptr = &box;
+  bells_ptr = &bells;
+  pc_test_on_keys_exhausted([] {
+    if (box_ptr->empty()) {
+      *box_ptr = screen_text();
+      *bells_ptr = pc_test_bells();
+    }
   });
-  step([&] {
-    back_field = form_field_index;
-    pc_test_queue_text("\x1b");
-  });
-  step([] { pc_test_queue_text("y"); });
-  EXPECT_EQ(run(1), FC_EXIT);
+  pc_test_queue_text("\x1b");
+  EXPECT_EQ(run_at(1, first_field(1)), FC_EXIT);
   EXPECT_NE(box.find("EXIT TO DOS<Y/N>?"), std::string::npos) << box;
   EXPECT_GT(bells, 0);
-  EXPECT_EQ(back_field, field);
+  EXPECT_TRUE(box.find("FORM:") != std::string::npos);   // the page stays under the box
 
-  for (const char* answer : {"Y", "\x1b"}) {
-    script_ = Script{};
-    std::string a = answer;
-    step([] { pc_test_queue_text("\x1b"); });
-    step([a] { pc_test_queue_text(a.c_str()); });
-    EXPECT_EQ(run(1), FC_EXIT) << answer;
+  // n (or any other key) goes back to the field that was left.
+  for (const char* answer : {"n", "x", "\r"}) {
+    restart();
+    pc_test_queue_text("\x1b");
+    pc_test_queue_text(answer);
+    const int field = next_field(1, first_field(1));
+    EXPECT_EQ(run_at(1, field), FC_EXIT);
+    EXPECT_EQ(seen.page, 1) << answer;
+    EXPECT_EQ(seen.field, field) << answer;
+    EXPECT_EQ(seen.screen.find("EXIT TO DOS"), std::string::npos) << answer;
+  }
+  for (const char* answer : {"y", "Y"}) {
+    restart();
+    pc_test_queue_text("\x1b");
+    pc_test_queue_text(answer);
+    EXPECT_EQ(run_at(1, first_field(1)), FC_EXIT) << answer;
+    EXPECT_EQ(seen.waits, 0) << answer;
   }
 }
 
 TEST_F(InterviewTest, ReportCalculatorHelpAndMenuComeBackToTheSameField) {
-  const uint8_t keys[] = {59 /* F1 */, 46 /* Alt-C */, 35 /* Alt-H */, 50 /* Alt-M */};
+  const uint8_t keys[] = {KEY_F1, KEY_ALT_C, KEY_ALT_H, KEY_ALT_M};
   for (uint8_t key : keys) {
-    script_ = Script{};
-    form_page = 2;
-    form_resume_field = static_cast<int16_t>(next_field(2, first_field(2)));
-    const int field = form_resume_field;
-    int back_page = -1, back_field = -1;
-    step([key] { pc_test_queue_ext(key); });
-    step([&] {
-      back_page = form_page;
-      back_field = form_field_index;
-      throw KeysOut{};
-    });
-    run(1);
-    EXPECT_EQ(back_page, 2) << int(key);
-    EXPECT_EQ(back_field, field) << int(key);
-    EXPECT_STREQ(form_name, "1040") << int(key);
+    restart();
+    const int field = next_field(2, first_field(2));
+    pc_test_queue_ext(key);
+    EXPECT_EQ(run_at(2, field), FC_EXIT) << int(key);
+    EXPECT_EQ(seen.page, 2) << int(key);
+    EXPECT_EQ(seen.field, field) << int(key);
+    EXPECT_EQ(seen.name, "1040") << int(key);
   }
 }
 
 TEST_F(InterviewTest, AltFOnLine12AsksForScheduleC) {
-  form_page = 2;
-  form_resume_field = 11;
-  pc_test_queue_ext(33);   // Alt-F
-  EXPECT_EQ(run(1), FC_SCH_C);
+  pc_test_queue_ext(KEY_ALT_F);
+  EXPECT_EQ(run_at(2, 11), FC_SCH_C);
   EXPECT_STREQ(form_return.request_code, "97");
   EXPECT_STREQ(form_return.resume_page, "2");
   EXPECT_STREQ(form_return.resume_field, "11");
@@ -217,11 +199,10 @@ TEST_F(InterviewTest, ScheduleChosenInTheFormsMenuKeepsTheFieldOfAltM) {
   struct Case { const char* keys; int code; };
   const Case cases[] = {{"fc", FC_SCH_C}, {"fd", FC_SCH_D}, {"fe", FC_SCH_E}};
   for (const Case& c : cases) {
-    form_page = 3;
-    form_resume_field = static_cast<int16_t>(first_field(3));
-    pc_test_queue_ext(50);   // Alt-M
+    restart();
+    pc_test_queue_ext(KEY_ALT_M);
     pc_test_queue_text(c.keys);
-    EXPECT_EQ(run(1), c.code) << c.keys;
+    EXPECT_EQ(run_at(3, first_field(3)), c.code) << c.keys;
     EXPECT_EQ(std::atoi(form_return.request_code), c.code);
     EXPECT_STREQ(form_return.resume_page, "3");
     EXPECT_EQ(std::atoi(form_return.resume_field), first_field(3));
@@ -229,53 +210,30 @@ TEST_F(InterviewTest, ScheduleChosenInTheFormsMenuKeepsTheFieldOfAltM) {
 }
 
 TEST_F(InterviewTest, ResumeEntersTheStoredPageAndField) {
-  form_page = 4;
-  form_resume_field = static_cast<int16_t>(next_field(4, first_field(4)));
-  const int field = form_resume_field;
-  int seen_page = -1, seen_field = -1;
-  step([&] {
-    seen_page = form_page;
-    seen_field = form_field_index;
-    throw KeysOut{};
-  });
-  run(1);
-  EXPECT_EQ(seen_page, 4);
-  EXPECT_EQ(seen_field, field);
+  const int field = next_field(4, first_field(4));
+  EXPECT_EQ(run_at(4, field), FC_EXIT);
+  EXPECT_EQ(seen.page, 4);
+  EXPECT_EQ(seen.field, field);
 
-  // resume 0 starts at the page's first field.
-  script_ = Script{};
-  step([&] {
-    seen_field = form_field_index;
-    throw KeysOut{};
-  });
-  run(0);
-  EXPECT_EQ(seen_field, first_field(4));
+  restart();
+  form_page = 4;
+  form_resume_field = static_cast<int16_t>(field);
+  EXPECT_EQ(form_run_1040(0), FC_EXIT);   // resume 0: the page's first field
+  EXPECT_EQ(seen.field, first_field(4));
 }
 
 TEST_F(InterviewTest, AfterTheSocialSecurityWorksheetTheCursorIsOnTheNextField) {
-  // Line 21a (page 3, record 5) with benefits opens the worksheet.
-  form_page = 3;
-  form_resume_field = 5;
-  int back_field = -1;
-  std::string name_in_worksheet;
-  static std::string* worksheet_name;
-  worksheet_name = &name_in_worksheet;
-  pc_test_queue_text("5000\r");
-  // Inside the worksheet (or a box over it): note the form name, leave with Esc.
+  // Line 21a (page 3, record 5) with benefits opens the worksheet; Esc leaves it.
+  static std::string worksheet_name;
+  worksheet_name.clear();
   pc_test_on_keys_exhausted([] {
-    if (win_state.window_depth > 0 || std::strcmp(form_name, "1040") != 0) {
-      if (worksheet_name->empty()) *worksheet_name = form_name;
-      pc_test_queue_text("\x1b");
-      return;
-    }
-    on_wait_plain();
+    if (worksheet_name.empty() && std::strcmp(form_name, "1040") != 0) worksheet_name = form_name;
+    note_first_page_wait();
   });
-  step([&] {
-    back_field = form_field_index;
-    throw KeysOut{};
-  });
-  run(1);
-  EXPECT_EQ(name_in_worksheet, "wrksht");
-  EXPECT_EQ(back_field, next_field(3, 5));
-  EXPECT_STREQ(form_name, "1040");
+  pc_test_queue_text("5000\r");
+  EXPECT_EQ(run_at(3, 5), FC_EXIT);
+  EXPECT_EQ(worksheet_name, "wrksht");
+  EXPECT_EQ(seen.page, 3);
+  EXPECT_EQ(seen.field, next_field(3, 5));
+  EXPECT_EQ(seen.name, "1040");
 }

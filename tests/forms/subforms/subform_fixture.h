@@ -69,11 +69,13 @@ inline bool run_until_keys_out(const std::function<void()>& run) {
 // Where the value of a record of a table is drawn.
 inline int value_col(const FieldDef& f) { return f.col + int(std::strlen(f.label)) + 1; }
 
+// The cursor on a field: at its start, or behind its text when the field refuses typing.
 inline void expect_cursor_on(const FieldDef& f) {
   int col = 0, row = 0, visible = 0;
   pc_test_cursor(&col, &row, &visible);
+  int at = value_col(f) + (f.label_bg == 3 ? int(std::strlen(f.value)) : 0);
   EXPECT_EQ(row, f.row) << f.label;
-  EXPECT_EQ(col, value_col(f)) << f.label;
+  EXPECT_EQ(col, at) << f.label;
 }
 
 // Every label of the page at its place, and every value of a field (its text or its fill) at
@@ -84,8 +86,9 @@ inline void expect_page_shown(const FieldDef* table) {
     const FieldDef& f = table[i];
     std::string label = f.label;
     if (f.col + int(label.size()) - 1 > 80) label = label.substr(0, size_t(81 - f.col));
-    if (!label.empty())
+    if (!label.empty()) {
       EXPECT_EQ(screen_at(f.col, f.row, int(label.size())), label) << "[" << i << "]";
+    }
     if (f.width && f.label_fg != 3) {
       std::string value(f.value, std::strlen(f.value));
       EXPECT_EQ(screen_at(value_col(f), f.row, int(value.size())), value) << "[" << i << "]";
@@ -106,6 +109,14 @@ class SubformTest : public ::testing::Test {
     std::filesystem::remove_all(scratch_);
     std::filesystem::create_directories(scratch_);
     ASSERT_EQ(chdir(scratch_.c_str()), 0);
+    restart();
+  }
+  void TearDown() override {
+    if (chdir(home_.c_str()) == 0) std::filesystem::remove_all(scratch_);
+  }
+
+  // A fresh screen without keys, an empty return and engine state, as at program start.
+  static void restart() {
     pc_test_reset();
     pc_test_on_keys_exhausted(keys_out);
     win_video_init();
@@ -116,11 +127,6 @@ class SubformTest : public ::testing::Test {
     help_busy = 0;
     reset_return();
   }
-  void TearDown() override {
-    if (chdir(home_.c_str()) == 0) std::filesystem::remove_all(scratch_);
-  }
-
-  // An empty return and engine state, as at program start.
   static void reset_return() {
     std::memset(&form_return, 0, sizeof form_return);
     std::memset(&form_section_2106, 0, sizeof form_section_2106);

@@ -1,0 +1,112 @@
+// The schedules program's page editor: the one page editor with this program's boxes, keys and
+// date fields, and the list of its 22 pages.
+#include "annex/annex.h"
+
+namespace {
+
+constexpr BoxLine END_LINES = {0, 0, nullptr};
+
+// The frame of the number box and of the SS number box takes the field's attribute (see below).
+const BoxDef BOX_NUMBER = {5, 5, 20, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
+                           {{2, 2, "Not a valid number."}, {3, 4, "< PRESS ANY KEY >"}, END_LINES}};
+const BoxDef BOX_DATE = {30, 4, 36, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
+                         {{2, 2, "Invalid date: number-number-number"},
+                          {2, 3, "          or: number/number/number"},
+                          {6, 4, "       < PRESS ANY KEY >"},
+                          END_LINES}};
+const BoxDef BOX_BAD_SSN = {5, 5, 27, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
+                            {{4, 1, "Not a valid SS number."},
+                             {2, 2, "000-00-000 or 000/00/0000"},
+                             {4, 4, "< PRESS ANY KEY >"},
+                             END_LINES}};
+const BoxDef BOX_LONG_TERM = {15, 4, 50, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
+                              {{2, 2, "Dates entered indicate long term holding period."},
+                               {2, 3, "   Enter long term gains & losses in Part II."},
+                               {6, 4, "              < PRESS ANY KEY >"},
+                               END_LINES}};
+const BoxDef BOX_SHORT_TERM = {15, 4, 50, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0,
+                               0,
+                               {{2, 2, "Dates entered indicate short term holding period."},
+                                {2, 3, "   Enter short term gains & losses in Part I."},
+                                {6, 4, "              < PRESS ANY KEY >"},
+                                END_LINES}};
+const BoxDef BOX_YES_AND_NO = {41, 4, 24, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
+                               0, 0,
+                               {{2, 2, "You entered yes AND no"}, {4, 3, "< PRESS ANY KEY >"},
+                                END_LINES}};
+const BoxDef BOX_TWO_METHODS = {41, 4, 24, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
+                                0, 0,
+                                {{2, 2, "You entered TWO methods"}, {4, 3, "< PRESS ANY KEY >"},
+                                 END_LINES}};
+
+const PageRuleAction SCH_RULES[] = {
+    // code, box, steps back, frame in the field attribute, before, show, kept keys
+    {RULE_BAD_NUMBER, &BOX_NUMBER, 1, 1, nullptr, nullptr, nullptr},
+    {RULE_BAD_DATE, &BOX_DATE, 1, 0, nullptr, nullptr, nullptr},
+    {RULE_BAD_SSN, &BOX_BAD_SSN, 1, 1, nullptr, nullptr, nullptr},
+    {RULE_LONG_TERM_DATES, &BOX_LONG_TERM, 0, 0, nullptr, nullptr, nullptr},
+    {RULE_SHORT_TERM_DATES, &BOX_SHORT_TERM, 0, 0, nullptr, nullptr, nullptr},
+    {RULE_YES_AND_NO, &BOX_YES_AND_NO, 1, 0, nullptr, nullptr, nullptr},
+    {RULE_TWO_METHODS, &BOX_TWO_METHODS, 1, 0, nullptr, nullptr, nullptr},
+    {0, nullptr, 0, 0, nullptr, nullptr, nullptr},
+};
+
+// Alt-F, Alt-H and Alt-M are no commands here: not listed, they edit the same field again.
+const PageKey SCH_KEYS[] = {
+    {KEY_F1, PK_RETURN, FC_REPORT, nullptr},
+    {KEY_ALT_C, PK_RETURN, FC_CALC, nullptr},
+    {KEY_F4, PK_RETURN, KEY_F4, nullptr},
+    {KEY_ALT_N, PK_RETURN, KEY_ALT_N, nullptr},
+    {KEY_ALT_T, PK_RETURN, KEY_ALT_T, nullptr},
+    {KEY_ALT_P, PK_PASTE, 0, nullptr},
+    {KEY_ESC, PK_RETURN, FC_ESC, nullptr},
+    {KEY_PGUP, PK_RETURN, FC_PGUP, nullptr},
+    {KEY_PGDN, PK_RETURN, FC_PGDN, nullptr},
+    {KEY_ENTER, PK_NEXT, 0, nullptr},
+    {KEY_DOWN, PK_NEXT, 0, nullptr},
+    {KEY_UP, PK_PREV, 0, nullptr},
+    {0, PK_STAY, 0, nullptr},
+};
+
+// The keys that end the line editor: the main program's and Alt-N, Alt-T.
+const uint8_t SCH_LINE_END_KEYS[] = {KEY_UP,    KEY_DOWN,  KEY_PGUP,  KEY_PGDN,  KEY_F1,
+                                     KEY_F4,    KEY_ALT_M, KEY_ALT_H, KEY_ALT_F, KEY_ALT_C,
+                                     KEY_ALT_P, KEY_ALT_N, KEY_ALT_T, 0};
+
+// A width-8 field is a date when it is a date of a Schedule D row, else an 8-wide amount.
+int16_t sch_width8_kind(const FieldDef* f) {
+  return sch_is_date_field(f->value) ? WIDTH8_DATE : WIDTH8_AMOUNT;
+}
+
+}  // namespace
+
+SchDRow* const SCH_DATE_ROWS[] = {
+    &sch_d_data.sd_l1a[0], &sch_d_data.sd_l1a[1], &sch_d_data.sd_l1a[2], &sch_d_data.sd_l1a[3],
+    &sch_d_data.sd_l1a[4], &sch_d_data.sd_l1a[5], &sch_d_data.sd_l1a[6], &sch_d_data.sd_l9a[0],
+    &sch_d_data.sd_l9a[1], &sch_d_data.sd_l9a[2], &sch_d_data.sd_l9a[3], &sch_d_data.sd_l9a[4],
+    &sch_d_data.sd_l9a[5], &sch_d_data.sd_l9a[6], &sch_d_data.sd_l1d[0], &sch_d_data.sd_l1d[1],
+    &sch_d_data.sd_l1d_4684, &sch_d_data.sd_l9d[0], &sch_d_data.sd_l9d[1], &sch_d_data.sd_l9d_4684,
+    nullptr,
+};
+
+int16_t sch_is_date_field(const char* value) {
+  for (SchDRow* const* r = SCH_DATE_ROWS; *r; r++)
+    if (value == (*r)->acquired || value == (*r)->sold) return 1;
+  return 0;
+}
+
+const PageEditorSpec SCH_EDITOR = {
+    &sch_field_index, &sch_resume_field, nullptr,         sch_check_field,
+    SCH_RULES,        SCH_KEYS,          sch_width8_kind, SCH_LINE_END_KEYS,
+};
+
+FormCode sch_edit_page(const FieldDef* table, int16_t mode) {
+  return form_page_editor(&SCH_EDITOR, table, mode);
+}
+
+const FieldDef* const sch_pages[SCH_PAGE_COUNT] = {
+    sch_page_c1, sch_page_c2, sch_page_c3, sch_page_c4, sch_page_c5, sch_page_d1,
+    sch_page_d2, sch_page_d3, sch_page_d4, sch_page_d5, sch_page_d6, sch_page_d7,
+    sch_page_d8, sch_page_d9, sch_page_e1, sch_page_e2, sch_page_e3, sch_page_e4,
+    sch_page_e5, sch_page_e6, sch_page_e7, sch_page_e8,
+};

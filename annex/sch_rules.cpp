@@ -1,0 +1,230 @@
+// The schedules program's field rules: run after every edit of a field, they recompute the
+// schedule on its trigger fields and check boxes, dates and the social security number.
+// A field is known by its slot; the checks of the boxes look at the boxes themselves, so a
+// conflict is reported again after every edit until it is resolved.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "annex/annex.h"
+#include "annex/sch_compute.h"
+#include "platform/pc.h"
+#include "screen/util.h"
+
+namespace {
+
+constexpr int RATE7_WIDTH = 7;
+
+const SchPartC& C = sch_c_data;
+const SchPartD& D = sch_d_data;
+const SchPartE& E = sch_e_data;
+
+// Each slot of a part holds at least two bytes; the checks read boxes and amounts bounded by
+// their sizes.
+struct Slot {
+  const char* p;
+  size_t size;
+};
+template <size_t N> constexpr Slot S(const char (&slot)[N]) { return {slot, N}; }
+
+int16_t marked(Slot s) { return sch_box_marked(s.p, s.size); }
+double amount(Slot s) { return form_slot_amount(s.p, s.size); }
+
+struct Pair {
+  Slot a, b;
+};
+
+int16_t one_of(const char* value, const char* const* list) {
+  for (; *list; list++)
+    if (value == *list) return 1;
+  return 0;
+}
+
+// ---- Schedule C ----
+const char* const C_TRIGGERS[] = {C.sc_l2,  C.sc_l6,  C.sc_l27a_amount4, C.sc_l30,
+                                  C.sc_l37, C.sc_l39, C.sc_l24b,         nullptr};
+const Pair C_YES_NO[] = {
+    {S(C.sc_h_yes), S(C.sc_h_no)},
+    {S(C.sc_i_yes), S(C.sc_i_no)},
+    {S(C.sc_j_yes), S(C.sc_j_no)},
+};
+const Slot C_METHODS[] = {S(C.sc_f_cash), S(C.sc_f_accrual), S(C.sc_f_other)};
+// G (3) shares the slot of F (3).
+const Slot C_VALUATION[] = {S(C.sc_g_cost), S(C.sc_g_lower), S(C.sc_f_other), S(C.sc_g_na)};
+
+// ---- Schedule D ----
+// The rows of Part I and of Part II, the Form 4684 rows included.
+const SchDRow* const D_PART_I[] = {&D.sd_l1a[0], &D.sd_l1a[1], &D.sd_l1a[2], &D.sd_l1a[3],
+                                   &D.sd_l1a[4], &D.sd_l1a[5], &D.sd_l1a[6], &D.sd_l1d[0],
+                                   &D.sd_l1d[1], &D.sd_l1d_4684, nullptr};
+const SchDRow* const D_PART_II[] = {&D.sd_l9a[0], &D.sd_l9a[1], &D.sd_l9a[2], &D.sd_l9a[3],
+                                    &D.sd_l9a[4], &D.sd_l9a[5], &D.sd_l9a[6], &D.sd_l9d[0],
+                                    &D.sd_l9d[1], &D.sd_l9d_4684, nullptr};
+const char* const D_TRIGGERS[] = {D.sd_l6, D.sd_l16, D.sd_l50, D.sd_l51, D.sd_l21, nullptr};
+
+const SchDRow* row_of_sold(const char* value, const SchDRow* const* rows) {
+  for (; *rows; rows++)
+    if (value == (*rows)->sold) return *rows;
+  return nullptr;
+}
+int16_t is_basis(const char* value) {
+  for (const SchDRow* const* r = D_PART_I; *r; r++)
+    if (value == (*r)->basis) return 1;
+  for (const SchDRow* const* r = D_PART_II; *r; r++)
+    if (value == (*r)->basis) return 1;
+  return 0;
+}
+
+// ---- Schedule E ----
+// The boxes and amounts of the three visible properties and of the nine in the extra groups.
+const Pair E_YES_NO[] = {
+    {S(E.se_l2_yes[0]), S(E.se_l2_no[0])},
+    {S(E.se_l2_yes[1]), S(E.se_l2_no[1])},
+    {S(E.se_l2_yes[2]), S(E.se_l2_no[2])},
+    {S(E.se_groups[0].l2_yes[0]), S(E.se_groups[0].l2_no[0])},
+    {S(E.se_groups[0].l2_yes[1]), S(E.se_groups[0].l2_no[1])},
+    {S(E.se_groups[0].l2_yes[2]), S(E.se_groups[0].l2_no[2])},
+    {S(E.se_groups[1].l2_yes[0]), S(E.se_groups[1].l2_no[0])},
+    {S(E.se_groups[1].l2_yes[1]), S(E.se_groups[1].l2_no[1])},
+    {S(E.se_groups[1].l2_yes[2]), S(E.se_groups[1].l2_no[2])},
+    {S(E.se_groups[2].l2_yes[0]), S(E.se_groups[2].l2_no[0])},
+    {S(E.se_groups[2].l2_yes[1]), S(E.se_groups[2].l2_no[1])},
+    {S(E.se_groups[2].l2_yes[2]), S(E.se_groups[2].l2_no[2])},
+};
+const Pair E_AT_RISK[] = {
+    {S(E.se_l27[0].at_risk), S(E.se_l27[0].not_at_risk)},
+    {S(E.se_l27[1].at_risk), S(E.se_l27[1].not_at_risk)},
+    {S(E.se_l27[2].at_risk), S(E.se_l27[2].not_at_risk)},
+    {S(E.se_l27[3].at_risk), S(E.se_l27[3].not_at_risk)},
+    {S(E.se_l27[4].at_risk), S(E.se_l27[4].not_at_risk)},
+};
+const Pair E_RENTS_ROYALTIES[] = {
+    {S(E.se_amounts.l3[0]), S(E.se_amounts.l4[0])},
+    {S(E.se_amounts.l3[1]), S(E.se_amounts.l4[1])},
+    {S(E.se_amounts.l3[2]), S(E.se_amounts.l4[2])},
+    {S(E.se_groups[0].amounts.l3[0]), S(E.se_groups[0].amounts.l4[0])},
+    {S(E.se_groups[0].amounts.l3[1]), S(E.se_groups[0].amounts.l4[1])},
+    {S(E.se_groups[0].amounts.l3[2]), S(E.se_groups[0].amounts.l4[2])},
+    {S(E.se_groups[1].amounts.l3[0]), S(E.se_groups[1].amounts.l4[0])},
+    {S(E.se_groups[1].amounts.l3[1]), S(E.se_groups[1].amounts.l4[1])},
+    {S(E.se_groups[1].amounts.l3[2]), S(E.se_groups[1].amounts.l4[2])},
+    {S(E.se_groups[2].amounts.l3[0]), S(E.se_groups[2].amounts.l4[0])},
+    {S(E.se_groups[2].amounts.l3[1]), S(E.se_groups[2].amounts.l4[1])},
+    {S(E.se_groups[2].amounts.l3[2]), S(E.se_groups[2].amounts.l4[2])},
+};
+// Column C of lines 3, 4 and 12, the last line 18 entry, lines 20 and 23, the last columns of
+// lines 27, 32 and 37, line 39, and the same Part I slots of the extra groups.
+#define SCH_E_GROUP_TRIGGERS(g)                                                           \
+  E.se_groups[g].amounts.l3[2], E.se_groups[g].amounts.l4[2], E.se_groups[g].amounts.l12[2], \
+      E.se_groups[g].amounts.l18[3][2], E.se_groups[g].amounts.l20[2],                    \
+      E.se_groups[g].amounts.l23[2]
+const char* const E_TRIGGERS[] = {E.se_amounts.l3[2],
+                                  E.se_amounts.l4[2],
+                                  E.se_amounts.l12[2],
+                                  E.se_amounts.l18[3][2],
+                                  E.se_amounts.l20[2],
+                                  E.se_amounts.l23[2],
+                                  E.se_l27_amounts[4].nonpassive_income,
+                                  E.se_l32_amounts[2].nonpassive_income,
+                                  E.se_l37_income,
+                                  E.se_l39,
+                                  SCH_E_GROUP_TRIGGERS(0),
+                                  SCH_E_GROUP_TRIGGERS(1),
+                                  SCH_E_GROUP_TRIGGERS(2),
+                                  nullptr};
+#undef SCH_E_GROUP_TRIGGERS
+
+int16_t any_pair_marked(const Pair* pairs, size_t n) {
+  for (size_t i = 0; i < n; i++)
+    if (marked(pairs[i].a) && marked(pairs[i].b)) return 1;
+  return 0;
+}
+int16_t count_marked(const Slot* slots, size_t n) {
+  int16_t k = 0;
+  for (size_t i = 0; i < n; i++) k = static_cast<int16_t>(k + marked(slots[i]));
+  return k;
+}
+template <class T, size_t N> constexpr size_t count_of(const T (&)[N]) { return N; }
+
+// The decimal value of a date part ("" or a missing part is 0).
+int part_value(const char* part) {
+  int v = 0;
+  for (; *part >= '0' && *part <= '9'; part++) v = v * 10 + (*part - '0');
+  return v;
+}
+
+}  // namespace
+
+FieldRuleCode sch_check_field(char* text, int16_t width, int16_t index) {
+  (void)width;
+  (void)index;
+  const char* v = text;
+
+  // Schedule C.
+  if (one_of(v, C_TRIGGERS)) sch_compute_c();
+  if (any_pair_marked(C_YES_NO, count_of(C_YES_NO))) return RULE_YES_AND_NO;
+  if (count_marked(C_METHODS, count_of(C_METHODS)) >= 2) return RULE_TWO_METHODS;
+  if (count_marked(C_VALUATION, count_of(C_VALUATION)) >= 2) return RULE_TWO_METHODS;
+
+  // Schedule D.
+  if (v == D.sd_l48)
+    sch_format_rate7(static_cast<float>(form_slot_amount(D.sd_l48)), sch_d_data.sd_l48,
+                     sizeof sch_d_data.sd_l48);
+  const SchDRow* row1 = row_of_sold(v, D_PART_I);
+  const SchDRow* row2 = row1 ? nullptr : row_of_sold(v, D_PART_II);
+  if (row1 || row2) {
+    const SchDRow* row = row1 ? row1 : row2;
+    if (!util_check_date(row->sold)) return RULE_BAD_DATE;
+    if (!form_slot_blank(row->sold)) {
+      int16_t term = sch_holding_period(row->acquired, row->sold);
+      if (row1 && term == 2) return RULE_LONG_TERM_DATES;
+      if (row2 && term == 1) return RULE_SHORT_TERM_DATES;
+    }
+  }
+  if (is_basis(v) || one_of(v, D_TRIGGERS)) sch_compute_d();
+
+  // Schedule E.
+  if (v == E.se_ssn && util_check_ssn(E.se_ssn)) return RULE_BAD_SSN;
+  if (any_pair_marked(E_YES_NO, count_of(E_YES_NO))) return RULE_YES_AND_NO;
+  if (any_pair_marked(E_AT_RISK, count_of(E_AT_RISK))) return RULE_TWO_METHODS;
+  for (const Pair& p : E_RENTS_ROYALTIES)
+    if (amount(p.a) > 0 && amount(p.b) > 0) return RULE_TWO_METHODS;
+  if (one_of(v, E_TRIGGERS)) sch_compute_e();
+
+  return RULE_REDRAW;
+}
+
+int16_t sch_holding_period(const char* acquired, const char* sold) {
+  char am[UTIL_DATE_PART_SIZE] = "", ad[UTIL_DATE_PART_SIZE] = "", ay[UTIL_DATE_PART_SIZE] = "";
+  char sm[UTIL_DATE_PART_SIZE] = "", sd[UTIL_DATE_PART_SIZE] = "", sy[UTIL_DATE_PART_SIZE] = "";
+  util_split_date(acquired, am, ad, ay);
+  util_split_date(sold, sm, sd, sy);
+  int years = part_value(sy) - part_value(ay);
+  if (years > 1) return 2;
+  if (years < 1) return 1;
+  int months = part_value(sm) - part_value(am);
+  if (months > 0) return 2;
+  if (months < 0) return 1;
+  return part_value(sd) >= part_value(ad) ? 2 : 1;
+}
+
+void sch_format_rate7(float x, char* out, size_t size) {
+  if (size == 0) return;
+  char text[48] = "";
+  int n = -1;
+  if (std::isfinite(x) && x <= 99.9999f) {
+    n = std::snprintf(text, sizeof text, "%2.4f", static_cast<double>(x));
+    // A figure of -10 or less would take 8 characters or more: refused like one above the limit.
+    if (n > RATE7_WIDTH) n = -1;
+  }
+  if (n < 0) {
+    pc_dos_putch(7);
+    std::snprintf(text, sizeof text, "%s", "00.0000");
+    n = RATE7_WIDTH;
+  }
+  char padded[RATE7_WIDTH + 1];
+  int blanks = RATE7_WIDTH - n;
+  std::memset(padded, ' ', static_cast<size_t>(blanks));
+  std::memcpy(padded + blanks, text, static_cast<size_t>(n) + 1);
+  std::snprintf(out, size, "%s", padded);
+}

@@ -1,0 +1,139 @@
+# End-to-end test helpers: run a real program in tmux at 80 x 25 in a scratch folder.
+#
+#   #!/usr/bin/env bash
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_setup                    # scratch folder (the current directory, $E2E_DIR) holding a copy
+#                                # of the run folder $TAXDESK_RUN, and a private tmux server
+#   e2e_start ./taxdesk          # start it in tmux at 80 x 25 (any command line; runs in $E2E_DIR)
+#   e2e_wait "Form 1040"         # wait until the screen shows the text (default 10 s; fails the test)
+#   e2e_keys Enter Down F10      # tmux key names (Enter Escape Up Down Left Right Home End PPage
+#                                # NPage F1..F10 M-f for Alt+F, C-c); a pause follows each Escape
+#   e2e_type "SMITH"             # literal text
+#   e2e_screen                   # print the screen (25 lines)
+#   e2e_expect_screen "text"     # fail unless the screen shows the text now
+#   e2e_wait_exit                # wait for the program to end; its exit status is in $E2E_STATUS
+#                                # (128 + the signal when a signal ended it)
+#   e2e_files                    # list the files of the scratch folder
+#   e2e_fail "message"           # print the screen and the message, end the test with status 1
+#   e2e_pass                     # end the test with status 0
+# The tmux server is killed and the scratch folder removed when the test ends (E2E_KEEP=1 keeps
+# the folder). Each test has its own tmux server (tmux -L), so tests can run in parallel.
+# $TAXDESK_TOOLS is the folder of the test tools (pcprobe, ...). E2E_COLS and E2E_ROWS change the
+# terminal size (80 x 25), E2E_TERM its TERM (screen); e2e_tmux runs any tmux command on the
+# test's server, e.g. e2e_tmux display-message -p -t "$E2E_TARGET" '#{alternate_on}'.
+
+set -u
+
+E2E_DIR=""
+E2E_SOCK="taxdesk-e2e-$$-${RANDOM}"
+E2E_TARGET="e2e:0.0"
+E2E_ESC_PAUSE=${E2E_ESC_PAUSE:-0.15}
+
+e2e_tmux() { env -u TMUX tmux -L "$E2E_SOCK" -f /dev/null "$@"; }
+
+e2e_cleanup() {
+  e2e_tmux kill-server >/dev/null 2>&1 || true
+  if [ -n "$E2E_DIR" ] && [ "${E2E_KEEP:-0}" != 1 ]; then
+    cd / && rm -rf -- "$E2E_DIR"
+  fi
+}
+
+e2e_setup() {
+  E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/taxdesk-e2e.XXXXXX") || { echo "e2e: no scratch folder" >&2; exit 1; }
+  trap e2e_cleanup EXIT
+  if [ -n "${TAXDESK_RUN:-}" ] && [ -d "$TAXDESK_RUN" ]; then
+    cp -a "$TAXDESK_RUN"/. "$E2E_DIR"/
+  fi
+  cd "$E2E_DIR" || exit 1
+}
+
+# e2e_start COMMAND...: starts the command in a new 80 x 25 tmux session in the scratch folder.
+# The pane stays after the program ends, so its last screen and exit status can be read.
+e2e_start() {
+  local cmd="" a
+  for a in "$@"; do cmd+=" $(printf '%q' "$a")"; done
+  e2e_start_shell "exec${cmd}"
+}
+
+# e2e_start_shell 'SHELL COMMANDS': the same, for a small shell script line. (tmux shows a dead
+# pane's main screen wrongly after a program left the alternate screen: a test that checks the
+# main screen after the program keeps the pane alive, e.g. with "; sleep 600" at the end.)
+e2e_start_shell() {
+  e2e_tmux start-server \; set-option -g remain-on-exit on \; set-option -g status off \; \
+    new-session -d -s e2e -x "${E2E_COLS:-80}" -y "${E2E_ROWS:-25}" -c "$E2E_DIR" \
+    "export TERM=${E2E_TERM:-screen}; $1" || e2e_fail "tmux could not start: $1"
+}
+
+e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_TARGET"; }
+
+e2e_keys() {
+  local k
+  for k in "$@"; do
+    e2e_tmux send-keys -t "$E2E_TARGET" "$k"
+    case "$k" in Escape|Esc|C-\[) sleep "$E2E_ESC_PAUSE" ;; esac
+  done
+}
+
+e2e_type() { e2e_tmux send-keys -t "$E2E_TARGET" -l -- "$1"; }
+
+# e2e_wait TEXT [SECONDS]
+e2e_wait() {
+  local text="$1" limit="${2:-10}" i
+  for ((i = 0; i < limit * 20; i++)); do
+    if e2e_screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.05
+  done
+  e2e_fail "timed out waiting for: $text"
+}
+
+# e2e_wait_gone TEXT [SECONDS]
+e2e_wait_gone() {
+  local text="$1" limit="${2:-10}" i
+  for ((i = 0; i < limit * 20; i++)); do
+    if ! e2e_screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.05
+  done
+  e2e_fail "timed out waiting for the screen to lose: $text"
+}
+
+e2e_expect_screen() { e2e_screen | grep -qF -- "$1" || e2e_fail "screen lacks: $1"; }
+
+e2e_dead() { [ "$(e2e_tmux display-message -p -t "$E2E_TARGET" '#{pane_dead}')" = 1 ]; }
+
+# e2e_wait_exit [SECONDS]: waits for the program in the pane to end; sets E2E_STATUS.
+# (tmux may mark the pane dead a moment before it has the status: wait for the status too.)
+E2E_STATUS=""
+e2e_wait_exit() {
+  local limit="${1:-10}" i st
+  for ((i = 0; i < limit * 20; i++)); do
+    st=$(e2e_tmux display-message -p -t "$E2E_TARGET" '#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}')
+    case "$st" in
+      1:[0-9]*) E2E_STATUS=${st#1:}; E2E_STATUS=${E2E_STATUS%%:*}; return 0 ;;
+      1::[0-9]*) E2E_STATUS=$((128 + ${st#1::})); return 0 ;;   # a signal, as a shell reports it
+    esac
+    sleep 0.05
+  done
+  e2e_fail "the program did not end"
+}
+
+# e2e_wait_file NAME [SECONDS]
+e2e_wait_file() {
+  local name="$1" limit="${2:-10}" i
+  for ((i = 0; i < limit * 20; i++)); do
+    [ -e "$E2E_DIR/$name" ] && return 0
+    sleep 0.05
+  done
+  e2e_fail "timed out waiting for the file $name"
+}
+
+e2e_files() { (cd "$E2E_DIR" && ls -1A); }
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  echo "---- screen ----" >&2
+  e2e_screen >&2 2>/dev/null || true
+  echo "----------------" >&2
+  exit 1
+}
+
+e2e_pass() { exit 0; }

@@ -1,0 +1,481 @@
+// The page editor through the screen: drawing, entry, the amount and date checks, every box of
+// the editor and of the field rules, the keys, the maps and Alt-P.
+#include "tests/forms/engine/engine_fixture.h"
+
+namespace {
+
+std::string pad(const std::string& s, size_t n) { return s + std::string(n > s.size() ? n - s.size() : 0, ' '); }
+int value_col(const FieldDef& f) { return f.col + static_cast<int>(std::strlen(f.label)) + 1; }
+
+// A small page with the fields the Form 1040 pages do not have.
+const FieldDef TEST_PAGE[] = {
+    {1, 1, "Medical ", form_return.sa_l1, 10, FD_O},                    // [0]
+    {1, 2, "Job ", form_return.sa_l20_row1, 10, FD_O},                  // [1]
+    {1, 3, "Child ", form_return.eic_l1_child1_name1, 19, FD_O},        // [2]
+    {1, 4, "Placed ", form_section_2106.f2106_l12_v1, 8, FD_O},         // [3]
+    {1, 5, "Relation ", form_return.eic_l1_child1_relation, 8, FD_O},   // [4]
+    {1, 6, "A ST ", form_section_4684.f4684_a_st, 1, FD_O},             // [5]
+    {1, 7, "A LT ", form_section_4684.f4684_a_lt, 1, FD_O},             // [6]
+    {1, 8, "Percent ", form_section_2106.f2106_l33_v1, 9, FD_O},        // [7]
+    {1, 9, "Note", form_empty_text, 0, FD_O},                           // [8]
+    {1, 10, "Line 13 ", form_return.sch_d_net_gain, 10, FD_C},          // [9]
+    FD_STATUS_LINE(form_key_help_sub),
+    FD_END,
+};
+
+// Runs a page of Form 1040 from a field (mode 1) with the keys; the result, -1 when it ran dry.
+int run_1040(int page, int field, const std::string& keys) {
+  form_page = static_cast<int16_t>(page);
+  form_resume_field = static_cast<int16_t>(field);
+  tst_keys(keys);
+  return run_page(form_1040_pages[page], 1);
+}
+int run_test_page(int field, const std::string& keys) {
+  form_resume_field = static_cast<int16_t>(field);
+  tst_keys(keys);
+  return run_page(TEST_PAGE, 1);
+}
+
+// The text of a box line: box interior (col, row), line at (c, r) of the box.
+std::string box_text(int col, int row, int c, int r, size_t n) {
+  return tst_text_at(col + c - 1, row + r - 1, static_cast<int>(n));
+}
+
+}  // namespace
+
+using PageEditor = EngineTest;
+
+TEST_F(PageEditor, DrawsPageTwoAsTheUserSeesIt) {
+  form_page = 2;
+  std::strcpy(form_return.wages_from_2106, "       500");
+  EXPECT_EQ(run_page(form_1040_page2, 0), -1);
+  const FieldDef& l7 = form_1040_page2[1];
+  const FieldDef& l8a = form_1040_page2[6];
+  // The first field is being edited: a bar in black on light grey, the fill removed.
+  EXPECT_EQ(tst_line(3), pad(std::string(l7.label), 80));
+  EXPECT_TRUE(tst_attr_run(value_col(l7), 3, 10, 0x70));
+  EXPECT_EQ(tst_cursor().col, value_col(l7));
+  EXPECT_EQ(tst_cursor().row, 3);
+  // Other fields show the fill in the bright normal attribute; the slot keeps it.
+  EXPECT_EQ(tst_line(6), pad(std::string(l8a.label) + " __________", 80));
+  EXPECT_TRUE(tst_attr_run(value_col(l8a), 6, 10, 0x0F));
+  EXPECT_STREQ(form_return.f1040_l8a, "__________");
+  EXPECT_TRUE(tst_attr_run(1, 6, static_cast<int>(std::strlen(l8a.label)), 0x0F));   // heading
+  EXPECT_TRUE(tst_attr_run(1, 7, 5, 0x20));   // ordinary label: black on green
+  EXPECT_EQ(tst_line(1).substr(0, 6), "INCOME");
+  // The two bands in black on light grey, with the wages added from Forms 2441 and 2106.
+  EXPECT_EQ(tst_text_at(4, 4, 11), std::string(11, ' '));
+  EXPECT_TRUE(tst_attr_run(4, 4, 10, 0x70));
+  EXPECT_EQ(tst_text_at(5, 5, 10), "       500");
+  EXPECT_EQ(form_return.wages_from_2441[0], 0);   // no fill in a band
+  // The status line.
+  std::string status = tst_line(25);
+  EXPECT_EQ(status.substr(0, 46), " <Esc><F1>Report Alt+(F)orm(H)elp(M)enu(C)alc ");
+  EXPECT_EQ(status.substr(49, 13), "FILE: NEW.X92");
+  EXPECT_EQ(status.substr(67, 10), "FORM: 1040");
+  EXPECT_TRUE(tst_attr_run(1, 25, 45, 0x02));
+}
+
+TEST_F(PageEditor, MonochromeUsesNormalAndHighlight) {
+  pc_test_force_mode7(1);
+  win_video_init();
+  win_init_base();
+  win_load_rect();
+  form_page = 2;
+  EXPECT_EQ(run_page(form_1040_page2, 0), -1);
+  EXPECT_TRUE(tst_attr_run(1, 7, 5, 0x07));
+  EXPECT_TRUE(tst_attr_run(value_col(form_1040_page2[1]), 3, 10, 0x70));
+  EXPECT_TRUE(tst_attr_run(1, 25, 45, 0x70));
+}
+
+TEST_F(PageEditor, AmountsAreRoundedAndRightJustified) {
+  struct Case {
+    const char* typed;
+    const char* stored;
+  } cases[] = {{"1234.56", "      1235"}, {"-12.6", "       -13"}, {"-12.4", "       -12"},
+               {"", ""},                  {"999999999", " 999999999"}, {"-999999999", "-999999999"},
+               {"  42  ", "        42"}};
+  for (const Case& c : cases) {
+    engine_reset();
+    EXPECT_EQ(run_1040(2, 1, std::string(c.typed) + "{Enter}"), -1);
+    EXPECT_STREQ(form_return.f1040_l7, c.stored) << c.typed;
+    EXPECT_EQ(form_field_index, 6) << c.typed;   // the cursor went on to line 8a
+    if (c.stored[0]) EXPECT_EQ(tst_text_at(value_col(form_1040_page2[1]), 3, 10), c.stored);
+  }
+}
+
+TEST_F(PageEditor, NumberBoxStepsBackAndKeepsTheText) {
+  for (const char* bad : {"1,234", "1000000000", "9999999999", "12-5", "1.2.3", "5e3", "-"}) {
+    engine_reset();
+    int bells = pc_test_bells();
+    EXPECT_EQ(run_1040(2, 1, std::string(bad) + "{Enter}"), -1) << bad;
+    EXPECT_EQ(box_text(5, 5, 2, 2, 19), "Not a valid number.") << bad;
+    EXPECT_EQ(box_text(5, 5, 3, 4, 17), "< PRESS ANY KEY >");
+    EXPECT_EQ(pc_test_attr(4, 4), 0x70);   // frame in the field attribute
+    EXPECT_EQ(pc_test_bells(), bells + 1);
+    EXPECT_FALSE(tst_cursor().visible);
+    // A key closes it (an extended key whole); Enter then comes back to the same field with the
+    // text unchanged.
+    engine_reset();
+    EXPECT_EQ(run_1040(2, 1, std::string(bad) + "{Enter}{F4}"), -1);
+    EXPECT_FALSE(tst_has("Not a valid number."));
+    EXPECT_EQ(form_field_index, 1);
+    EXPECT_STREQ(form_return.f1040_l7, bad);
+  }
+}
+
+TEST_F(PageEditor, EscSkipsEveryCheck) {
+  EXPECT_EQ(run_1040(2, 1, "1,2{Esc}"), FC_ESC);
+  EXPECT_STREQ(form_return.f1040_l7, "1,2");
+  EXPECT_FALSE(tst_has("Not a valid number."));
+  EXPECT_EQ(form_field_index, 1);
+}
+
+TEST_F(PageEditor, DateCheckOnlyOnDateFields) {
+  EXPECT_EQ(run_test_page(3, "12/31{Enter}"), -1);
+  EXPECT_EQ(box_text(30, 4, 2, 2, 34), "Invalid date: number-number-number");
+  EXPECT_EQ(box_text(30, 4, 2, 3, 34), "          or: number/number/number");
+  EXPECT_EQ(box_text(30, 4, 6, 4, 24), "       < PRESS ANY KEY >");
+  engine_reset();
+  EXPECT_EQ(run_test_page(3, "12/31{Enter}{Enter}"), -1);
+  EXPECT_EQ(form_field_index, 3);
+  engine_reset();
+  EXPECT_EQ(run_test_page(3, "12/31/92{Enter}"), -1);
+  EXPECT_EQ(form_field_index, 4);
+  // The relationship column of Schedule EIC is text.
+  engine_reset();
+  EXPECT_EQ(run_test_page(4, "son{Enter}"), -1);
+  EXPECT_FALSE(tst_has("Invalid date"));
+  EXPECT_EQ(form_field_index, 5);
+  EXPECT_STREQ(form_return.eic_l1_child1_relation, "son");
+}
+
+// Every box of the field rules: shown where and as the table says, closed by a key.
+struct RuleBoxCase {
+  const char* name;
+  int page;   // -1: the test page
+  int field;
+  const char* typed;
+  void (*setup)();
+  int col, row;          // box interior
+  int line_c, line_r;    // one line of it
+  const char* line;
+  bool steps_back;
+  bool bell;
+};
+
+const RuleBoxCase RULE_BOXES[] = {
+    {"yes and no", 0, 12, "x", [] { std::strcpy(form_return.f1040_campaign_you_no, "x"); }, 41, 4,
+     2, 2, "You entered yes AND no", true, true},
+    {"two statuses", 0, 17, "x", [] { std::strcpy(form_return.filing_head, "X"); }, 15, 16, 2, 2,
+     "You entered TWO filing statuses", true, true},
+    {"spouse exemption", 1, 3, "x", [] { std::strcpy(form_return.filing_single, "x"); }, 18, 4, 2,
+     3, "if your filing status is single or", true, true},
+    {"bad box", 1, 1, "-", nullptr, 18, 4, 2, 2, "Please enter  X (or x) only.", true, true},
+    {"bad ssn", 0, 5, "123-456-789", nullptr, 5, 5, 2, 1, "  Not a valid SS number.", true, true},
+    {"dependent", 4, 5, "x", [] { std::strcpy(form_return.f1040_l6a, "x"); }, 15, 7, 2, 5,
+     "box or change the EXEMPTIONS box at 6a", true, true},
+    {"medical", -1, 0, "5000", nullptr, 18, 2, 2, 2, "ALLOWABLE DEDUCTION for medical", false,
+     false},
+    {"job expenses", -1, 1, "800", nullptr, 18, 2, 2, 2, "ALLOWABLE DEDUCTION for most job", false,
+     false},
+    {"eic status", -1, 2, "ANN", [] { std::strcpy(form_return.filing_separate, "x"); }, 18, 2, 2,
+     5, "see if you qualify as head of household.", false, true},
+    {"capital loss", 2, 13, "-1500", [] { std::strcpy(form_return.sch_d_net_gain, "     -2000"); },
+     18, 14, 2, 8, "Any excess may be carried over to 1993.", true, true},
+    {"two methods", -1, 6, "x", [] { std::strcpy(form_section_4684.f4684_a_st, "x"); }, 41, 4, 2,
+     2, "You entered TWO methods", true, true},
+    {"bad percentage", -1, 7, "-1000", nullptr, 5, 5, 2, 2, "Not a valid number.", true, true},
+};
+
+TEST_F(PageEditor, EveryRuleBoxIsShownAndClosed) {
+  for (const RuleBoxCase& c : RULE_BOXES) {
+    for (int closed = 0; closed < 2; closed++) {
+      engine_reset();
+      if (c.setup) c.setup();
+      int bells = pc_test_bells();
+      std::string keys = std::string(c.typed) + "{Enter}" + (closed ? "{F4}" : "");
+      int r = c.page < 0 ? run_test_page(c.field, keys) : run_1040(c.page, c.field, keys);
+      EXPECT_EQ(r, -1) << c.name;
+      std::string line = box_text(c.col, c.row, c.line_c, c.line_r, std::strlen(c.line));
+      if (!closed) {
+        EXPECT_EQ(line, c.line) << c.name << "\n" << tst_dump();
+        EXPECT_EQ(pc_test_bells() > bells, c.bell) << c.name;
+        EXPECT_FALSE(tst_cursor().visible) << c.name;
+      } else {
+        EXPECT_NE(line, c.line) << c.name << ": still open";
+        // Stepped back, Enter brings the cursor to the same field; else it moved on.
+        int expect = c.field;
+        if (!c.steps_back) {
+          const FieldDef* t = c.page < 0 ? TEST_PAGE : form_1040_pages[c.page];
+          expect = c.field + 1;
+          while (!form_is_visitable(&t[expect])) expect++;
+        }
+        EXPECT_EQ(form_field_index, expect) << c.name;
+        EXPECT_TRUE(tst_cursor().visible) << c.name;
+      }
+    }
+  }
+}
+
+TEST_F(PageEditor, SpouseExemptionAllowedWhenFilingSeparately) {
+  std::strcpy(form_return.filing_separate, "x");
+  EXPECT_EQ(run_1040(1, 3, "x{Enter}"), -1);
+  EXPECT_FALSE(tst_has("Can't claim exemption"));
+  EXPECT_EQ(form_field_index, 6);
+}
+
+TEST_F(PageEditor, PercentageIsFormattedInNine) {
+  EXPECT_EQ(run_test_page(7, ".5{Enter}"), -1);
+  EXPECT_STREQ(form_section_2106.f2106_l33_v1, "   0.5000");
+  EXPECT_EQ(tst_text_at(10, 8, 9), "   0.5000");
+}
+
+// A rule on a computed field shows its box and the cursor moves on, never back onto the field.
+TEST_F(PageEditor, RuleOnAComputedFieldMovesOn) {
+  std::strcpy(form_return.sch_d_net_gain, "     -4000");
+  EXPECT_EQ(run_1040(2, 12, "{Enter}"), -1);
+  EXPECT_TRUE(tst_has("Your capital loss exceeds the maximum allowed."));
+  engine_reset();
+  std::strcpy(form_return.sch_d_net_gain, "     -4000");
+  EXPECT_EQ(run_1040(2, 12, "{Enter}{Enter}"), -1);
+  EXPECT_EQ(form_field_index, 13);
+  engine_reset();
+  std::strcpy(form_return.sch_d_net_gain, "     -4000");
+  EXPECT_EQ(run_1040(2, 12, "{Up}{Enter}"), -1);
+  EXPECT_EQ(form_field_index, 11);
+}
+
+// The medical box with the health insurance box over it, when the recomputation leaves some.
+namespace {
+void add_health_insurance() { std::strcpy(form_return.ws_seh_not_deducted, "       350"); }
+PageRuleAction medical_rules[32];
+FieldRuleCode medical_rule(char*, int16_t, int16_t) { return RULE_INFO_MEDICAL; }
+}  // namespace
+
+TEST_F(PageEditor, MedicalBoxWithHealthInsuranceBox) {
+  int n = 0;
+  for (const PageRuleAction* a = FORM_MAIN_EDITOR.rules; a->code; a++) {
+    medical_rules[n] = *a;
+    if (a->code == RULE_INFO_MEDICAL) medical_rules[n].before = add_health_insurance;
+    n++;
+  }
+  medical_rules[n] = PageRuleAction{};
+  PageEditorSpec spec = FORM_MAIN_EDITOR;
+  spec.rules = medical_rules;
+  spec.check_field = medical_rule;
+  std::strcpy(form_return.sa_l4, "      1234");
+  tst_keys("5000{Enter}");
+  int bells = pc_test_bells();
+  EXPECT_TRUE(tst_run([&] { form_page_editor(&spec, TEST_PAGE, 0); }));
+  EXPECT_EQ(box_text(18, 2, 12, 5, 10), "      1234");
+  EXPECT_EQ(pc_test_bells(), bells);   // the medical box is silent
+  // One key later the health insurance box stands over it, with its bell.
+  engine_reset();
+  std::strcpy(form_return.sa_l4, "      1234");
+  tst_keys("5000{Enter}{Enter}");
+  bells = pc_test_bells();
+  EXPECT_TRUE(tst_run([&] { form_page_editor(&spec, TEST_PAGE, 0); }));
+  EXPECT_EQ(box_text(9, 9, 2, 7, 51), "allowed as a deduction on the 1040.  The amount is:");
+  EXPECT_EQ(box_text(9, 9, 12, 9, 10), "       350");
+  EXPECT_EQ(pc_test_bells(), bells + 1);
+  EXPECT_EQ(box_text(18, 2, 2, 2, 20), "ALLOWABLE DEDUCTION ");   // the medical box still there
+  // A key closes both.
+  engine_reset();
+  std::strcpy(form_return.sa_l4, "      1234");
+  tst_keys("5000{Enter}{Enter}{Enter}");
+  EXPECT_TRUE(tst_run([&] { form_page_editor(&spec, TEST_PAGE, 0); }));
+  EXPECT_FALSE(tst_has("ALLOWABLE DEDUCTION"));
+  EXPECT_FALSE(tst_has("You have self-employed"));
+  EXPECT_EQ(form_field_index, 1);
+}
+
+TEST_F(PageEditor, KeysThatLeaveThePage) {
+  struct Case {
+    const char* keys;
+    int result;
+  } cases[] = {{"{F1}", FC_REPORT}, {"{Alt+C}", FC_CALC}, {"{Alt+M}", FC_MENU},
+               {"{Esc}", FC_ESC},   {"{PgUp}", FC_PGUP}, {"{PgDn}", FC_PGDN},
+               {"{Alt+F}", FC_ALT_F}, {"{Alt+H}", FC_HELP_TOPIC}};
+  for (const Case& c : cases) {
+    engine_reset();
+    EXPECT_EQ(run_1040(2, 1, std::string("12") + c.keys), c.result) << c.keys;
+    EXPECT_EQ(form_field_index, 1) << c.keys;
+    if (c.result != FC_ESC) EXPECT_STREQ(form_return.f1040_l7, "        12") << c.keys;
+  }
+  EXPECT_EQ(help_request.first_page, 1);
+  engine_reset();
+  EXPECT_EQ(run_1040(0, 3, "{Alt+H}"), FC_HELP_MENU);
+}
+
+TEST_F(PageEditor, MovingPastTheEnds) {
+  form_page = 2;
+  tst_keys("{Down}");
+  EXPECT_EQ(run_page(form_1040_page2, 4), FC_DOWN);
+  EXPECT_EQ(form_field_index, 23);   // one beyond the end record (22 records)
+  engine_reset();
+  form_page = 2;
+  tst_keys("{Up}");
+  EXPECT_EQ(run_page(form_1040_page2, 0), FC_UP);
+  EXPECT_EQ(form_field_index, -1);
+  engine_reset();
+  EXPECT_EQ(run_1040(2, 1, "{Enter}{Enter}{Up}"), -1);
+  EXPECT_EQ(form_field_index, 6);   // line 7 -> 8a (bands and labels skipped) -> 8b -> back to 8a
+  engine_reset();
+  EXPECT_EQ(run_1040(2, 1, "{F4}"), -1);
+  EXPECT_EQ(form_field_index, 1);
+}
+
+TEST_F(PageEditor, ComputedFieldsRefuseTyping) {
+  std::strcpy(form_return.f1040_l62, "       250");
+  EXPECT_EQ(run_1040(6, 11, "99{Del}{Enter}"), -1);
+  EXPECT_STREQ(form_return.f1040_l62, "       250");
+  EXPECT_EQ(form_field_index, 12);
+}
+
+TEST_F(PageEditor, StartFieldIsAlwaysAFieldOfThePage) {
+  struct Case {
+    int mode;
+    int start;
+    int expect;
+  } cases[] = {{0, 0, 1},  {1, 500, 1}, {1, -7, 1}, {1, 3, 6}, {1, 22, 1},
+               {1, 18, 18}, {2, 1000, 1}, {2, 12, 12}, {4, 0, 18}};
+  for (const Case& c : cases) {
+    engine_reset();
+    form_page = 2;
+    form_resume_field = static_cast<int16_t>(c.start);
+    form_sub_resume_field = static_cast<int16_t>(c.start);
+    EXPECT_EQ(run_page(form_1040_page2, static_cast<int16_t>(c.mode)), -1);
+    EXPECT_EQ(form_field_index, c.expect) << "mode " << c.mode << " start " << c.start;
+  }
+  // The last field of page 4 (mode 4), the Deductions heading as the first.
+  engine_reset();
+  form_page = 4;
+  EXPECT_EQ(run_page(form_1040_page4, 4), -1);
+  EXPECT_EQ(form_field_index, 16);
+  engine_reset();
+  form_page = 4;
+  EXPECT_EQ(run_page(form_1040_page4, 0), -1);
+  EXPECT_EQ(form_field_index, 0);
+  EXPECT_STREQ(form_empty_text, "");   // stripped for the edit
+}
+
+TEST_F(PageEditor, TableWithoutEndRecord) {
+  static FieldDef no_end[FORM_MAX_RECORDS];
+  for (auto& f : no_end) f = FieldDef{1, 1, "x", form_empty_text, 0, FD_O};
+  EXPECT_EQ(run_page(no_end, 0), FC_NO_END_RECORD);
+}
+
+TEST_F(PageEditor, AltPPastesIntoEditableAmountsOnly) {
+  std::strcpy(calc_result, "   1234.50");
+  EXPECT_EQ(run_1040(2, 1, "{Alt+P}{Enter}"), -1);
+  EXPECT_STREQ(form_return.f1040_l7, "      1235");
+  // Not into a text field, nor a computed amount.
+  engine_reset();
+  std::strcpy(calc_result, "   1234.50");
+  EXPECT_EQ(run_1040(6, 15, "{Alt+P}{Enter}"), -1);
+  EXPECT_STREQ(form_return.f1040_occupation, "");
+  engine_reset();
+  std::strcpy(calc_result, "   1234.50");
+  std::strcpy(form_return.f1040_l62, "         7");
+  EXPECT_EQ(run_1040(6, 11, "{Alt+P}{Enter}"), -1);
+  EXPECT_STREQ(form_return.f1040_l62, "         7");
+  // Never more than the field's width.
+  engine_reset();
+  std::strcpy(calc_result, "12345678901");
+  EXPECT_EQ(run_1040(2, 1, "{Alt+P}{Esc}"), FC_ESC);
+  EXPECT_STREQ(form_return.f1040_l7, "");
+}
+
+// Alt-F and Alt-H act on the field just edited, even after a box stepped the cursor back.
+TEST_F(PageEditor, MapsUseTheEditedField) {
+  EXPECT_EQ(run_1040(2, 6, "1,2{Alt+F}{Enter}"), FC_SCH_B_INTEREST);
+  EXPECT_EQ(form_field_index, 5);
+  engine_reset();
+  EXPECT_EQ(run_1040(2, 6, "1,2{Alt+H}{Enter}"), FC_HELP_TOPIC);
+  EXPECT_EQ(help_request.first_page, 2);
+  engine_reset();
+  EXPECT_EQ(run_1040(4, 0, "{Alt+F}"), FC_SCH_A);
+  engine_reset();
+  form_sch_a_marker = 'A';
+  EXPECT_EQ(run_1040(2, 6, "{Alt+F}"), FC_FORM_2106);
+}
+
+TEST(PageMaps, AltFAndAltHTables) {
+  struct F {
+    int page, index, code;
+  } fs[] = {{2, 6, FC_SCH_B_INTEREST}, {2, 8, FC_SCH_B_DIVIDENDS}, {2, 11, FC_SCH_C},
+            {2, 12, FC_SCH_D},         {3, 1, FC_SCH_E},           {3, 9, FC_IRA_WORKSHEET},
+            {4, 0, FC_SCH_A},          {5, 4, FC_FORM_2441},       {6, 5, FC_SCH_EIC},
+            {2, 1, FC_ALT_F},          {0, 0, FC_ALT_F},           {6, 6, FC_ALT_F}};
+  form_sch_a_marker = ' ';
+  for (const F& f : fs) {
+    form_page = static_cast<int16_t>(f.page);
+    EXPECT_EQ(form_alt_f_code(static_cast<int16_t>(f.index)), f.code) << f.page << "/" << f.index;
+  }
+  form_sch_a_marker = 'A';
+  form_page = 2;
+  EXPECT_EQ(form_alt_f_code(1), FC_FORM_4684);
+  EXPECT_EQ(form_alt_f_code(5), FC_FORM_3903);
+  EXPECT_EQ(form_alt_f_code(6), FC_FORM_2106);
+  form_sch_a_marker = ' ';
+  struct H {
+    int page, first, last, help;
+  } hs[] = {{2, 1, 1, 1},    {2, 6, 8, 2},    {2, 9, 11, 3},   {2, 12, 14, 4}, {2, 15, 16, 5},
+            {2, 17, 18, 6},  {3, 1, 1, 6},    {3, 3, 4, 6},    {3, 5, 5, 7},   {3, 6, 7, 8},
+            {3, 9, 12, 9},   {3, 13, 15, 10}, {4, 11, 11, 14}, {4, 12, 15, 15}, {4, 16, 17, 16},
+            {5, 1, 2, 11},   {5, 4, 4, 12},   {5, 6, 6, 12},   {5, 8, 12, 13}};
+  int listed = 0;
+  for (const H& h : hs) {
+    form_page = static_cast<int16_t>(h.page);
+    for (int i = h.first; i <= h.last; i++, listed++) EXPECT_EQ(form_alt_h_page(static_cast<int16_t>(i)), h.help);
+  }
+  int found = 0;
+  for (int p = 0; p < 7; p++) {
+    form_page = static_cast<int16_t>(p);
+    for (int i = 0; i < 50; i++)
+      if (form_alt_h_page(static_cast<int16_t>(i)) >= 0) found++;
+  }
+  EXPECT_EQ(found, listed);   // nothing else has line help (pages 0, 1 and 6 none)
+}
+
+// The automatic worksheets: a code that replaces the ending key, except for the keys it keeps.
+TEST_F(PageEditor, WorksheetCodesAndTheEndingKey) {
+  EXPECT_EQ(run_1040(4, 5, "x{Enter}"), FC_AUTO_WS_DEPENDENT);
+  engine_reset();
+  EXPECT_EQ(run_1040(4, 5, "x{Up}"), -1);
+  EXPECT_EQ(form_field_index, 4);
+  engine_reset();
+  EXPECT_EQ(run_1040(4, 5, "x{F1}"), FC_AUTO_WS_DEPENDENT);
+  engine_reset();
+  std::strcpy(ws_dependent_dont_show, "X");
+  EXPECT_EQ(run_1040(4, 5, "x{Enter}"), -1);
+  // Social security benefits: 102, also on F1.
+  engine_reset();
+  EXPECT_EQ(run_1040(3, 5, "9000{F1}"), FC_AUTO_WS_SOCIAL_SECURITY);
+  EXPECT_STREQ(form_return.f1040_l21a, "      9000");
+  engine_reset();
+  EXPECT_EQ(run_1040(3, 5, "0{Enter}"), -1);
+  // Business income: 101, but F1 and the Alt keys keep their meaning.
+  struct Case {
+    const char* keys;
+    int result;
+  } cases[] = {{"{Enter}", FC_AUTO_WS_SE_HEALTH}, {"{Down}", FC_AUTO_WS_SE_HEALTH},
+               {"{PgDn}", FC_AUTO_WS_SE_HEALTH},  {"{F1}", FC_REPORT},
+               {"{Alt+C}", FC_CALC},              {"{Alt+M}", FC_MENU},
+               {"{Alt+F}", FC_SCH_C},             {"{Alt+H}", FC_HELP_TOPIC}};
+  for (const Case& c : cases) {
+    engine_reset();
+    std::strcpy(form_return.f1040_l12, "      5000");
+    EXPECT_EQ(run_1040(2, 11, c.keys), c.result) << c.keys;
+  }
+}
+
+TEST_F(PageEditor, PaymentsRedrawRefundAndAmountOwed) {
+  std::strcpy(form_return.filing_single, "x");
+  std::strcpy(form_return.f1040_l7, "     20000");
+  EXPECT_EQ(run_1040(6, 1, "9000{Enter}"), -1);
+  EXPECT_EQ(tst_text_at(45, 15, 10), pad(form_return.f1040_l62, 10));
+  EXPECT_EQ(tst_text_at(45, 17, 10), pad(form_return.f1040_l64, 10));
+  EXPECT_TRUE(tst_attr_run(45, 15, 10, 0x0F));
+}

@@ -1,0 +1,242 @@
+// DOS file services: names, case-blind lookup, rename and delete, find first/next, free space,
+// program execution, and the fault hooks. Each test works in its own scratch folder.
+#include <gtest/gtest.h>
+#include <cerrno>
+#include <string>
+#include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
+#include "platform/pc.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+struct Files : ::testing::Test {
+  void SetUp() override { tst_reset(); }
+  TstScratch scratch;
+};
+
+std::vector<std::string> find_all(const char* pattern) {
+  std::vector<std::string> names;
+  PcFindData f;
+  for (int rc = pc_dos_find_first(pattern, 0, &f); rc == 0; rc = pc_dos_find_next(&f)) names.push_back(f.name);
+  return names;
+}
+
+bool on_disk(const char* name) {
+  struct stat st;
+  return lstat(name, &st) == 0;
+}
+
+}  // namespace
+
+TEST(DosNames, ValidAndInvalid) {
+  struct {
+    const char* name;
+    int valid;
+  } cases[] = {{"A", 1},          {"SMITH.X92", 1},   {"new.x92", 1},     {"ABCDEFGH.XYZ", 1},
+               {"~$X-1.(!)", 1},  {"LPT1.PRN", 1},    {"ABCDEFGHI", 0},   {"A.XYZW", 0},
+               {".X92", 0},       {"A.", 0},          {"A.B.C", 0},       {"a/b", 0},
+               {"../x", 0},       {"..", 0},          {"", 0},            {"a b", 0},
+               {"A*", 0},         {"A?.X92", 0},      {"C:X", 0},         {"A\\B", 0},
+               {"\xC3\xA9.X92", 0}, {"a\tb", 0}};
+  for (auto& c : cases) EXPECT_EQ(pc_valid_dos_name(c.name), c.valid) << '"' << c.name << '"';
+  EXPECT_EQ(pc_valid_dos_name(nullptr), 0);
+}
+
+TEST_F(Files, OpenRefusesAnythingButOneName) {
+  mkdir("sub", 0755);
+  for (const char* bad : {"../evil.txt", "sub/x.txt", "/tmp/x", "toolongname.txt", "", "a*.x92"}) {
+    errno = 0;
+    EXPECT_EQ(pc_fopen(bad, "wb"), nullptr) << bad;
+    EXPECT_EQ(errno, EINVAL) << bad;
+  }
+  EXPECT_FALSE(on_disk("sub/x.txt"));
+  EXPECT_EQ(pc_fopen("sub", "rb"), nullptr);   // a directory is no file
+}
+
+TEST_F(Files, ExistingFilesAreFoundWithoutRegardToCase) {
+  tst_write_file("SMITH.X92", "old");
+  FILE* f = pc_fopen("smith.x92", "r");
+  ASSERT_NE(f, nullptr);
+  char buf[8] = {};
+  EXPECT_EQ(pc_fread(buf, 8, f), 3u);
+  EXPECT_STREQ(buf, "old");
+  EXPECT_EQ(pc_fclose(f), 0);
+  // writing a name in another case replaces the existing file, it makes no second one
+  f = pc_fopen("Smith.X92", "w");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(pc_fwrite("new\r\n\x1a", 6, f), 6u);   // binary: every byte as it is
+  EXPECT_EQ(pc_fclose(f), 0);
+  EXPECT_EQ(tst_read_file("SMITH.X92"), std::string("new\r\n\x1a"));
+  EXPECT_FALSE(on_disk("Smith.X92"));
+  // a new file gets the name as given
+  f = pc_fopen("sch.tmp", "wb");
+  ASSERT_NE(f, nullptr);
+  pc_fclose(f);
+  EXPECT_TRUE(on_disk("sch.tmp"));
+  EXPECT_EQ(pc_file_exists("SCH.TMP"), 1);
+  EXPECT_EQ(pc_file_size("SMITH.x92"), 6);
+  EXPECT_EQ(pc_file_size("none.x92"), -1);
+}
+
+TEST_F(Files, DirectoriesAreNotFiles) {
+  mkdir("DATA.X92", 0755);
+  EXPECT_EQ(pc_file_exists("DATA.X92"), 0);
+  EXPECT_EQ(pc_file_size("DATA.X92"), -1);
+  EXPECT_EQ(pc_dos_delete("data.x92"), 5);
+  EXPECT_EQ(pc_file_exists("missing"), 0);
+  EXPECT_EQ(pc_file_exists("../etc"), 0);
+}
+
+TEST_F(Files, RenameNeverReplaces) {
+  tst_write_file("annex.chd", "prog");
+  tst_write_file("OTHER.EXE", "keep");
+  EXPECT_EQ(pc_dos_rename("annex.chd", "annex.exe"), 0);
+  EXPECT_EQ(tst_read_file("annex.exe"), "prog");
+  EXPECT_FALSE(on_disk("annex.chd"));
+  EXPECT_EQ(pc_dos_rename("annex.chd", "annex.exe"), 2);   // the second time: missing
+  EXPECT_EQ(pc_dos_rename("ANNEX.EXE", "other.exe"), 5);   // exists, in another case
+  EXPECT_EQ(tst_read_file("OTHER.EXE"), "keep");
+  EXPECT_EQ(tst_read_file("annex.exe"), "prog");
+  EXPECT_EQ(pc_dos_rename("annex.exe", "../annex.exe"), 3);
+  EXPECT_EQ(pc_dos_rename("../x", "y"), 3);
+  EXPECT_EQ(pc_dos_rename("Annex.Exe", "annex.chd"), 0);   // found without regard to case
+  EXPECT_EQ(tst_read_file("annex.chd"), "prog");
+}
+
+TEST_F(Files, DeleteGivesDosErrors) {
+  tst_write_file("SCH.TMP", "x");
+  EXPECT_EQ(pc_dos_delete("sch.tmp"), 0);
+  EXPECT_FALSE(on_disk("SCH.TMP"));
+  EXPECT_EQ(pc_dos_delete("sch.tmp"), 2);
+  EXPECT_EQ(pc_dos_delete("../sch.tmp"), 3);
+}
+
+TEST_F(Files, FindListsMatchingRegularFilesSorted) {
+  for (const char* n : {"b.x92", "A.X92", "c.txt", "README", "toolongname.x92", ".hid.x92", "NEW.X92"})
+    tst_write_file(n, "12345");
+  mkdir("D.X92", 0755);
+  EXPECT_EQ(find_all("*.x92"), (std::vector<std::string>{"A.X92", "b.x92", "NEW.X92"}));
+  EXPECT_EQ(find_all("*.X92"), find_all("*.x92"));
+  EXPECT_EQ(find_all("?.X92"), (std::vector<std::string>{"A.X92", "b.x92"}));
+  EXPECT_EQ(find_all("N*.*"), (std::vector<std::string>{"NEW.X92"}));
+  EXPECT_EQ(find_all("*"), (std::vector<std::string>{"README"}));   // no extension only
+  EXPECT_EQ(find_all("*.*").size(), 5u);
+  EXPECT_EQ(find_all("R?????.*"), (std::vector<std::string>{"README"}));
+  PcFindData f;
+  EXPECT_EQ(pc_dos_find_first("*.zip", 0, &f), 18);
+  EXPECT_EQ(pc_dos_find_first("NEW.X92", 0, &f), 0);
+  EXPECT_EQ(f.size, 5u);
+  EXPECT_EQ(pc_dos_find_next(&f), 18);
+  EXPECT_NE(pc_dos_find_first("../*.*", 0, &f), 0);
+}
+
+TEST(DiskFree, RegisterPartsNeverWrap) {
+  tst_reset();
+  struct {
+    long long bytes, want;
+  } cases[] = {{1000LL * 4 * 512, 1000LL * 4 * 512},
+               {0, 0},
+               {511, 0},
+               {1LL << 40, 64LL * 65535 * 512},       // a terabyte: the largest value, not a wrap
+               {3LL << 31, 64LL * 65535 * 512}};
+  for (auto& c : cases) {
+    pc_test_force_disk_free(c.bytes);
+    uint16_t spc = 9, clusters = 9, bps = 9;
+    EXPECT_EQ(pc_dos_disk_free(&spc, &clusters, &bps), 0);
+    uint32_t product = uint32_t(spc) * clusters * bps;
+    EXPECT_EQ(product, uint64_t(c.want)) << c.bytes;
+    EXPECT_LT(product, 0x80000000u);
+  }
+  pc_test_force_disk_free(-1);
+  uint16_t spc = 0, clusters = 0, bps = 0;
+  EXPECT_EQ(pc_dos_disk_free(&spc, &clusters, &bps), 0);
+  EXPECT_EQ(bps, 512);
+  EXPECT_GE(spc, 1);
+}
+
+TEST_F(Files, FaultHooks) {
+  pc_test_fail_write_after(2);
+  FILE* f = pc_fopen("OUT.DAT", "wb");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(pc_fwrite("aa", 2, f), 2u);
+  EXPECT_EQ(pc_fwrite("bb", 2, f), 0u);   // the second write from the hook fails
+  EXPECT_EQ(pc_fwrite("cc", 2, f), 2u);   // once
+  EXPECT_EQ(pc_fflush_durable(f), 0);
+  pc_fclose(f);
+  EXPECT_EQ(tst_read_file("OUT.DAT"), "aacc");
+
+  pc_test_fail_next_create();
+  FILE* r = pc_fopen("OUT.DAT", "rb");   // reading is no create
+  ASSERT_NE(r, nullptr);
+  pc_fclose(r);
+  EXPECT_EQ(pc_fopen("NEW.DAT", "wb"), nullptr);
+  EXPECT_FALSE(on_disk("NEW.DAT"));
+  f = pc_fopen("NEW.DAT", "wb");
+  ASSERT_NE(f, nullptr);
+  pc_fclose(f);
+
+  pc_test_fail_next_rename();
+  EXPECT_NE(pc_dos_rename("NEW.DAT", "NEW2.DAT"), 0);
+  EXPECT_TRUE(on_disk("NEW.DAT"));
+  EXPECT_EQ(pc_dos_rename("NEW.DAT", "NEW2.DAT"), 0);
+
+  tst_reset();   // the reset clears every hook
+  pc_test_fail_write_after(1);
+  tst_reset();
+  f = pc_fopen("X.DAT", "wb");
+  EXPECT_EQ(pc_fwrite("x", 1, f), 1u);
+  pc_fclose(f);
+}
+
+TEST_F(Files, ExecRunsTheProgramAndIgnoresItsStatus) {
+  tst_write_file("child.chd", "#!/bin/sh\necho ran >> ran.txt\nexit 7\n");
+  chmod("child.chd", 0755);
+  tst_write_file("plain.chd", "#!/bin/sh\n");
+  EXPECT_EQ(pc_dos_exec("CHILD.CHD"), 0);
+  EXPECT_EQ(tst_read_file("ran.txt"), "ran\n");
+  EXPECT_EQ(pc_dos_exec("missing.exe"), 2);
+  EXPECT_EQ(pc_dos_exec("../child.chd"), 2);
+  EXPECT_EQ(pc_dos_exec("plain.chd"), 5);   // not executable
+}
+
+TEST_F(Files, ExecFlushesThePrinterSpoolFirst) {
+  tst_write_file("child.chd", "#!/bin/sh\nprintf C >> lpt1.prn\n");
+  chmod("child.chd", 0755);
+  pc_bios_printer_write('P');
+  EXPECT_EQ(pc_dos_exec("child.chd"), 0);
+  pc_bios_printer_write('Q');
+  EXPECT_EQ(tst_spool(), "PCQ");
+}
+
+TEST_F(Files, PrinterSpoolsEveryByteUnchanged) {
+  tst_write_file("LPT1.PRN", "earlier\f");
+  std::string bytes = std::string("\x1b" "E" "Line\n\x1b-1x\x1b-0\f", 14) + std::string(1, '\0') + "\xff";
+  for (unsigned char c : bytes) EXPECT_EQ(pc_bios_printer_write(c), PC_LPT_READY);
+  EXPECT_EQ(pc_bios_printer_status(), PC_LPT_READY);
+  EXPECT_EQ(tst_spool(), "earlier\f" + bytes);   // appended, found without regard to case
+  EXPECT_FALSE(on_disk("lpt1.prn"));
+}
+
+TEST_F(Files, PrinterStatus) {
+  pc_test_force_printer_status(0x28);
+  EXPECT_EQ(pc_bios_printer_status(), 0x28);
+  EXPECT_EQ(pc_bios_printer_write('x'), 0x28);
+  pc_test_force_printer_status(-1);
+  EXPECT_EQ(pc_bios_printer_status(), PC_LPT_READY);
+  pc_test_force_disk_free(0);
+  EXPECT_EQ(pc_bios_printer_status(), PC_LPT_PAPER_OUT);
+  pc_test_force_disk_free(-1);
+}
+
+TEST_F(Files, PrinterStatusWhenTheSpoolCannotBeWritten) {
+  mkdir("lpt1.prn", 0755);   // cannot be opened
+  EXPECT_EQ(pc_bios_printer_status(), PC_LPT_IO_ERROR);
+  EXPECT_EQ(pc_bios_printer_write('x'), PC_LPT_IO_ERROR);
+  rmdir("lpt1.prn");
+  tst_reset();
+  ASSERT_EQ(symlink("/dev/full", "lpt1.prn"), 0);   // a full disk
+  pc_bios_printer_write('x');
+  EXPECT_EQ(pc_bios_printer_status(), PC_LPT_PAPER_OUT);
+}
