@@ -98,3 +98,13 @@ void sch_format_rate7(float x, char* out, size_t size);
 void sch_show_report_c();
 void sch_show_report_d();
 void sch_show_report_e();
+
+// ---- The computations -------------------------------------------------------------------------
+#if __has_include("annex/sch_compute.h")
+#include "annex/sch_compute.h"
+#else
+void sch_compute_c();
+void sch_compute_d();
+void sch_compute_e();
+void sch_compute_1040();
+#endif

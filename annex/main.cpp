@@ -1,1 +1,8 @@
-int main() { return 0; }
+// annex: the schedules program, started by the main program for Schedules C, D and E.
+#include "annex/annex.h"
+#include "platform/pc.h"
+
+int main() {
+  pc_init(1);
+  pc_exit(sch_main());
+}

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "annex/annex.h"
-#include "annex/sch_compute.h"
 #include "platform/pc.h"
 #include "screen/util.h"
 

@@ -1,14 +1,11 @@
 // The field rules of the main program: after every field left (but with Esc) the page editor asks
 // here, by the slot the field edits, whether to show a box, open a worksheet or recompute.
-#include <cstdio>
-#include <cstring>
-
 #include "forms/form_engine.h"
 #include "forms/records/records.h"
+#include "forms/records/slots.h"
 #include "forms/subforms.h"
 #include "screen/screen.h"
 #include "screen/util.h"
-#include "forms/records/slots.h"
 #include "taxcalc/taxcalc.h"
 
 namespace {
@@ -30,9 +27,11 @@ int marked(const char* box) { return util_is_checked(box); }
 // A box text is valid when it begins with nothing, a blank, 'X' or 'x'.
 int valid_box(const char* box) { return box[0] == 0 || box[0] == ' ' || box[0] == 'X' || box[0] == 'x'; }
 
-// The figure of an edited text; every slot ends in a NUL well within this bound.
+// The figure of an edited text (the line editor leaves it NUL-ended within this bound), and of a
+// slot, bounded by the slot.
 constexpr size_t TEXT_BOUND = 160;
 float figure(const char* text) { return static_cast<float>(form_parse_amount(text, TEXT_BOUND)); }
+template <size_t N> float slot_figure(const char (&slot)[N]) { return static_cast<float>(form_slot_amount(slot)); }
 
 // Writes an amount field back as whole dollars right-justified in 10 (its slot holds 11 bytes).
 void round_back(char* text) {
@@ -107,7 +106,7 @@ FieldRuleCode form_check_field(char* text, int16_t, int16_t) {
   // 1: a capital loss beyond the limit (lines 13 and 14 together).
   if (text == R.sch_d_net_gain || text == R.f1040_l14) {
     float limit = marked(R.filing_separate) ? -1500.0f : -3000.0f;
-    if (figure(text) < 0 && figure(R.sch_d_net_gain) + figure(R.f1040_l14) < limit)
+    if (figure(text) < 0 && slot_figure(R.sch_d_net_gain) + slot_figure(R.f1040_l14) < limit)
       return RULE_INFO_CAPITAL_LOSS;
   }
   // 2: no earned income credit when married filing separately.
@@ -157,7 +156,7 @@ FieldRuleCode form_check_field(char* text, int16_t, int16_t) {
     return RULE_INFO_MEDICAL;
   }
   // 11: job expenses.
-  if (text == R.sa_l20_row1 && figure(R.sa_l20_row1) + figure(R.sa_l19) > 0) {
+  if (text == R.sa_l20_row1 && slot_figure(R.sa_l20_row1) + slot_figure(R.sa_l19) > 0) {
     round_back(text);
     return RULE_INFO_JOB_EXPENSES;
   }

@@ -181,8 +181,8 @@ int16_t form_is_visitable(const FieldDef* f);
 // Enter 13, Esc 27 or the scan code of the extended key that ended it.
 int16_t form_edit_line(char* text, int16_t width, int16_t cursor, uint8_t attr, int16_t read_only);
 
-// The same editor with the set of extended keys (scan codes, 0-ended) that end the editing; the
-// main program's set is the eleven keys above but Alt-N and Alt-T.
+// The same editor with the extended keys (scan codes, 0-ended) that end the editing: the main
+// program's set is FORM_LINE_END_KEYS; the schedules program's adds Alt-N and Alt-T.
 int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t attr,
                             int16_t read_only, const uint8_t* end_keys);
 extern const uint8_t FORM_LINE_END_KEYS[];   // Up Down PgUp PgDn F1 F4 Alt-M Alt-H Alt-F Alt-C Alt-P
@@ -233,7 +233,8 @@ struct PageEditorSpec {
 };
 // Draws the page and runs its fields. Modes: 0 first visitable field, 1 *resume_field,
 // 2 *sub_resume_field, 4 last visitable field; a start index outside the page, or with no field
-// at or after it, falls back to the first visitable field (the last in mode 4).
+// at or after it, falls back to the first visitable field (the last in mode 4); a page without
+// any visitable field returns FC_ENTER (FC_UP in mode 4) at once.
 FormCode form_page_editor(const PageEditorSpec* spec, const FieldDef* table, int16_t mode);
 
 // The main program's editor, its boxes and its date fields.

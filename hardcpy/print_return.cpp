@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "forms/records/records.h"
+#include "forms/records/slots.h"
 #include "hardcpy/print.h"
 #include "platform/pc.h"
 
@@ -103,13 +104,11 @@ std::size_t print_slot_size(PrintRecord rec, int offset) {
 double print_slot_value(PrintRecord rec, int offset) {
     char text[64];
     slot_text(rec, offset, text, sizeof text);
-    return std::atof(text);
+    return form_parse_amount(text, sizeof text);
 }
 
 long print_slot_int(PrintRecord rec, int offset) {
-    char text[64];
-    slot_text(rec, offset, text, sizeof text);
-    return std::atol(text);
+    return long(print_slot_value(rec, offset));
 }
 
 void print_reset_return() {
@@ -137,6 +136,7 @@ std::int16_t print_load_return(const char* name) {
             if (!header_position(header, info.header_offset, info.size, file_size, &pos)) continue;
             if (std::fseek(f, pos, SEEK_SET) != 0) continue;
             if (pc_fread(part, info.size, f) != info.size) continue;
+            form_clean_record(part, *info.desc);
             std::memcpy(info.bytes, part, info.size);
             rec_present[r] = 1;
         }

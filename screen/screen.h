@@ -17,8 +17,16 @@
 //      (progress boxes, prompts that run the line editor inside the box).
 // Result: the key read, as win_wait_key gives it (an ordinary character code, or WIN_EXT(scan)
 // for an extended key), 0 for BOX_NO_WAIT; *id (when id is not null) gets the box's window id.
-// A box whose text is known only at run time: copy the static BoxDef and fill in the line's
-// text (or the frame_attr) before the call.
+// The lines end at the first one with a null text (at most BOX_MAX_LINES). A box whose text is
+// known only at run time: copy the static BoxDef and fill in the line's text (or the frame_attr)
+// before the call. With MAX_WINDOWS open, nothing is shown, no key is read, *id is -1.
+//
+//   const BoxDef BOX_BAD_NAME = {20, 8, 44, 4, "", BOX_BELL_BEFORE, BOX_WAIT_CLOSE,
+//                                BOX_HIDE_CURSOR, 0, 0,
+//                                {{2, 2, "Bad File Name. Try Again."},
+//                                 {2, 3, "        <PRESS ANY KEY>            "}}};
+//   win_box(&BOX_BAD_NAME);
+//   int16_t id;  win_box(&BOX_SWITCHING, &id);  ...work...  win_close(id);
 //
 // ==== Bar menu ==================================================================================
 // win_menu_run runs a table of MenuItems ended by an item with the empty label "". Capital

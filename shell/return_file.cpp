@@ -187,6 +187,13 @@ int16_t ret_save(const char* name) {
   // The free-space test counts the whole file.
   if (util_disk_free() < static_cast<uint32_t>(at)) return RET_SAVE_NO_SPACE;
 
+  // A file that may not be written (read-only) is not replaced.
+  if (pc_file_exists(name)) {
+    FILE* old = pc_fopen(name, "r+b");
+    if (!old) return RET_SAVE_CANNOT_CREATE;
+    pc_fclose(old);
+  }
+
   char temp[13], backup[13];
   sibling_name(name, ".$$$", temp);
   sibling_name(name, ".$$B", backup);

@@ -12,7 +12,7 @@
 #   e2e_screen                   # print the screen (25 lines)
 #   e2e_expect_screen "text"     # fail unless the screen shows the text now
 #   e2e_wait_exit                # wait for the program to end; its exit status is in $E2E_STATUS
-#                                # (128 + the signal when a signal ended it)
+#                                # (128 + the signal when a signal ended it); e2e_ended tests it
 #   e2e_files                    # list the files of the scratch folder
 #   e2e_fail "message"           # print the screen and the message, end the test with status 1
 #   e2e_pass                     # end the test with status 0
@@ -33,6 +33,7 @@ e2e_tmux() { env -u TMUX tmux -L "$E2E_SOCK" -f /dev/null "$@"; }
 
 e2e_cleanup() {
   e2e_tmux kill-server >/dev/null 2>&1 || true
+  [ -n "$E2E_STATUS_FILE" ] && rm -f -- "$E2E_STATUS_FILE" "$E2E_STATUS_FILE.tmp" "$E2E_STATUS_FILE.done"
   if [ -n "$E2E_DIR" ] && [ "${E2E_KEEP:-0}" != 1 ]; then
     cd / && rm -rf -- "$E2E_DIR"
   fi
@@ -48,20 +49,23 @@ e2e_setup() {
 }
 
 # e2e_start COMMAND...: starts the command in a new 80 x 25 tmux session in the scratch folder.
-# The pane stays after the program ends, so its last screen and exit status can be read.
+# The pane stays after the program ends (a shell waits in it), so the last screen and the exit
+# status can be read.
 e2e_start() {
   local cmd="" a
   for a in "$@"; do cmd+=" $(printf '%q' "$a")"; done
-  e2e_start_shell "exec${cmd}"
+  e2e_start_shell "${cmd# }"
 }
 
-# e2e_start_shell 'SHELL COMMANDS': the same, for a small shell script line. (tmux shows a dead
-# pane's main screen wrongly after a program left the alternate screen: a test that checks the
-# main screen after the program keeps the pane alive, e.g. with "; sleep 600" at the end.)
+# e2e_start_shell 'SHELL COMMANDS': the same, for a small shell script line; E2E_STATUS will be the
+# status of its last command.
 e2e_start_shell() {
-  e2e_tmux start-server \; set-option -g remain-on-exit on \; set-option -g status off \; \
+  E2E_STATUS_FILE=$(mktemp "${TMPDIR:-/tmp}/taxdesk-e2e-status.XXXXXX")
+  e2e_tmux start-server \; set-option -g status off \; \
     new-session -d -s e2e -x "${E2E_COLS:-80}" -y "${E2E_ROWS:-25}" -c "$E2E_DIR" \
-    "export TERM=${E2E_TERM:-screen}; $1" || e2e_fail "tmux could not start: $1"
+    "export TERM=${E2E_TERM:-screen}; $1
+     echo \$? > $E2E_STATUS_FILE.tmp; mv $E2E_STATUS_FILE.tmp $E2E_STATUS_FILE.done; exec sleep 100000" ||
+    e2e_fail "tmux could not start: $1"
 }
 
 e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_TARGET"; }
@@ -98,19 +102,18 @@ e2e_wait_gone() {
 
 e2e_expect_screen() { e2e_screen | grep -qF -- "$1" || e2e_fail "screen lacks: $1"; }
 
-e2e_dead() { [ "$(e2e_tmux display-message -p -t "$E2E_TARGET" '#{pane_dead}')" = 1 ]; }
-
-# e2e_wait_exit [SECONDS]: waits for the program in the pane to end; sets E2E_STATUS.
-# (tmux may mark the pane dead a moment before it has the status: wait for the status too.)
+# e2e_wait_exit [SECONDS]: waits for the program to end; sets E2E_STATUS (128 + the signal when
+# a signal ended it, as a shell reports it).
 E2E_STATUS=""
+E2E_STATUS_FILE=""
+e2e_ended() { [ -n "$E2E_STATUS_FILE" ] && [ -s "$E2E_STATUS_FILE.done" ]; }
 e2e_wait_exit() {
-  local limit="${1:-10}" i st
+  local limit="${1:-10}" i
   for ((i = 0; i < limit * 20; i++)); do
-    st=$(e2e_tmux display-message -p -t "$E2E_TARGET" '#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}')
-    case "$st" in
-      1:[0-9]*) E2E_STATUS=${st#1:}; E2E_STATUS=${E2E_STATUS%%:*}; return 0 ;;
-      1::[0-9]*) E2E_STATUS=$((128 + ${st#1::})); return 0 ;;   # a signal, as a shell reports it
-    esac
+    if e2e_ended; then
+      E2E_STATUS=$(cat "$E2E_STATUS_FILE.done")
+      return 0
+    fi
     sleep 0.05
   done
   e2e_fail "the program did not end"

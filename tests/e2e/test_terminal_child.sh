@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_setup
 cp "$TAXDESK_TOOLS/pcprobe" pcprobe
 cp "$TAXDESK_TOOLS/pcprobe" pcchild
-e2e_start_shell 'stty -g > stty.before; ./pcprobe; stty -g > stty.after; printf "SHELL AFTER\n"; sleep 600'
+e2e_start_shell 'stty -g > stty.before; ./pcprobe; stty -g > stty.after; printf "SHELL AFTER\n"'
 e2e_wait "READY"
 e2e_expect_screen "PARENT SCREEN ┌─┐ box"
 

@@ -25,7 +25,7 @@ e2e_cleanup
 
 e2e_setup
 cp "$TAXDESK_TOOLS/pcprobe" pcprint
-e2e_start_shell 'printf "MAIN SCREEN LINE\n"; stty -g > stty.before; ./pcprint; echo $? > status; stty -g > stty.after; printf "DONE\n"; sleep 600'
+e2e_start_shell 'printf "MAIN SCREEN LINE\n"; stty -g > stty.before; ./pcprint; echo $? > status; stty -g > stty.after; printf "DONE\n"'
 e2e_wait "DONE"
 e2e_expect_screen "MAIN SCREEN LINE"
 [ "$(cat status)" = 0 ] || e2e_fail "pcprint ended with $(cat status)"

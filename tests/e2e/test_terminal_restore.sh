@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 check_end() {   # $1 what ends it, $2 the expected exit status
   e2e_setup
   cp "$TAXDESK_TOOLS/pcprobe" .
-  e2e_start_shell 'stty -g > stty.before; printf "MAIN SCREEN LINE\n"; ./pcprobe; echo $? > status; stty -g > stty.after; printf "SHELL AFTER\n"; sleep 600'
+  e2e_start_shell 'stty -g > stty.before; printf "MAIN SCREEN LINE\n"; ./pcprobe; echo $? > status; stty -g > stty.after; printf "SHELL AFTER\n"'
   e2e_wait "READY"
   e2e_expect_screen "PARENT SCREEN"
   e2e_screen | grep -qF "MAIN SCREEN LINE" && e2e_fail "$1: not on the alternate screen"

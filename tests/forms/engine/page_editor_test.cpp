@@ -142,6 +142,9 @@ TEST_F(PageEditor, DateCheckOnlyOnDateFields) {
   engine_reset();
   EXPECT_EQ(run_test_page(3, "12/31/92{Enter}"), -1);
   EXPECT_EQ(form_field_index, 4);
+  engine_reset();
+  EXPECT_EQ(run_test_page(3, "{Enter}"), -1);   // an empty date passes
+  EXPECT_EQ(form_field_index, 4);
   // The relationship column of Schedule EIC is text.
   engine_reset();
   EXPECT_EQ(run_test_page(4, "son{Enter}"), -1);
@@ -306,6 +309,14 @@ TEST_F(PageEditor, KeysThatLeaveThePage) {
   EXPECT_EQ(help_request.first_page, 1);
   engine_reset();
   EXPECT_EQ(run_1040(0, 3, "{Alt+H}"), FC_HELP_MENU);
+  // The checks come first: the box, then the key takes effect (from the index stepped back).
+  engine_reset();
+  EXPECT_EQ(run_1040(1, 1, "-{F1}{Enter}"), FC_REPORT);
+  EXPECT_EQ(form_field_index, 0);
+  // Up after a box that steps back: the visitable field before the previous record.
+  engine_reset();
+  EXPECT_EQ(run_1040(2, 7, "1,2{Up}{Enter}"), -1);
+  EXPECT_EQ(form_field_index, 1);
 }
 
 TEST_F(PageEditor, MovingPastTheEnds) {

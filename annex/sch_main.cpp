@@ -1,0 +1,314 @@
+// The schedules program's run: the request from sch.tmp, the schedule's part file, the page
+// loop, the Schedule D recalculation without a screen, and sch.tmp and the part written back.
+#include <cstring>
+
+#include "annex/annex.h"
+#include "platform/pc.h"
+#include "screen/screen.h"
+#include "screen/util.h"
+#include "shell/calculator.h"
+#include "shell/handoff.h"
+
+int16_t sch_active_c;
+int16_t sch_active_d;
+int16_t sch_active_e;
+int16_t sch_page;
+int16_t sch_field_index;
+int16_t sch_resume_field;
+int16_t sch_request;
+char sch_form_name[SCH_FORM_NAME_SIZE];
+char sch_file_name[SCH_FILE_NAME_SIZE];
+char sch_key_help[SCH_KEY_HELP_SIZE] = "<Esc>Exit   <F1>Report    ALT+(F)orm (C)alc ";
+char sch_empty_text[SCH_EMPTY_TEXT_SIZE];
+
+namespace {
+
+const BoxDef BOX_RECALCULATING = {10, 10, 27, 3, "", BOX_SILENT, BOX_NO_WAIT, BOX_KEEP_CURSOR, 0, 0,
+                                  {{2, 2, ".....RECALCULATING SCH D"}, {0, 0, nullptr}}};
+const BoxDef BOX_SWITCHING = {10, 10, 27, 3, "", BOX_SILENT, BOX_NO_WAIT, BOX_KEEP_CURSOR, 0, 0,
+                              {{2, 2, "...............SWITCHING"}, {0, 0, nullptr}}};
+
+// A schedule: its request, part, file, pages, report and status line name.
+struct Schedule {
+  int16_t request;
+  void* part;
+  const RecordDesc* desc;
+  const char* file;
+  int16_t first_page;
+  int16_t pages;
+  void (*prefill)();
+  void (*report)();
+  const char* form_name;
+  int16_t* active;
+};
+const Schedule SCHEDULES[] = {
+    {REQUEST_SCH_C, &sch_c_data, &SCH_PART_C_DESC, SCH_C_FILE, SCH_FIRST_PAGE_C, SCH_PAGES_C,
+     sch_prefill_c, sch_show_report_c, "Sch C", &sch_active_c},
+    {REQUEST_SCH_D, &sch_d_data, &SCH_PART_D_DESC, SCH_D_FILE, SCH_FIRST_PAGE_D, SCH_PAGES_D,
+     sch_prefill_d, sch_show_report_d, "Sch D", &sch_active_d},
+    {REQUEST_SCH_E, &sch_e_data, &SCH_PART_E_DESC, SCH_E_FILE, SCH_FIRST_PAGE_E, SCH_PAGES_E,
+     sch_prefill_e, sch_show_report_e, "Sch E", &sch_active_e},
+};
+
+// The schedule of a request; the recalculation works on Schedule D's part.
+const Schedule* schedule_of(int16_t request) {
+  if (request == REQUEST_RECALC_SCH_D) request = REQUEST_SCH_D;
+  for (const Schedule& s : SCHEDULES)
+    if (s.request == request) return &s;
+  return nullptr;
+}
+
+// A slot's text without the fill of a drawn page: "" when the slot is blank.
+template <size_t N> void take_text(const char (&slot)[N], char* out, size_t size) {
+  out[0] = 0;
+  if (form_slot_blank(slot)) return;
+  size_t n = form_slot_length(slot);
+  if (n >= size) n = size - 1;
+  std::memcpy(out, slot, n);
+  out[n] = 0;
+}
+
+// Fills an empty slot of a schedule from a slot of the return.
+template <size_t N, size_t M> void fill_when_empty(char (&to)[N], const char (&from)[M]) {
+  if (!form_slot_blank(to) || form_slot_blank(from)) return;
+  form_copy_slot(to, from);
+}
+
+// An empty name slot gets the first and the last name of the return, one blank between.
+template <size_t N> void fill_full_name(char (&to)[N]) {
+  if (!form_slot_blank(to)) return;
+  char first[sizeof form_return.first_name + 1], last[sizeof form_return.last_name + 1];
+  take_text(form_return.first_name, first, sizeof first);
+  take_text(form_return.last_name, last, sizeof last);
+  char name[sizeof first + sizeof last + 1];
+  name[0] = 0;
+  std::strcat(name, first);
+  if (first[0] && last[0]) std::strcat(name, " ");
+  std::strcat(name, last);
+  if (name[0]) form_set_text(to, name);
+}
+
+// A Form 4684 transfer row: emptied, then the return's text and gain when there are some.
+template <size_t N1, size_t N2, size_t M1, size_t M2>
+void transfer_row(char (&text)[N1], char (&gain)[N2], const char (&from_text)[M1],
+                  const char (&from_gain)[M2]) {
+  form_clear_slot(text);
+  form_clear_slot(gain);
+  if (!form_slot_blank(from_text)) form_copy_slot(text, from_text);
+  if (!form_slot_blank(from_gain)) form_copy_slot(gain, from_gain);
+}
+
+// The temporary and the backup name beside an 8.3 name: its base with ".$$$" and ".$$B".
+void sibling_name(const char* name, const char* ext, char out[SCH_FILE_NAME_SIZE]) {
+  char base[9] = {0};
+  for (int n = 0; n < 8 && name[n] && name[n] != '.'; n++) base[n] = name[n];
+  std::strcpy(out, base);
+  std::strcat(out, ext);
+}
+
+// Writes the bytes to a temporary file and puts it in the place of the old file only when every
+// byte was written and the file closed; on any failure the old file stays as it was.
+int16_t write_replacing(const char* name, const void* data, size_t size) {
+  if (!pc_valid_dos_name(name)) return 0;
+  char temp[SCH_FILE_NAME_SIZE], backup[SCH_FILE_NAME_SIZE];
+  sibling_name(name, ".$$$", temp);
+  sibling_name(name, ".$$B", backup);
+  pc_dos_delete(temp);
+  FILE* f = pc_fopen(temp, "wb");
+  if (!f) return 0;
+  int16_t ok = pc_fwrite(data, size, f) == size;
+  ok = (pc_fflush_durable(f) == 0) && ok;
+  ok = (pc_fclose(f) == 0) && ok;
+  if (!ok) {
+    pc_dos_delete(temp);
+    return 0;
+  }
+  if (!pc_file_exists(name)) {
+    if (pc_dos_rename(temp, name) == 0) return 1;
+    pc_dos_delete(temp);
+    return 0;
+  }
+  // The old file moves aside and comes back when the new one cannot take its name.
+  pc_dos_delete(backup);
+  if (pc_dos_rename(name, backup) != 0) {
+    pc_dos_delete(temp);
+    return 0;
+  }
+  if (pc_dos_rename(temp, name) != 0) {
+    pc_dos_rename(backup, name);
+    pc_dos_delete(temp);
+    return 0;
+  }
+  pc_dos_delete(backup);
+  return 1;
+}
+
+}  // namespace
+
+// ---- Request --------------------------------------------------------------------------------
+int16_t sch_request_code() {
+  const char* t = form_return.request_code;
+  size_t n = form_slot_length(form_return.request_code);
+  size_t i = 0;
+  while (i < n && (t[i] == ' ' || t[i] == '\t')) i++;
+  int sign = 1;
+  if (i < n && (t[i] == '-' || t[i] == '+')) sign = t[i++] == '-' ? -1 : 1;
+  long value = 0;
+  for (; i < n && t[i] >= '0' && t[i] <= '9'; i++) {
+    value = value * 10 + (t[i] - '0');
+    if (value > 32767) value = 32767;
+  }
+  return static_cast<int16_t>(sign * value);
+}
+
+const char* sch_part_file(int16_t request) {
+  const Schedule* s = schedule_of(request);
+  return s ? s->file : nullptr;
+}
+
+// ---- Files ----------------------------------------------------------------------------------
+int16_t sch_write_exchange(const char* path) {
+  if (util_disk_free() < SCH_EXCHANGE_SPACE) {
+    util_disk_space_box();
+    return 0;
+  }
+  if (!write_replacing(path, &form_return, RETURN_BLOCK_SIZE)) {
+    util_disk_error_box();
+    return 0;
+  }
+  return 1;
+}
+
+int16_t sch_save_part(const char* path) {
+  const Schedule* s = schedule_of(sch_request);
+  if (!s) return 0;
+  if (util_disk_free() < SCH_PART_SPACE) {
+    util_disk_space_box();
+    return 0;
+  }
+  if (!write_replacing(path, s->part, s->desc->size)) {
+    util_disk_error_box();
+    return 0;
+  }
+  return 1;
+}
+
+int16_t sch_load_part(const char* path) {
+  const Schedule* s = schedule_of(sch_request);
+  if (!s) return 0;
+  long size = pc_file_size(path);
+  if (size < 0) return 1;   // no file yet: the schedule starts empty
+  if (size != static_cast<long>(s->desc->size)) return 0;
+  return form_load_record(path, s->part, *s->desc) == 1 ? 1 : 0;
+}
+
+// ---- Before the pages -------------------------------------------------------------------------
+void sch_prefill_c() {
+  fill_when_empty(sch_c_data.sc_first_name, form_return.first_name);
+  fill_when_empty(sch_c_data.sc_last_name, form_return.last_name);
+  fill_when_empty(sch_c_data.sc_ssn, form_return.ssn);
+}
+
+void sch_prefill_d() {
+  SchPartD& d = sch_d_data;
+  fill_full_name(d.sd_name);
+  fill_when_empty(d.sd_ssn, form_return.ssn);
+  transfer_row(d.sd_l1d_4684.kind, d.sd_l1d_4684_gain, form_return.f4684_st_text,
+               form_return.f4684_st_amount);
+  transfer_row(d.sd_l9d_4684.kind, d.sd_l9d_4684_gain, form_return.f4684_lt_text,
+               form_return.f4684_lt_amount);
+  sch_compute_d();
+}
+
+void sch_prefill_e() {
+  fill_full_name(sch_e_data.se_name);
+  fill_when_empty(sch_e_data.se_ssn, form_return.ssn);
+}
+
+// ---- The run --------------------------------------------------------------------------------
+void sch_recompute_all() {
+  if (sch_active_c) sch_compute_c();
+  if (sch_active_d) sch_compute_d();
+  if (sch_active_e) sch_compute_e();
+  sch_compute_1040();
+}
+
+int16_t sch_run_session() {
+  take_text(form_return.file_name, sch_file_name, sizeof sch_file_name);
+  const Schedule* s = sch_request == REQUEST_RECALC_SCH_D ? nullptr : schedule_of(sch_request);
+  if (!s) return sch_request;
+  s->prefill();
+  std::memcpy(sch_form_name, s->form_name, SCH_FORM_NAME_SIZE);
+
+  sch_page = 0;
+  int16_t mode = 0;
+  for (;;) {
+    FormCode key = sch_edit_page(sch_pages[s->first_page + sch_page], mode);
+    switch (key) {
+      case FC_ENTER:
+      case FC_DOWN:
+      case FC_PGDN:
+        sch_page = static_cast<int16_t>(sch_page + 1 < s->pages ? sch_page + 1 : 0);
+        mode = 0;
+        break;
+      case FC_UP:
+      case FC_PGUP:
+        if (sch_page > 0) sch_page--;
+        mode = 4;
+        break;
+      case FC_ESC:
+      case FC_NO_END_RECORD:
+        sch_recompute_all();
+        return SCH_EXIT_EDITED;
+      case FC_REPORT:
+        sch_resume_field = sch_field_index;
+        s->report();
+        mode = 1;
+        break;
+      case FC_CALC:
+        sch_recompute_all();
+        sch_resume_field = sch_field_index;
+        calc_run();
+        mode = 1;
+        break;
+      default:   // F4, Alt-N, Alt-T: the page again, at the same field
+        sch_resume_field = sch_field_index;
+        mode = 1;
+        break;
+    }
+  }
+}
+
+int16_t sch_main() {
+  win_video_init();
+  win_shadow_buffer();
+  win_init_base();
+  win_load_rect();
+  calc_format_rate = sch_format_rate7;
+
+  ret_read_exchange(SCH_EXCHANGE_FILE);   // a missing file leaves the record empty: request 0
+  sch_request = sch_request_code();
+
+  if (sch_request == REQUEST_RECALC_SCH_D) {
+    int16_t box = -1;
+    win_box(&BOX_RECALCULATING, &box);
+    sch_load_part(SCH_D_FILE);
+    sch_compute_d();   // Schedule D alone; the Form 4684 rows stay as stored
+    sch_write_exchange(SCH_EXCHANGE_FILE);
+    sch_save_part(SCH_D_FILE);
+    if (box >= 0) win_close(box);
+    return 0;
+  }
+
+  const Schedule* s = schedule_of(sch_request);
+  if (!s) return sch_request;
+  *s->active = 1;
+  sch_load_part(s->file);
+  int16_t result = sch_run_session();
+  if (result != SCH_EXIT_EDITED) return result;
+
+  win_box(&BOX_SWITCHING);   // stays on the screen as the program ends
+  sch_write_exchange(SCH_EXCHANGE_FILE);
+  sch_save_part(s->file);
+  return SCH_EXIT_EDITED;
+}
