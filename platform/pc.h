@@ -30,7 +30,8 @@ void pc_bios_get_cursor_shape(uint8_t* start, uint8_t* end);
 
 // ---- Keyboard and console (interrupt 21h) --------------------------------------------------
 // Function 08h: one byte of input without echo; blocks; an extended key gives 0, then its scan
-// code on the next call. Ctrl-C here is Ctrl-Break: the program ends at once, terminal restored.
+// code on the next call. Ctrl-C here is Ctrl-Break: the program ends at once (status 130),
+// terminal restored.
 uint8_t pc_dos_getch();
 // Function 0Bh: 1 when a complete key is waiting (queue or terminal), without blocking.
 int pc_dos_key_waiting();
@@ -93,14 +94,15 @@ int pc_test_keys_left();
 void pc_test_screen_line(int row, char out[81]);     // row 1-25, the 80 characters as text
 uint8_t pc_test_attr(int col, int row);              // 1-based
 void pc_test_cursor(int* col, int* row, int* visible);   // 1-based
-void pc_test_force_mode7(int on);
+void pc_test_force_mode7(int on);                    // 1: a fresh monochrome adapter (mode 7)
 void pc_test_force_printer_status(int status);       // -1: real status
 void pc_test_force_disk_free(long long bytes);       // -1: real free space
-void pc_test_fail_write_after(int n);                // the Nth write from now fails (-1 off)
-void pc_test_fail_next_create();
-void pc_test_fail_next_rename();
+void pc_test_fail_write_after(int n);                // the Nth pc_fwrite from now (1: the next)
+                                                     // writes nothing and gives 0; once (-1 off)
+void pc_test_fail_next_create();                     // the next pc_fopen for writing ('w', 'a')
+void pc_test_fail_next_rename();                     // the next rename gives error 5
 // When the key queue runs dry inside a test, the read does not block: it calls this handler
-// (the default ends the test with a failure message).
+// (the default ends the test with a failure message). A handler that returns gives Esc.
 void pc_test_on_keys_exhausted(void (*handler)());
 
 // ---- Further test hooks ------------------------------------------------------------------------

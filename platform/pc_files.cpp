@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -323,7 +324,15 @@ int pc_dos_exec(const char* name) {
   pc_term_before_child();
   char* argv[] = {path, nullptr};
   pid_t pid;
-  int rc = posix_spawn(&pid, path, nullptr, nullptr, argv, environ);
+  posix_spawnattr_t attr;   // the child gets the default signal actions (this program ignores SIGPIPE)
+  posix_spawnattr_init(&attr);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+  int rc = posix_spawn(&pid, path, nullptr, &attr, argv, environ);
+  posix_spawnattr_destroy(&attr);
   if (rc == 0) {
     int status;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {

@@ -36,7 +36,10 @@ void write_decimal(char* slot, size_t size, int value) { std::snprintf(slot, siz
 int read_decimal(const char* slot, size_t size) {
   char text[12] = {0};
   std::memcpy(text, slot, size < sizeof text - 1 ? size : sizeof text - 1);
-  return std::atoi(text);
+  long value = std::strtol(text, nullptr, 10);
+  if (value < -30000) return -30000;
+  if (value > 30000) return 30000;
+  return static_cast<int>(value);
 }
 
 // Where the interview stands after a child: within the pages and their fields.

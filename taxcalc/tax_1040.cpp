@@ -55,7 +55,7 @@ void tax_compute_1040_on(ReturnBlock& rb, const Tax1040Options& opt) {
 #define TAX_BOX(s) box(rb.s, sizeof rb.s)
     const TaxStatus st = tax_read_status(rb, opt.box_marked);
 
-    // The Schedule B figures and lines 8a and 9 as the previous pass left them.
+    // Schedule B lines 4 and 10 as the previous pass left them (lines 8a and 9 may hold their copy).
     const float sb_l4_before = tax_amt(rb.sb_l4);
     const float sb_l10_before = tax_amt(rb.sb_l10);
 

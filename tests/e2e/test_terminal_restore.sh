@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The terminal is given back as it was found (stty settings, main screen, cursor) after a normal
-# exit, pc_exit, Ctrl-C at a key read, SIGTERM and SIGHUP.
+# exit, pc_exit, Ctrl-C at a key read, SIGTERM, SIGHUP and a fatal signal.
 source "$(dirname "$0")/lib.sh"
 
 check_end() {   # $1 what ends it, $2 the expected exit status
   e2e_setup
   cp "$TAXDESK_TOOLS/pcprobe" .
-  e2e_start_shell 'stty -g > stty.before; printf "MAIN SCREEN LINE\n"; ./pcprobe; echo $? > status; stty -g > stty.after; printf "SHELL AFTER\n"'
+  e2e_start_shell 'ulimit -c 0; stty -g > stty.before; printf "MAIN SCREEN LINE\n"; ./pcprobe; echo $? > status; stty -g > stty.after; printf "SHELL AFTER\n"'
   e2e_wait "READY"
   e2e_expect_screen "PARENT SCREEN"
   e2e_screen | grep -qF "MAIN SCREEN LINE" && e2e_fail "$1: not on the alternate screen"
@@ -17,6 +17,7 @@ check_end() {   # $1 what ends it, $2 the expected exit status
     ctrl-c) e2e_keys C-c ;;
     sigterm) kill -TERM "$(cat pcprobe.pid)" ;;
     sighup) kill -HUP "$(cat pcprobe.pid)" ;;
+    sigsegv) kill -SEGV "$(cat pcprobe.pid)" ;;
   esac
   e2e_wait "SHELL AFTER"
   [ "$(cat status)" = "$2" ] || e2e_fail "$1: status $(cat status), expected $2"
@@ -34,4 +35,5 @@ check_end pc_exit 5
 check_end ctrl-c 130
 check_end sigterm 143
 check_end sighup 129
+check_end sigsegv 139
 e2e_pass

@@ -71,6 +71,7 @@ TEST_F(HandoffTest, ResumePositionReadBackIsClamped) {
   INSTALL_CHILD("annex.chd");
   struct Case { const char* page; const char* field; int want_page; bool field_zero; };
   const Case cases[] = {{"9", "3", 0, false}, {"-1", "2", 0, false}, {"3", "999", 3, false},
+                        {"99999999999", "99999999999", 0, false},
                         {"3", "-5", 3, true}, {"x", "y", 0, true}};
   for (const Case& c : cases) {
     write_text("testchild.cfg", std::string("set 35 ") + c.page + "\nset 46 " + c.field + "\n");

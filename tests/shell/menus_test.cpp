@@ -39,13 +39,21 @@ TEST_F(MenusTest, FormsMenuChoicesCloseTheCommandMenuWithTheirCode) {
 TEST_F(MenusTest, QuitOrEscInASecondMenuBringsTheCommandMenuBack) {
   for (const char* keys : {"fq", "f\x1b", "wq", "w\x1b"}) {
     static bool back;
+    static uint8_t selection_attr;
+    static const char* item;
     back = false;
+    item = keys[0] == 'f' ? "Forms menu  " : "Worksheets  ";
     pc_test_queue_text(keys);
     pc_test_on_keys_exhausted([] {
       back = screen_has("Forms menu  ") && !screen_has("schedule A") && !screen_has("Ira");
+      for (int row = 1; row <= 25; row++) {
+        size_t col = screen_line(row).find(item);
+        if (col != std::string::npos) selection_attr = pc_test_attr(int(col) + 1, row);
+      }
     });
     EXPECT_EQ(run_command_menu(), FC_NONE) << keys;
     EXPECT_TRUE(back) << keys;
+    EXPECT_EQ(selection_attr & 0x70, 0x70) << keys;   // the bar still on the item
   }
 }
 

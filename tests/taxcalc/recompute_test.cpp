@@ -130,6 +130,32 @@ TEST_F(Recompute, WorkingValuesResetForTheNextReturn) {
     EXPECT_EQ(text(form_return.eic_print_flag), "0");
 }
 
+// With the standard deduction Forms 2106 and 3903 print nothing, and Form 4684 prints only for a
+// gain that goes to Schedule D.
+TEST_F(Recompute, PrintFlagsWithTheStandardDeduction) {
+    fixture_fill(form_return, {{"filing_single", "X"}, {"f1040_l7", "30000"}});
+    fixture_fill(form_section_2106, {{"f2106_l3", "500"}});
+    fixture_fill(form_section_3903, {{"f3903_l1", "100"}, {"f3903_l4", "400"}});
+    fixture_fill(form_section_4684, {{"f4684_l2_a", "1000"}, {"f4684_l3_a", "1500"}});
+    form_active_2106 = form_active_3903 = form_active_4684 = 1;
+    tax_recompute_all();
+    EXPECT_EQ(text(form_return.f1040_l34_box), "");
+    EXPECT_EQ(text(form_return.f2106_print_flag), "0");
+    EXPECT_EQ(text(form_return.f3903_print_flag), "0");
+    EXPECT_EQ(text(form_return.f4684_print_flag), "1");
+    EXPECT_EQ(amt(form_return.f4684_lt_amount), 250);
+
+    fixture_fill(form_section_4684, {{"f4684_l2_a", "10000"}, {"f4684_l3_a", ""}, {"f4684_l5_a", "10000"}});
+    fixture_fill(form_section_2106, {{"f2106_l3", "9000"}});
+    tax_recompute_all();
+    EXPECT_EQ(text(form_return.f1040_l34_box), "X");
+    EXPECT_EQ(text(form_return.f2106_print_flag), "1");
+    EXPECT_EQ(text(form_return.f3903_print_flag), "1");
+    EXPECT_EQ(text(form_return.f4684_print_flag), "1");  // its loss is itemized now
+    EXPECT_EQ(amt(form_return.sa_l17), 6900);
+    EXPECT_EQ(text(form_return.f4684_lt_amount), "");
+}
+
 class Form1040 : public TaxTest {};
 
 TEST_F(Form1040, NegativeAgiLeavesNoFloors) {

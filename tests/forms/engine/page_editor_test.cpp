@@ -100,7 +100,9 @@ TEST_F(PageEditor, AmountsAreRoundedAndRightJustified) {
     EXPECT_EQ(run_1040(2, 1, std::string(c.typed) + "{Enter}"), -1);
     EXPECT_STREQ(form_return.f1040_l7, c.stored) << c.typed;
     EXPECT_EQ(form_field_index, 6) << c.typed;   // the cursor went on to line 8a
-    if (c.stored[0]) EXPECT_EQ(tst_text_at(value_col(form_1040_page2[1]), 3, 10), c.stored);
+    if (c.stored[0]) {
+      EXPECT_EQ(tst_text_at(value_col(form_1040_page2[1]), 3, 10), c.stored);
+    }
   }
 }
 
@@ -304,7 +306,9 @@ TEST_F(PageEditor, KeysThatLeaveThePage) {
     engine_reset();
     EXPECT_EQ(run_1040(2, 1, std::string("12") + c.keys), c.result) << c.keys;
     EXPECT_EQ(form_field_index, 1) << c.keys;
-    if (c.result != FC_ESC) EXPECT_STREQ(form_return.f1040_l7, "        12") << c.keys;
+    if (c.result != FC_ESC) {
+      EXPECT_STREQ(form_return.f1040_l7, "        12") << c.keys;
+    }
   }
   EXPECT_EQ(help_request.first_page, 1);
   engine_reset();

@@ -74,14 +74,18 @@ TEST(Form1040Tables, RecordsLieOnTheScreenAndStatusLineOnRow25) {
       bool status = i >= n - 3;
       EXPECT_GE(f.col, 1) << where(p, i);
       EXPECT_EQ(f.row >= 1 && f.row <= 24, !status) << where(p, i);
-      if (status) EXPECT_EQ(f.row, 25) << where(p, i);
+      if (status) {
+        EXPECT_EQ(f.row, 25) << where(p, i);
+      }
       int label_end = f.col + static_cast<int>(std::strlen(f.label)) - 1;
       EXPECT_LE(label_end, 80) << where(p, i);
       if (f.width && f.label_fg != 3) {
         int value_end = f.col + static_cast<int>(std::strlen(f.label)) + f.width;
         EXPECT_LE(value_end, 80) << where(p, i);
       }
-      if (f.label_fg == 3) EXPECT_LE(f.col + f.width - 1, 80) << where(p, i);
+      if (f.label_fg == 3) {
+        EXPECT_LE(f.col + f.width - 1, 80) << where(p, i);
+      }
     }
   }
 }

@@ -6,9 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "forms/form_engine.h"
 #include "forms/interview.h"

@@ -1,0 +1,2 @@
+#include "annex/sch_compute.h"
+void sch_compute_d() {}
