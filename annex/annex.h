@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "annex/sch_compute.h"   // the computations of Schedules C, D, E and Form 1040
 #include "forms/form_engine.h"
 #include "forms/records/records.h"
 
@@ -99,12 +100,3 @@ void sch_show_report_c();
 void sch_show_report_d();
 void sch_show_report_e();
 
-// ---- The computations -------------------------------------------------------------------------
-#if __has_include("annex/sch_compute.h")
-#include "annex/sch_compute.h"
-#else
-void sch_compute_c();
-void sch_compute_d();
-void sch_compute_e();
-void sch_compute_1040();
-#endif

@@ -1,4 +1,4 @@
-// The Form 1040 interview: pages, the codes that end them, the command and help menus, the exit box.
+// The Form 1040 interview: pages, the codes that end them, the command and help menus, exit box.
 #include "forms/interview.h"
 
 #include <cstdio>
@@ -17,6 +17,8 @@
 #include "taxcalc/taxcalc.h"
 
 namespace {
+
+const uint8_t BELL = 7;
 
 void set_form_name(const char* name) {
   std::snprintf(form_name, sizeof form_name, "%s", name);
@@ -46,7 +48,8 @@ void run_sch_a() {
 
 void run_help_menu() {
   for (;;) {
-    int16_t topic = win_menu_run(menu_help_items, 1, 2, win_state.normal_attr, win_state.highlight_attr);
+    int16_t topic =
+        win_menu_run(menu_help_items, 1, 2, win_state.normal_attr, win_state.highlight_attr);
     if (topic == FC_NONE) return;
     if (topic == FC_HELP_KEYS) help_keys();
     else if (topic == FC_HELP_FEATURES) help_features();
@@ -61,7 +64,8 @@ void run_help_menu() {
 
 // The command menu; returns a schedule code for the schedules program, else 0.
 FormCode run_command_menu() {
-  FormCode code = win_menu_run(menu_command_items, 1, 2, win_state.normal_attr, win_state.highlight_attr);
+  FormCode code =
+      win_menu_run(menu_command_items, 1, 2, win_state.normal_attr, win_state.highlight_attr);
   if (code == FC_SCH_A) {
     note_field();
     run_sch_a();
@@ -165,19 +169,19 @@ int16_t form_run_1040(int16_t resume) {
       note_field();
       ws_run_ira_deduction(0);
     } else if (code == FC_AUTO_WS_DEPENDENT) {
-      pc_dos_putch(7);
+      pc_dos_putch(BELL);
       set_form_name("wrksht");
       form_resume_field = form_field_index + 1;
       ws_run_dependent_std_deduction();
       set_form_name("1040");
     } else if (code == FC_AUTO_WS_SOCIAL_SECURITY) {
-      pc_dos_putch(7);
+      pc_dos_putch(BELL);
       set_form_name("wrksht");
       form_resume_field = form_field_index + 1;
       ws_run_social_security();
       set_form_name("1040");
     } else if (code == FC_AUTO_WS_SE_HEALTH) {
-      pc_dos_putch(7);
+      pc_dos_putch(BELL);
       form_resume_field = form_field_index + 1;
       ws_run_se_health_insurance();
     } else if (code == FC_SCH_EIC) {

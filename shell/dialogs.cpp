@@ -31,7 +31,9 @@ const BoxDef BOX_BAD_NAME = {20, 8, 44, 4, "", BOX_BELL_OPENED, BOX_WAIT_CLOSE, 
                              {2, 3, "        <PRESS ANY KEY>            "},
                              {0, 0, nullptr}}};
 const BoxDef BOX_NO_FILES = {16, 8, 20, 5, "", BOX_SILENT, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
-                            {{2, 2, "No Files Available"}, {2, 3, " <PRESS ANY KEY>"}, {0, 0, nullptr}}};
+                            {{2, 2, "No Files Available"},
+                             {2, 3, " <PRESS ANY KEY>"},
+                             {0, 0, nullptr}}};
 
 void to_capitals(char* text) {
   for (; *text; text++)

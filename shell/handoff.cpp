@@ -51,7 +51,8 @@ int16_t clamp_field(int field) {
 }
 
 void take_position_back(int16_t* field_out) {
-  form_page = static_cast<int16_t>(read_decimal(form_return.resume_page, sizeof form_return.resume_page));
+  form_page =
+      static_cast<int16_t>(read_decimal(form_return.resume_page, sizeof form_return.resume_page));
   form_clamp_page();
   *field_out = clamp_field(read_decimal(form_return.resume_field, sizeof form_return.resume_field));
 }

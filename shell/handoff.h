@@ -7,7 +7,7 @@
 
 // Deletes the file, then writes the 4299 bytes of the ReturnBlock; 1 when written whole.
 int16_t ret_write_exchange(const char* file_name);
-// Replaces the ReturnBlock by the file only when it holds exactly 4299 bytes (cleaned); 1 when read.
+// Replaces the ReturnBlock by the file, cleaned, only when it holds exactly 4299 bytes; 1 when read.
 int16_t ret_read_exchange(const char* file_name);
 
 // Starts the child program and waits; a start that fails shows "Error Code: n" in a bell box.

@@ -67,7 +67,9 @@ const MenuItem worksheets_items[] = {
 
 }  // namespace
 
-int16_t menu_forms() { return win_menu_run(forms_items, 16, 3, win_state.normal_attr, win_state.highlight_attr); }
+int16_t menu_forms() {
+  return win_menu_run(forms_items, 16, 3, win_state.normal_attr, win_state.highlight_attr);
+}
 
 int16_t menu_worksheets() {
   return win_menu_run(worksheets_items, 16, 3, win_state.normal_attr, win_state.highlight_attr);

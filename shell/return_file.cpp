@@ -260,7 +260,8 @@ int16_t ret_load(const char* name) {
   // Every record of the image is cleaned before it is used.
   form_clean_record(reinterpret_cast<char*>(file_image + RETURN_BLOCK_POS), RETURN_BLOCK_DESC);
   for (int i = 0; i < FILE_PART_COUNT; i++)
-    if (present[i]) form_clean_record(reinterpret_cast<char*>(file_image + position[i]), *file_parts[i].desc);
+    if (present[i])
+      form_clean_record(reinterpret_cast<char*>(file_image + position[i]), *file_parts[i].desc);
 
   // The schedule parts go to staging files first; the real ones change only at the end.
   uint32_t part_bytes = 0;

@@ -15,7 +15,7 @@ enum {
 };
 // ret_load results.
 enum {
-  RET_LOAD_REFUSED = 0,       // cannot be opened, or size, header or a part is wrong; nothing changed
+  RET_LOAD_REFUSED = 0,       // cannot be opened, or size, header or a part wrong; nothing changed
   RET_LOAD_OK = 1,
   RET_LOAD_NO_SPACE = 2,      // the schedule parts do not fit on the disk; nothing changed
 };

@@ -94,20 +94,6 @@ float tax_sch_d_max_rate_on(ReturnBlock& rb, float t) {
 
 float tax_sch_d_max_rate(float t) { return tax_sch_d_max_rate_on(form_return, t); }
 
-void tax_amount_text(float value, char out[11]) {
-    int32_t dollars = util_round_dollars(value);
-    // |dollars| <= 999,999,999: at most 9 digits and a sign, so the text always fits in 10.
-    uint32_t n = dollars < 0 ? static_cast<uint32_t>(-static_cast<int64_t>(dollars)) : static_cast<uint32_t>(dollars);
-    int i = 10;
-    out[10] = '\0';
-    do {
-        out[--i] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0 && i > 0);
-    if (dollars < 0 && i > 0) out[--i] = '-';
-    while (i > 0) out[--i] = ' ';
-}
-
 TaxStatus tax_read_status(const ReturnBlock& rb, int16_t (*box_marked)(const char*, std::size_t)) {
     TaxStatus st;
     st.single = box_marked(rb.filing_single, sizeof rb.filing_single) != 0;

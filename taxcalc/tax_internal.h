@@ -10,36 +10,18 @@
 #include "screen/util.h"
 #include "taxcalc/taxcalc.h"
 
-// An amount slot read as a single-precision figure (empty, FIELD_FILL or no number: 0), as
-// form_slot_amount reads it. The common whole-dollar text (blanks, an optional '-', digits) is read
-// here directly; every other text goes to the slot library's parser.
+// An amount slot read as a single-precision figure (empty, FIELD_FILL or no number: 0).
 template <std::size_t N>
 inline float tax_amt(const char (&slot)[N]) {
-    std::size_t i = 0;
-    while (i < N && slot[i] == ' ') ++i;
-    bool negative = false;
-    if (i < N && slot[i] == '-') {
-        negative = true;
-        ++i;
-    }
-    const std::size_t first = i;
-    int64_t n = 0;
-    while (i < N && slot[i] >= '0' && slot[i] <= '9' && i - first < 12) n = n * 10 + (slot[i++] - '0');
-    if (i < N && slot[i] == '\0' && (i > first || (first == 0 && !negative)))
-        return static_cast<float>(negative ? -n : n);
     return static_cast<float>(form_slot_amount(slot));
 }
 
-// The text of an amount: util_round_dollars (saturating at +-999,999,999), decimal, right-justified
-// in 10 with blanks; the same text as form_set_figure writes, without the formatted-output cost.
-void tax_amount_text(float value, char out[11]);
-
-// An amount written as whole dollars right-justified in 10 into an 11-byte slot.
+// An amount written as whole dollars (util_round_dollars, saturating at +-999,999,999),
+// right-justified in 10; every amount slot holds 11 bytes, so it always fits.
 template <std::size_t N>
 inline void tax_put(char (&slot)[N], float value) {
     static_assert(N >= 11, "an amount needs an 11-byte slot");
-    tax_amount_text(value, slot);
-    for (std::size_t i = 11; i < N; ++i) slot[i] = '\0';
+    form_set_figure(slot, value);
 }
 
 template <std::size_t N>

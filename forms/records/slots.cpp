@@ -36,6 +36,14 @@ double form_parse_amount(const char* text, std::size_t n) {
         ++i;
     }
     std::size_t start = i;
+    // Whole dollars, the common case, without the general conversion.
+    {
+        std::size_t j = i;
+        int64_t whole = 0;
+        while (j < len && j - start < 18 && is_digit(text[j])) whole = whole * 10 + (text[j++] - '0');
+        if (j > start && (j == len || (!is_digit(text[j]) && text[j] != '.')))
+            return negative ? -double(whole) : double(whole);
+    }
     std::size_t digits = 0;
     bool point = false;
     while (i < len) {
@@ -62,12 +70,20 @@ static void put_text(char* slot, std::size_t size, const char* text, std::size_t
 }
 
 int16_t form_set_amount(char* slot, std::size_t size, int32_t dollars) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%ld", static_cast<long>(dollars));
-    if (std::strlen(text) <= 9) util_pad_left10(text);
-    std::size_t n = std::strlen(text);
-    if (size == 0 || n >= size) return 0;
-    put_text(slot, size, text, n);
+    // Decimal digits from the right, then the sign, then blanks up to 10 characters.
+    char text[16];
+    std::size_t i = sizeof text - 1;
+    text[i] = '\0';
+    uint32_t n = dollars < 0 ? uint32_t(-int64_t(dollars)) : uint32_t(dollars);
+    do {
+        text[--i] = char('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    if (dollars < 0) text[--i] = '-';
+    while (sizeof text - 1 - i < 10) text[--i] = ' ';
+    std::size_t len = sizeof text - 1 - i;
+    if (size == 0 || len >= size) return 0;
+    put_text(slot, size, text + i, len);
     return 1;
 }
 

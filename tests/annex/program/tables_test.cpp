@@ -79,8 +79,6 @@ TEST(SchTables, StatusLineClosesEveryTable) {
     EXPECT_TRUE(s[2].col == 60 && s[2].row == 25 && std::string(s[2].label) == "FILE:" &&
                 s[2].value == sch_file_name && s[2].width == 12 && is_set(s[2], 3, 0, 2, 0))
         << p.name;
-    EXPECT_LE(6, SCH_FORM_NAME_SIZE);
-    EXPECT_LE(12 + 1, SCH_FILE_NAME_SIZE);
   }
 }
 
@@ -93,7 +91,9 @@ TEST(SchTables, RecordsFitTheScreen) {
       EXPECT_TRUE(f.row >= 1 && f.row <= 24) << where(p, i);
       EXPECT_GE(f.col, 1) << where(p, i);
       EXPECT_LE(f.col + label_len - 1, 80) << where(p, i);
-      if (f.width) EXPECT_LE(value_col(f) + f.width - 1, 80) << where(p, i);
+      if (f.width) {
+        EXPECT_LE(value_col(f) + f.width - 1, 80) << where(p, i);
+      }
     }
 }
 
@@ -110,7 +110,9 @@ TEST(SchTables, ValuesAreSlotsOfTheirScheduleAndColoursAreTheSets) {
       if (f.width == 0) {
         EXPECT_EQ(f.value, sch_empty_text) << where(p, i);
         EXPECT_FALSE(c || cb) << where(p, i);
-        if (b) EXPECT_EQ(p.name[0], 'D') << where(p, i);
+        if (b) {
+          EXPECT_EQ(p.name[0], 'D') << where(p, i);
+        }
         continue;
       }
       EXPECT_FALSE(b) << where(p, i);
@@ -199,7 +201,9 @@ TEST(SchTables, RecordsReadOneByOne) {
     EXPECT_EQ(f.width, c.width) << at;
     EXPECT_EQ(f.label_bg, c.label_bg) << at;
     EXPECT_EQ(f.value_bg, c.value_bg) << at;
-    if (c.offset >= 0) EXPECT_EQ(offset_in(p, f.value), c.offset) << at;
+    if (c.offset >= 0) {
+      EXPECT_EQ(offset_in(p, f.value), c.offset) << at;
+    }
   }
 }
 

@@ -1,0 +1,173 @@
+// The field rules: box conflicts, holding periods, the line 48 percentage, the SS number check,
+// and the recomputation on trigger fields.
+#include "tests/annex/program/annex_fixture.h"
+
+namespace {
+
+struct RulesTest : AnnexTest {};
+
+FieldRuleCode check(char* field) { return sch_check_field(field, 10, 0); }
+
+}  // namespace
+
+TEST_F(RulesTest, ScheduleCBoxConflicts) {
+  struct Case {
+    FixtureSlots slots;
+    FieldRuleCode code;
+  };
+  const Case cases[] = {
+      {{{"sc_h_yes", "x"}, {"sc_h_no", "X"}}, RULE_YES_AND_NO},
+      {{{"sc_i_yes", "x"}, {"sc_i_no", "x"}}, RULE_YES_AND_NO},
+      {{{"sc_j_yes", "X"}, {"sc_j_no", "X"}}, RULE_YES_AND_NO},
+      {{{"sc_j_yes", "X"}, {"sc_i_no", "X"}}, RULE_REDRAW},
+      {{{"sc_f_cash", "x"}, {"sc_f_accrual", "x"}}, RULE_TWO_METHODS},
+      {{{"sc_f_accrual", "x"}, {"sc_f_other", "x"}}, RULE_TWO_METHODS},
+      {{{"sc_f_cash", "x"}, {"sc_g_cost", "x"}}, RULE_REDRAW},   // one box of F, one of G
+      {{{"sc_g_cost", "x"}, {"sc_g_lower", "X"}}, RULE_TWO_METHODS},
+      {{{"sc_g_lower", "x"}, {"sc_g_na", "x"}}, RULE_TWO_METHODS},
+      {{{"sc_g_cost", "x"}, {"sc_f_other", "x"}}, RULE_TWO_METHODS},   // G (3) is the F (3) slot
+      {{{"sc_h_yes", "y"}, {"sc_h_no", "x"}}, RULE_REDRAW},
+  };
+  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+    std::memset(&sch_c_data, 0, sizeof sch_c_data);
+    fixture_fill(sch_c_data, cases[i].slots);
+    // Reported after an edit of any field, here line 1 on page C2.
+    EXPECT_EQ(check(sch_c_data.sc_l1), cases[i].code) << "case " << i;
+  }
+}
+
+TEST_F(RulesTest, ScheduleDHoldingPeriods) {
+  struct Case {
+    const char* acquired;
+    const char* sold;
+    int16_t term;
+  };
+  const Case cases[] = {
+      {"03/15/91", "03/15/92", 2},   // same day a year later: long term
+      {"03/15/91", "03/14/92", 1},
+      {"03/15/91", "04/01/92", 2},
+      {"03/15/91", "02/28/92", 1},
+      {"01/10/92", "03/05/92", 1},
+      {"12/31/89", "01/01/92", 2},
+      {"", "03/15/92", 2},           // an empty date acquired is year 0
+      {"________", "03/15/92", 2},   // so is a drawn, never edited one
+      {"03-15-91", "3/16/92", 2},
+      {"06/01/93", "06/01/92", 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(sch_holding_period(c.acquired, c.sold), c.term) << c.acquired << " " << c.sold;
+}
+
+TEST_F(RulesTest, ScheduleDDateSoldGivesTheHoldingBoxOfTheWrongPart) {
+  struct Case {
+    SchDRow* row;
+    const char* acquired;
+    const char* sold;
+    FieldRuleCode code;
+  };
+  SchPartD& d = sch_d_data;
+  const Case cases[] = {
+      {&d.sd_l1a[0], "03/15/91", "03/15/92", RULE_LONG_TERM_DATES},
+      {&d.sd_l1a[6], "03/15/91", "03/14/92", RULE_REDRAW},
+      {&d.sd_l1a[2], "", "03/15/92", RULE_LONG_TERM_DATES},
+      {&d.sd_l1d[1], "01/02/90", "05/05/92", RULE_LONG_TERM_DATES},
+      {&d.sd_l1d_4684, "01/02/90", "05/05/92", RULE_LONG_TERM_DATES},
+      {&d.sd_l9a[0], "01/10/92", "03/05/92", RULE_SHORT_TERM_DATES},
+      {&d.sd_l9a[0], "01/10/90", "03/05/92", RULE_REDRAW},
+      {&d.sd_l9d[0], "01/10/92", "03/05/92", RULE_SHORT_TERM_DATES},
+      {&d.sd_l9d_4684, "01/10/92", "03/05/92", RULE_SHORT_TERM_DATES},
+      {&d.sd_l1a[0], "03/15/91", "", RULE_REDRAW},            // no date sold, no box
+      {&d.sd_l1a[0], "03/15/91", "12/31", RULE_BAD_DATE},
+  };
+  for (const Case& c : cases) {
+    std::memset(&sch_d_data, 0, sizeof sch_d_data);
+    form_set_text(c.row->acquired, c.acquired);
+    form_set_text(c.row->sold, c.sold);
+    EXPECT_EQ(sch_check_field(c.row->sold, 8, 0), c.code) << c.acquired << " " << c.sold;
+    // The date acquired itself is no trigger of the holding check.
+    EXPECT_EQ(sch_check_field(c.row->acquired, 8, 0), RULE_REDRAW);
+  }
+}
+
+TEST_F(RulesTest, LineFortyEightIsReformattedToSevenCharacters) {
+  struct Case {
+    const char* typed;
+    const char* stored;
+    int bells;
+  };
+  const Case cases[] = {
+      {"12.5", "12.5000", 0}, {"7", " 7.0000", 0},    {"150", "00.0000", 1},
+      {"99.9999", "99.9999", 0}, {"-5", "-5.0000", 0}, {"-10", "00.0000", 1},   // 8 characters: refused
+      {"", " 0.0000", 0},
+  };
+  for (const Case& c : cases) {
+    int bells = pc_test_bells();
+    form_set_text(sch_d_data.sd_l48, c.typed);
+    EXPECT_EQ(sch_check_field(sch_d_data.sd_l48, 7, 0), RULE_REDRAW);
+    EXPECT_STREQ(sch_d_data.sd_l48, c.stored) << c.typed;
+    EXPECT_EQ(pc_test_bells() - bells, c.bells) << c.typed;
+  }
+}
+
+TEST_F(RulesTest, FormatRateSevenStaysInItsBuffer) {
+  char out[12];
+  sch_format_rate7(1.5f, out, sizeof out);
+  EXPECT_STREQ(out, " 1.5000");
+  char small[4] = {'z', 'z', 'z', 'z'};
+  sch_format_rate7(12.5f, small, sizeof small);
+  EXPECT_STREQ(small, "12.");
+  sch_format_rate7(-123456.0f, out, sizeof out);
+  EXPECT_STREQ(out, "00.0000");
+}
+
+TEST_F(RulesTest, ScheduleEChecks) {
+  struct Case {
+    FixtureSlots slots;
+    char* field;
+    FieldRuleCode code;
+  };
+  SchPartE& e = sch_e_data;
+  const Case cases[] = {
+      {{{"se_ssn", "123-45-678"}}, e.se_ssn, RULE_BAD_SSN},
+      {{{"se_ssn", "123-45-6789"}}, e.se_ssn, RULE_REDRAW},
+      {{{"se_ssn", "123/45/6789"}}, e.se_ssn, RULE_REDRAW},
+      {{{"se_ssn", "123-45-678"}}, e.se_name, RULE_REDRAW},   // only the SS number field is checked
+      {{{"se_l2_yes[0]", "x"}, {"se_l2_no[0]", "x"}}, e.se_l1[0], RULE_YES_AND_NO},
+      {{{"se_l2_yes[2]", "x"}, {"se_l2_no[2]", "X"}}, e.se_l1[0], RULE_YES_AND_NO},
+      {{{"se_l2_yes[0]", "x"}, {"se_l2_no[1]", "x"}}, e.se_l1[0], RULE_REDRAW},
+      {{{"se_groups[1].l2_yes[2]", "x"}, {"se_groups[1].l2_no[2]", "x"}}, e.se_l1[0], RULE_YES_AND_NO},
+      {{{"se_l27[2].at_risk", "x"}, {"se_l27[2].not_at_risk", "x"}}, e.se_l27[0].name, RULE_TWO_METHODS},
+      {{{"se_l27[2].at_risk", "x"}, {"se_l27[3].not_at_risk", "x"}}, e.se_l27[0].name, RULE_REDRAW},
+      {{{"se_amounts.l3[0]", "500"}, {"se_amounts.l4[0]", "200"}}, e.se_l1[0], RULE_TWO_METHODS},
+      {{{"se_amounts.l3[0]", "500"}, {"se_amounts.l4[1]", "200"}}, e.se_l1[0], RULE_REDRAW},
+      {{{"se_amounts.l3[1]", "500"}, {"se_amounts.l4[1]", "-200"}}, e.se_l1[0], RULE_REDRAW},
+      {{{"se_groups[2].amounts.l3[1]", "1"}, {"se_groups[2].amounts.l4[1]", "1"}}, e.se_l1[0],
+       RULE_TWO_METHODS},
+  };
+  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+    std::memset(&sch_e_data, 0, sizeof sch_e_data);
+    fixture_fill(sch_e_data, cases[i].slots);
+    EXPECT_EQ(check(cases[i].field), cases[i].code) << "case " << i;
+  }
+}
+
+// Only the trigger fields recompute the schedule on the spot.
+TEST_F(RulesTest, TriggerFieldsRecomputeTheirSchedule) {
+  fixture_fill(sch_c_data, {{"sc_l1", "1000"}, {"sc_l2", "100"}});
+  check(sch_c_data.sc_l1);
+  EXPECT_TRUE(form_slot_blank(sch_c_data.sc_l3)) << "line 1 is no trigger";
+  check(sch_c_data.sc_l2);
+  EXPECT_EQ(form_slot_amount(sch_c_data.sc_l3), 900);
+
+  fixture_fill(sch_d_data, {{"sd_l1a[0].price", "1000"}, {"sd_l1a[0].basis", "400"}});
+  check(sch_d_data.sd_l1a[0].price);
+  EXPECT_TRUE(form_slot_blank(sch_d_data.sd_l1a_gain[0])) << "the sales price is no trigger";
+  check(sch_d_data.sd_l1a[0].basis);
+  EXPECT_EQ(form_slot_amount(sch_d_data.sd_l1a_gain[0]), 600);
+
+  fixture_fill(sch_e_data, {{"se_amounts.l3[0]", "700"}, {"se_amounts.l3[2]", "300"}});
+  check(sch_e_data.se_amounts.l3[0]);
+  EXPECT_TRUE(form_slot_blank(sch_e_data.se_l3_total)) << "column A is no trigger";
+  check(sch_e_data.se_amounts.l3[2]);
+  EXPECT_EQ(form_slot_amount(sch_e_data.se_l3_total), 1000);
+}
