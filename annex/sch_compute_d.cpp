@@ -1,2 +1,241 @@
+// Schedule D, capital gains and losses: the transaction rows, the short- and long-term totals,
+// the $3,000 loss limit, the tax at the 28% maximum rate, the carryovers to 1993 and the bartering
+// total. Hands Form 1040 line 13, the net long-term figure and the 28% amount to the return.
 #include "annex/sch_compute.h"
-void sch_compute_d() {}
+
+#include "forms/records/records.h"
+#include "screen/util.h"
+
+namespace {
+
+template <std::size_t N>
+float amt(const char (&slot)[N]) {
+    return static_cast<float>(form_slot_amount(slot));
+}
+
+float not_below_zero(float x) { return x < 0 ? 0.0f : x; }
+float smaller(float a, float b) { return a < b ? a : b; }
+
+// An amount, or an empty slot when it is exactly 0.
+template <std::size_t N>
+void put_or_empty(char (&slot)[N], float x) {
+    if (x == 0)
+        form_clear_slot(slot);
+    else
+        form_set_figure(slot, x);
+}
+
+struct RowResult {
+    float loss = 0;
+    float gain = 0;
+};
+
+// A transaction row: sales price less cost as a gain or a loss, both positive; the row's (f) and
+// (g) slots are empty when 0.
+template <std::size_t N>
+RowResult compute_row(const SchDRow& row, char (&loss_slot)[N], char (&gain_slot)[N]) {
+    const float price = amt(row.price);
+    const float basis = amt(row.basis);
+    RowResult r;
+    r.gain = not_below_zero(price - basis);
+    r.loss = not_below_zero(basis - price);
+    put_or_empty(loss_slot, r.loss);
+    put_or_empty(gain_slot, r.gain);
+    return r;
+}
+
+// Threshold of Part IV and the line 24 amount by filing status; the later marked box wins. A
+// return with no status marked takes the single figures, as its income tax does.
+struct MaxRateLimits {
+    float threshold;
+    float line24;
+};
+
+MaxRateLimits max_rate_limits(const ReturnBlock& rb) {
+    MaxRateLimits m = {51900, 21450};
+    if (sch_box_marked(rb.filing_single)) m = {51900, 21450};
+    if (sch_box_marked(rb.filing_joint) || sch_box_marked(rb.filing_widow)) m = {86500, 35800};
+    if (sch_box_marked(rb.filing_separate)) m = {43250, 17900};
+    if (sch_box_marked(rb.filing_head)) m = {74150, 28750};
+    return m;
+}
+
+}  // namespace
+
+void sch_compute_d() {
+    SchPartD& d = sch_d_data;
+    ReturnBlock& rb = form_return;
+    form_set_text(rb.sch_d_flag, "0");
+    bool print = false;
+
+    // Line 46: a marked election box shows "X".
+    if (sch_box_marked(d.sd_l46_box)) d.sd_l46_box[0] = 'X';
+
+    // ---- Part I, short term ----
+    float l1c = amt(d.sd_l1b);
+    float l7f = amt(d.sd_l1b_loss);
+    float l7g = amt(d.sd_l1b_gain);
+    if (l7f != 0 || l7g != 0) print = true;
+    for (int i = 0; i < 7; ++i) {
+        const RowResult r = compute_row(d.sd_l1a[i], d.sd_l1a_loss[i], d.sd_l1a_gain[i]);
+        l1c = l1c + amt(d.sd_l1a[i].price);
+        l7f = l7f + r.loss;
+        l7g = l7g + r.gain;
+        if (r.loss != 0 || r.gain != 0) print = true;
+    }
+    for (int i = 0; i < 2; ++i) {
+        const RowResult r = compute_row(d.sd_l1d[i], d.sd_l1d_loss[i], d.sd_l1d_gain[i]);
+        l7f = l7f + r.loss;
+        l7g = l7g + r.gain;
+        if (r.loss != 0 || r.gain != 0) print = true;
+    }
+    // The Form 4684 row brings only its gain, as the transfer left it.
+    form_clear_slot(d.sd_l1d_4684_loss);
+    const float st_4684 = amt(d.sd_l1d_4684_gain);
+    if (st_4684 != 0) print = true;
+    l7g = l7g + st_4684;
+    l7f = l7f + amt(d.sd_l4_loss);
+    l7f = l7f + amt(d.sd_l5_loss);
+    l7f = l7f + amt(d.sd_l6);
+    l7g = l7g + amt(d.sd_l4_gain);
+    l7g = l7g + amt(d.sd_l5_gain);
+    l7g = l7g + amt(d.sd_l2);
+    l7g = l7g + amt(d.sd_l3);
+    const float l8 = l7g - l7f;
+
+    // ---- Part II, long term ----
+    float l9c = amt(d.sd_l9b);
+    float l17f = amt(d.sd_l9b_loss);
+    float l17g = amt(d.sd_l9b_gain);
+    for (int i = 0; i < 7; ++i) {
+        const RowResult r = compute_row(d.sd_l9a[i], d.sd_l9a_loss[i], d.sd_l9a_gain[i]);
+        l9c = l9c + amt(d.sd_l9a[i].price);
+        l17f = l17f + r.loss;
+        l17g = l17g + r.gain;
+    }
+    for (int i = 0; i < 2; ++i) {
+        const RowResult r = compute_row(d.sd_l9d[i], d.sd_l9d_loss[i], d.sd_l9d_gain[i]);
+        l17f = l17f + r.loss;
+        l17g = l17g + r.gain;
+    }
+    form_clear_slot(d.sd_l9d_4684_loss);
+    l17g = l17g + amt(d.sd_l9d_4684_gain);
+    l17f = l17f + amt(d.sd_l12_loss);
+    l17f = l17f + amt(d.sd_l13_loss);
+    l17f = l17f + amt(d.sd_l16);
+    l17g = l17g + amt(d.sd_l10);
+    l17g = l17g + amt(d.sd_l11);
+    l17g = l17g + amt(d.sd_l12_gain);
+    l17g = l17g + amt(d.sd_l13_gain);
+    l17g = l17g + amt(d.sd_l14);
+    l17g = l17g + amt(d.sd_l15);
+    const float l18 = l17g - l17f;
+
+    // ---- Part III ----
+    const float l19 = l8 + l18;
+    float l20 = 0;
+    if (l19 < 0) {
+        const float limit = sch_box_marked(rb.filing_separate) ? 1500.0f : 3000.0f;
+        const float loss = -l19;
+        l20 = loss < limit ? loss : limit;
+    }
+
+    // ---- Part IV, tax at the 28% maximum capital gains rate ----
+    float l21 = 0, l22 = 0, l23 = 0, l24 = 0, l25 = 0, l26 = 0, l27 = 0, l28 = 0, l29 = 0;
+    if (l18 > 0 && l19 > 0) {
+        const MaxRateLimits lim = max_rate_limits(rb);
+        l24 = lim.line24;
+        const float taxable = amt(rb.f1040_l37);
+        if (taxable > lim.threshold) {
+            l21 = taxable;
+            l22 = smaller(l18, l19);
+            l23 = l21 - l22;
+            l25 = l23 > l24 ? l23 : l24;
+            l26 = l21 - l25;
+            l27 = static_cast<float>(sch_income_tax(l25));
+            l28 = static_cast<float>(l26 * 0.28);
+            l29 = l27 + l28;
+        }
+    }
+
+    // ---- Form 1040 line 13 ----
+    const float line13 = l19 >= 0 ? l19 : -l20;
+
+    // ---- Part V, capital loss carryovers to 1993 ----
+    const float l30 = amt(rb.f1040_l35);
+    const float l31 = l20;
+    const float l32 = not_below_zero(l30 + l31);
+    const float l33 = smaller(l31, l32);
+    const float l34 = l8 < 0 ? -l8 : 0.0f;
+    const float l35 = l18 > 0 ? l18 : 0.0f;
+    const float l37 = l35 + l33;
+    const float l38 = not_below_zero(l34 - l37);
+    const float l39 = l18 < 0 ? -l18 : 0.0f;
+    const float l40 = l8 > 0 ? l8 : 0.0f;
+    const float l43 = not_below_zero(l33 - l34);
+    const float l44 = l40 + l43;
+    const float l45 = not_below_zero(l39 - l44);
+
+    // ---- Part VII, bartering: counts only with an amount on line 50 or 51 ----
+    const float l49 = amt(rb.f1040_l22);
+    const float l50 = amt(d.sd_l50);
+    const float l51 = amt(d.sd_l51);
+    float l52 = 0;
+    if (l50 > 0 || l51 > 0) {
+        l52 = l49 + l50;
+        l52 = l52 + l51;
+    }
+
+    // Printed with any short-term figure, carryover, bartering amount or installment note, and
+    // whenever it hands Form 1040 a long-term figure.
+    if (l7f != 0 || l7g != 0 || l38 != 0 || l45 != 0 || l52 != 0 || amt(d.sd_l47) != 0) print = true;
+    if (l17f != 0 || l17g != 0) print = true;
+    if (print) form_set_text(rb.sch_d_flag, "1");
+
+    // ---- Results ----
+    form_set_figure(d.sd_l1b, amt(d.sd_l1b));
+    form_set_figure(d.sd_l1b_loss, amt(d.sd_l1b_loss));
+    form_set_figure(d.sd_l1b_gain, amt(d.sd_l1b_gain));
+    form_set_figure(d.sd_l9b, amt(d.sd_l9b));
+    form_set_figure(d.sd_l9b_loss, amt(d.sd_l9b_loss));
+    form_set_figure(d.sd_l9b_gain, amt(d.sd_l9b_gain));
+    form_set_figure(d.sd_l1c, l1c);
+    form_set_figure(d.sd_l7_loss, l7f);
+    form_set_figure(d.sd_l7_gain, l7g);
+    form_set_figure(d.sd_l8, l8);
+    form_set_figure(d.sd_l9c, l9c);
+    form_set_figure(d.sd_l17_loss, l17f);
+    form_set_figure(d.sd_l17_gain, l17g);
+    form_set_figure(d.sd_l18, l18);
+    form_set_figure(d.sd_l19, l19);
+    form_set_figure(d.sd_l20, l20);
+    form_set_figure(d.sd_l21, l21);
+    put_or_empty(d.sd_l22, l22);
+    put_or_empty(d.sd_l23, l23);
+    form_set_figure(d.sd_l24, l24);
+    form_set_figure(d.sd_l25, l25);
+    put_or_empty(d.sd_l26, l26);
+    put_or_empty(d.sd_l27, l27);
+    put_or_empty(d.sd_l28, l28);
+    form_set_figure(d.sd_l29, l29);
+    form_set_figure(d.sd_l30, l30);
+    form_set_figure(d.sd_l31, l31);
+    form_set_figure(d.sd_l32, l32);
+    form_set_figure(d.sd_l33, l33);
+    form_set_figure(d.sd_l34, l34);
+    form_set_figure(d.sd_l35, l35);
+    form_set_figure(d.sd_l37, l37);
+    form_set_figure(d.sd_l38, l38);
+    form_set_figure(d.sd_l39, l39);
+    form_set_figure(d.sd_l40, l40);
+    form_set_figure(d.sd_l43, l43);
+    form_set_figure(d.sd_l44, l44);
+    form_set_figure(d.sd_l45, l45);
+    form_set_figure(d.sd_l49, l49);
+    form_set_figure(d.sd_l52, l52);
+
+    form_set_figure(rb.sch_d_net_gain, line13);
+    form_copy_slot(rb.sch_d_l26, d.sd_l26);
+    form_copy_slot(rb.sch_d_gain_28, d.sd_l26);
+    form_copy_slot(rb.sch_d_long_gain, d.sd_l18);
+}

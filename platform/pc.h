@@ -51,6 +51,11 @@ size_t pc_fwrite(const void* buffer, size_t n, FILE* f);   // bytes written (sho
 int pc_fclose(FILE* f);                                    // 0 on success
 // Function 56h: rename, never replacing an existing file. 0 on success, else a DOS error number.
 int pc_dos_rename(const char* old_name, const char* new_name);
+// Puts a finished file in place of another in one step (an existing file of that name, found
+// without regard to case, is replaced), and makes the change durable. 0, or a DOS error number.
+// Only a save that has written and flushed its temporary file uses it; the fault hook of rename
+// applies.
+int pc_replace_file(const char* from_name, const char* to_name);
 // Function 41h: delete. 0 on success, else a DOS error number (2 missing, 5 access denied).
 int pc_dos_delete(const char* name);
 // 1 when a regular file of that name exists (a directory is not a file).

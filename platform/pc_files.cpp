@@ -173,6 +173,27 @@ int pc_dos_rename(const char* old_name, const char* new_name) {
   return dos_error(errno);
 }
 
+int pc_replace_file(const char* from_name, const char* to_name) {
+  char from[13], to[13];
+  struct stat st;
+  if (!pc_resolve_name(from_name, from) || !pc_resolve_name(to_name, to)) return 3;
+  if (lstat(from, &st) != 0) return 2;
+  if (!S_ISREG(st.st_mode)) return 5;
+  if (lstat(to, &st) == 0 && !S_ISREG(st.st_mode)) return 5;
+  if (fail_rename) {
+    fail_rename = 0;
+    return 5;
+  }
+  // One step: the folder holds either the old file or the new one under the name, never neither.
+  if (rename(from, to) != 0) return dos_error(errno);
+  int dir = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  return 0;
+}
+
 int pc_dos_delete(const char* name) {
   char real[13];
   struct stat st;

@@ -75,6 +75,7 @@ void pc_term_write(const char* bytes, size_t n);   // to the terminal, or the te
 int pc_term_pump(int wait_ms);     // reads terminal input into the queue; 1 when bytes came
 int pc_term_active();              // 1 when this program draws on a terminal
 void pc_term_after_child();        // raw mode back, full repaint
+int pc_terminfo_colours(const char* term);   // max_colors of the entry; -1 none, 0 no colours
 void pc_term_before_child();      // refresh, keys typed so far into the queue
 
 // ---- Printer and files ----------------------------------------------------------------------

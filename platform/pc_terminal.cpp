@@ -113,11 +113,55 @@ static void install(int sig, void (*handler)(int)) {
 }
 
 // ---- Start -------------------------------------------------------------------------------------
+// max_colors of the terminal's compiled terminfo entry: -1 when no entry is found, 0 when the
+// entry has no colours.
+int pc_terminfo_colours(const char* term) {
+  if (!term || !*term || term[0] == '.' || std::strchr(term, '/')) return -1;
+  std::string dirs;
+  if (const char* t = std::getenv("TERMINFO")) dirs += std::string(t) + ":";
+  if (const char* h = std::getenv("HOME")) dirs += std::string(h) + "/.terminfo:";
+  if (const char* t = std::getenv("TERMINFO_DIRS")) dirs += std::string(t) + ":";
+  dirs += "/etc/terminfo:/lib/terminfo:/usr/share/terminfo";
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    std::string dir = dirs.substr(start, end - start);
+    start = end + 1;
+    if (dir.empty()) continue;
+    std::string path = dir + "/" + term[0] + "/" + term;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) continue;
+    unsigned char b[4096];
+    size_t n = std::fread(b, 1, sizeof b, f);
+    std::fclose(f);
+    auto le16 = [&](size_t at) { return at + 1 < n ? b[at] | (b[at + 1] << 8) : -1; };
+    int magic = le16(0), width = magic == 0x011A ? 2 : magic == 0x021E ? 4 : 0;
+    if (!width || n < 12) return -1;
+    size_t names = static_cast<size_t>(le16(2)), bools = static_cast<size_t>(le16(4));
+    int nums = le16(6);
+    size_t at = 12 + names + bools;
+    if (at % 2) at++;
+    const int MAX_COLORS = 13;   // index of max_colors among the numbers
+    if (nums <= MAX_COLORS) return 0;
+    at += MAX_COLORS * width;
+    if (at + width > n) return -1;
+    long v = width == 2 ? static_cast<int16_t>(le16(at))
+                        : static_cast<int32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
+                                               (static_cast<uint32_t>(b[at + 3]) << 24));
+    return v < 0 ? 0 : static_cast<int>(v);
+  }
+  return -1;
+}
+
 static int terminal_has_colour() {
   const char* no_colour = std::getenv("NO_COLOR");
   if (no_colour && *no_colour) return 0;
   const char* term = std::getenv("TERM");
   if (!term || !*term) return 0;
+  int colours = pc_terminfo_colours(term);
+  if (colours >= 0) return colours >= 8;
+  // no terminfo entry: judge by the name
   std::string t = term;
   static const char* mono[] = {"dumb", "vt52", "vt100", "vt102", "vt220", "vt320", "ansi-mono", nullptr};
   for (int i = 0; mono[i]; i++)

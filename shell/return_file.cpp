@@ -61,7 +61,7 @@ int16_t equal_nocase(const char* a, const char* b) {
 
 void set_text(char* slot, size_t size, const char* text) { std::snprintf(slot, size, "%s", text); }
 
-// The temporary and backup names of a save: the base name with ".$$$" and ".$$B".
+// The temporary name of a save: the base name with ".$$$".
 void sibling_name(const char* name, const char* ext, char out[13]) {
   char base[9] = {0};
   int n = 0;
@@ -194,9 +194,8 @@ int16_t ret_save(const char* name) {
     pc_fclose(old);
   }
 
-  char temp[13], backup[13];
+  char temp[13];
   sibling_name(name, ".$$$", temp);
-  sibling_name(name, ".$$B", backup);
   pc_dos_delete(temp);
   FILE* f = pc_fopen(temp, "wb");
   if (!f) return RET_SAVE_CANNOT_CREATE;
@@ -208,21 +207,8 @@ int16_t ret_save(const char* name) {
     return RET_SAVE_PART_FAILED;
   }
 
-  // Replace the old file: it moves aside first and comes back when the new one cannot take its
-  // name, so that some complete copy always lies in the folder.
-  if (pc_file_exists(name)) {
-    pc_dos_delete(backup);
-    if (pc_dos_rename(name, backup) != 0) {
-      pc_dos_delete(temp);
-      return RET_SAVE_PART_FAILED;
-    }
-    if (pc_dos_rename(temp, name) != 0) {
-      pc_dos_rename(backup, name);
-      pc_dos_delete(temp);
-      return RET_SAVE_PART_FAILED;
-    }
-    pc_dos_delete(backup);
-  } else if (pc_dos_rename(temp, name) != 0) {
+  // The finished file takes the old one's place in one step.
+  if (pc_replace_file(temp, name) != 0) {
     pc_dos_delete(temp);
     return RET_SAVE_PART_FAILED;
   }

@@ -105,6 +105,24 @@ TEST_F(Files, RenameNeverReplaces) {
   EXPECT_EQ(tst_read_file("annex.chd"), "prog");
 }
 
+TEST_F(Files, ReplaceTakesTheOldFilesPlaceUnderItsName) {
+  tst_write_file("SMITH.$$$", "new");
+  tst_write_file("SMITH.X92", "old");
+  EXPECT_EQ(pc_replace_file("smith.$$$", "smith.x92"), 0);
+  EXPECT_EQ(tst_read_file("SMITH.X92"), "new");   // the existing name, in its own case
+  EXPECT_FALSE(on_disk("smith.x92"));
+  EXPECT_FALSE(on_disk("SMITH.$$$"));
+  tst_write_file("JONES.$$$", "first");
+  EXPECT_EQ(pc_replace_file("JONES.$$$", "JONES.X92"), 0);   // no old file: a plain rename
+  EXPECT_EQ(tst_read_file("JONES.X92"), "first");
+  EXPECT_EQ(pc_replace_file("JONES.$$$", "JONES.X92"), 2);
+  EXPECT_EQ(pc_replace_file("JONES.X92", "../JONES.X92"), 3);
+  tst_write_file("A.$$$", "a");
+  pc_test_fail_next_rename();
+  EXPECT_NE(pc_replace_file("A.$$$", "JONES.X92"), 0);
+  EXPECT_EQ(tst_read_file("JONES.X92"), "first");
+}
+
 TEST_F(Files, DeleteGivesDosErrors) {
   tst_write_file("SCH.TMP", "x");
   EXPECT_EQ(pc_dos_delete("sch.tmp"), 0);

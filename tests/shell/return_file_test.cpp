@@ -333,3 +333,15 @@ TEST_F(ReturnFileTest, ClearingASectionEmptiesOnlyItsInputs) {
   ret_clear_all();
   EXPECT_EQ(fixture_bytes(form_return), std::vector<unsigned char>(RETURN_BLOCK_SIZE, 0));
 }
+
+TEST_F(ReturnFileTest, ASaveAfterALoadCarriesTheLoadedHeaderBytes) {
+  auto header = fixture_record<ReturnFileHeader>({{"reserved_22", "KEEP"}, {"reserved_418", "ME"}});
+  auto block = fixture_record<ReturnBlock>({{"first_name", "BOB"}});
+  ASSERT_TRUE(fixture_write_file("IN.X92", fixture_return_image({.block = &block, .header = &header})));
+  ASSERT_EQ(ret_load("IN.X92"), RET_LOAD_OK);
+  ASSERT_EQ(ret_save("OUT.X92"), RET_SAVE_OK);
+  auto out = file_bytes("OUT.X92");
+  EXPECT_EQ(header_slot(out, 22), "KEEP");
+  EXPECT_EQ(header_slot(out, 418), "ME");
+  EXPECT_EQ(header_slot(out, 0), "429");
+}

@@ -28,14 +28,8 @@ namespace shell_test {
 struct KeysOut {};
 inline void keys_out() { throw KeysOut{}; }
 
-inline std::string tools_dir() {
-  static std::string dir = [] {
-    char cwd[PATH_MAX];
-    std::string here = getcwd(cwd, sizeof cwd) ? cwd : ".";
-    return here + "/../test-tools";
-  }();
-  return dir;
-}
+// The folder of the test tools, given by the build.
+inline std::string tools_dir() { return TAXDESK_TEST_TOOLS; }
 
 inline std::vector<unsigned char> file_bytes(const std::string& name) {
   return fixture_read_file(name);
@@ -124,10 +118,13 @@ class ShellTest : public ::testing::Test {
     std::snprintf(form_name, sizeof form_name, "%s", "1040");
   }
 
-  // Installs the test child under a child program's resting name; the test skips without it.
+  // Installs the test child under a child program's resting name; without it the test fails.
   void install_child(const char* resting_name) {
     std::string source = tools_dir() + "/testchild";
-    if (!exists(source)) GTEST_SKIP() << "test child not built: " << source;
+    if (!exists(source)) {
+      ADD_FAILURE() << "test child not built: " << source;
+      GTEST_SKIP();
+    }
     std::filesystem::copy_file(source, resting_name,
                                std::filesystem::copy_options::overwrite_existing);
     chmod(resting_name, 0755);

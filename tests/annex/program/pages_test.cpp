@@ -1,0 +1,180 @@
+// The schedule pages as the user sees them: drawing, typing, the editor's and the rules' boxes,
+// page turns, the keys of the page loop and the reports.
+#include "tests/annex/program/annex_fixture.h"
+
+namespace {
+
+struct PagesTest : AnnexTest {
+  void SetUp() override {
+    AnnexTest::SetUp();
+    fixture_fill(form_return, {{"file_name", "SAMPLE.X92"},
+                               {"first_name", "PAT Q"},
+                               {"last_name", "SAMPLE"},
+                               {"ssn", "123-45-6789"}});
+  }
+};
+
+std::string pad(const std::string& s, size_t n) { return s + std::string(n - s.size(), ' '); }
+
+}  // namespace
+
+TEST_F(PagesTest, PageC1IsDrawnWithTheReturnsNameAndTheStatusLine) {
+  EXPECT_EQ(run_session(REQUEST_SCH_C, ""), -1);
+  EXPECT_EQ(tst_line(1), pad(" SCHEDULE C     PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION      1992 * 09", 80));
+  EXPECT_EQ(tst_text_at(1, 3, 40), " Name on 1040 PAT Q               SAMPLE");
+  EXPECT_EQ(tst_text_at(59, 3, 15), "SSN 123-45-6789");
+  // An empty field shows its fill.
+  EXPECT_EQ(tst_text_at(1, 5, 44), " A.  Main Business Activity: _______________");
+  EXPECT_EQ(std::string(sch_c_data.sc_a_business), std::string(15, '_'));
+  std::string status = tst_line(25);
+  EXPECT_EQ(status.substr(1, 44), "<Esc>Exit   <F1>Report    ALT+(F)orm (C)alc ");
+  EXPECT_EQ(status.substr(46, 11), "FORM: Sch C");
+  EXPECT_EQ(status.substr(59, 16), "FILE: SAMPLE.X92");
+  EXPECT_TRUE(tst_attr_run(1, 25, 44, 0x02));   // the band's colours
+  EXPECT_TRUE(cursor_on(record_of(sch_page_c1, sch_c_data.sc_first_name)));
+  // A name already in the schedule is kept.
+  annex_reset();
+  fixture_fill(form_return, {{"first_name", "PAT Q"}});
+  fixture_fill(sch_c_data, {{"sc_first_name", "PATRICIA"}});
+  run_session(REQUEST_SCH_C, "");
+  EXPECT_STREQ(sch_c_data.sc_first_name, "PATRICIA");
+}
+
+TEST_F(PagesTest, AmountTypedOnPageC2IsRoundedAndTheSessionEndsWithEsc) {
+  EXPECT_EQ(run_session(REQUEST_SCH_C, "{PgDn}1234.56{Enter}{Esc}"), SCH_EXIT_EDITED);
+  EXPECT_STREQ(sch_c_data.sc_l1, "      1235");
+  EXPECT_EQ(tst_text_at(value_col(*record_of(sch_page_c2, sch_c_data.sc_l1)), 6, 10), "      1235");
+  // A text that is no number: the number box, and the cursor comes back to the field.
+  annex_reset();
+  run_session(REQUEST_SCH_C, "{PgDn}1,234{Enter}");
+  EXPECT_EQ(tst_text_at(6, 6, 19), "Not a valid number.");
+  annex_reset();
+  run_session(REQUEST_SCH_C, "{PgDn}1,234{Enter}{Space}");
+  EXPECT_FALSE(tst_has("Not a valid number."));
+  EXPECT_TRUE(cursor_on(record_of(sch_page_c2, sch_c_data.sc_l1)));
+  EXPECT_STREQ(sch_c_data.sc_l1, "1,234");
+}
+
+// The yes-and-no box after marking both boxes of question I; Enter stays on the box just marked.
+TEST_F(PagesTest, YesAndNoBoxStepsBackToTheBoxJustMarked) {
+  fixture_fill(sch_c_data, {{"sc_i_yes", "x"}});
+  run_session(REQUEST_SCH_C, "{Enter*18}x{Enter}");
+  EXPECT_EQ(tst_text_at(42, 5, 22), "You entered yes AND no");
+  EXPECT_EQ(tst_text_at(44, 6, 17), "< PRESS ANY KEY >");
+  EXPECT_FALSE(tst_cursor().visible);
+  annex_reset();
+  fixture_fill(sch_c_data, {{"sc_i_yes", "x"}});
+  run_session(REQUEST_SCH_C, "{Enter*18}x{Enter}{Space}");
+  EXPECT_FALSE(tst_has("You entered yes AND no"));
+  EXPECT_TRUE(cursor_on(record_of(sch_page_c1, sch_c_data.sc_i_no)));
+  EXPECT_STREQ(sch_c_data.sc_i_no, "x");
+}
+
+TEST_F(PagesTest, DateSoldWithOneSeparatorGivesTheDateBox) {
+  run_session(REQUEST_SCH_D, "{PgDn}{Enter}{Enter}12/31{Enter}");
+  EXPECT_EQ(tst_text_at(31, 5, 34), "Invalid date: number-number-number");
+  EXPECT_EQ(tst_text_at(31, 6, 34), "          or: number/number/number");
+  annex_reset();
+  run_session(REQUEST_SCH_D, "{PgDn}{Enter}{Enter}12/31{Enter}{Space}");
+  EXPECT_FALSE(tst_has("Invalid date"));
+  EXPECT_TRUE(cursor_on(record_of(sch_page_d2, sch_d_data.sd_l1a[0].sold)));
+}
+
+TEST_F(PagesTest, LongTermDatesInPartIInformAndTheCursorMovesOn) {
+  run_session(REQUEST_SCH_D, "{PgDn}{Enter}03/15/91{Enter}03/15/92{Enter}");
+  EXPECT_EQ(tst_text_at(16, 5, 48), "Dates entered indicate long term holding period.");
+  EXPECT_EQ(tst_text_at(16, 6, 45), "   Enter long term gains & losses in Part II.");
+  annex_reset();
+  run_session(REQUEST_SCH_D, "{PgDn}{Enter}03/15/91{Enter}03/15/92{Enter}{Space}");
+  EXPECT_FALSE(tst_has("long term holding"));
+  EXPECT_TRUE(cursor_on(record_of(sch_page_d2, sch_d_data.sd_l1a[0].price)));
+  EXPECT_STREQ(sch_d_data.sd_l1a[0].sold, "03/15/92");
+}
+
+TEST_F(PagesTest, PageTurnsWrapForwardAndStopAtTheFirstPage) {
+  // PgUp on C1 stays on C1 and enters it at its last field.
+  run_session(REQUEST_SCH_C, "{PgUp}");
+  EXPECT_EQ(sch_page, 0);
+  EXPECT_TRUE(cursor_on(record_of(sch_page_c1, sch_c_data.sc_l_first)));
+  // Up on the first field of C2 goes to the last field of C1.
+  annex_reset();
+  run_session(REQUEST_SCH_C, "{PgDn}{Up}");
+  EXPECT_EQ(sch_page, 0);
+  EXPECT_TRUE(cursor_on(record_of(sch_page_c1, sch_c_data.sc_l_first)));
+  // Four pages on, C5; Enter past its last field goes to C1.
+  annex_reset();
+  run_session(REQUEST_SCH_C, "{PgDn*4}");
+  EXPECT_EQ(sch_page, 4);
+  EXPECT_TRUE(tst_has(" PART III COST OF GOODS SOLD"));
+  EXPECT_TRUE(cursor_on(record_of(sch_page_c5, sch_c_data.sc_first_name)));
+  annex_reset();
+  run_session(REQUEST_SCH_C, "{PgDn*4}{Enter*11}");
+  EXPECT_EQ(sch_page, 0);
+  EXPECT_TRUE(tst_has("PROFIT (OR LOSS) FROM BUSINESS"));
+  EXPECT_TRUE(cursor_on(record_of(sch_page_c1, sch_c_data.sc_first_name)));
+  // Schedules D and E wrap after their last pages.
+  annex_reset();
+  run_session(REQUEST_SCH_D, "{PgDn*9}");
+  EXPECT_EQ(sch_page, 0);
+  EXPECT_EQ(tst_line(25).substr(46, 11), "FORM: Sch D");
+  annex_reset();
+  run_session(REQUEST_SCH_E, "{PgDn*7}");
+  EXPECT_EQ(sch_page, 7);
+  EXPECT_TRUE(tst_has("  PART IV - INCOME OR LOSS FROM REMICs"));
+}
+
+// F4, Alt-N and Alt-T enter the page again at the same field; Alt-F, Alt-H and Alt-M are no
+// commands here and the field is edited again.
+TEST_F(PagesTest, KeysThatKeepTheField) {
+  const char* keys[] = {"{F4}", "{Alt+N}", "{Alt+T}", "{Alt+F}", "{Alt+H}", "{Alt+M}"};
+  for (const char* k : keys) {
+    annex_reset();
+    fixture_fill(form_return, {{"first_name", "PAT Q"}});
+    run_session(REQUEST_SCH_C, std::string("{Enter}") + k);
+    EXPECT_TRUE(cursor_on(record_of(sch_page_c1, sch_c_data.sc_last_name))) << k;
+    EXPECT_EQ(sch_page, 0) << k;
+  }
+  annex_reset();
+  run_session(REQUEST_SCH_C, "{Enter}{F4}");
+  EXPECT_EQ(sch_resume_field, 3);
+}
+
+TEST_F(PagesTest, AltPPastesTheCalculatorResultIntoAnAmountOnly) {
+  std::strcpy(calc_result, "1234.50");
+  EXPECT_EQ(run_session(REQUEST_SCH_C, "{Alt+P}{PgDn}{Alt+P}{Enter}{Esc}"), SCH_EXIT_EDITED);
+  EXPECT_STREQ(sch_c_data.sc_first_name, "PAT Q");
+  EXPECT_STREQ(sch_c_data.sc_l1, "      1235");
+}
+
+TEST_F(PagesTest, ReportShowsTheFiguresAndTheCursorComesBack) {
+  fixture_fill(sch_c_data, {{"sc_l1", "5000"}, {"sc_l30", "250"}});
+  fixture_fill(form_return, {{"f1040_l23", "41000"}});
+  run_session(REQUEST_SCH_C, "{Enter}{F1}");
+  EXPECT_EQ(tst_text_at(2, 2, 30), "1992 FEDERAL INCOME TAX REPORT");
+  EXPECT_EQ(tst_text_at(42, 2, 21), "SCH C BUSINESS REPORT");
+  EXPECT_EQ(tst_text_at(42, 4, 36), "Gross Sales...............      5000");
+  EXPECT_EQ(tst_text_at(42, 18, 36), "Home Office Expenses......       250");
+  EXPECT_EQ(tst_text_at(2, 4, 26), "Total Income..............");
+  EXPECT_EQ(tst_text_at(2, 21, 26), "AMOUNT OWED...............");
+  EXPECT_TRUE(tst_has("<<                PRESS ANY KEY TO EXIT                >>"));
+  EXPECT_FALSE(tst_cursor().visible);
+  annex_reset();
+  run_session(REQUEST_SCH_C, "{Enter}{F1}{Esc}");
+  EXPECT_FALSE(tst_has("FEDERAL INCOME TAX REPORT"));
+  EXPECT_TRUE(cursor_on(record_of(sch_page_c1, sch_c_data.sc_last_name)));
+
+  struct Title {
+    int16_t request;
+    int col;
+    const char* title;
+    const char* first_label;
+  };
+  const Title titles[] = {{REQUEST_SCH_D, 52, "SCH D CAPITAL GAINS", "Net Short Term............"},
+                          {REQUEST_SCH_E, 42, "SCH E SUPPLEMENTAL REPORT", "Rental & Royalty Income..."}};
+  for (const Title& t : titles) {
+    annex_reset();
+    run_session(t.request, "{F1}");
+    EXPECT_EQ(tst_text_at(t.col, 2, static_cast<int>(std::strlen(t.title))), t.title);
+    EXPECT_EQ(tst_text_at(42, 4, 26), t.first_label);
+  }
+}

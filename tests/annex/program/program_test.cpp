@@ -1,0 +1,278 @@
+// The whole run through its files, in a scratch folder: sch.tmp in, the schedule file loaded and
+// saved, sch.tmp out, the exit status, the disk boxes and the failures that keep the old files.
+#include <vector>
+
+#include "tests/annex/program/annex_fixture.h"
+
+namespace {
+
+struct ProgramTest : AnnexTest {
+  TstScratch scratch;
+};
+
+ReturnBlock exchange(const char* request) {
+  return fixture_record<ReturnBlock>({{"file_name", "SAMPLE.X92"},
+                                      {"request_code", request},
+                                      {"resume_page", "2"},
+                                      {"resume_field", "11"},
+                                      {"first_name", "PAT Q"},
+                                      {"last_name", "SAMPLE"},
+                                      {"ssn", "123-45-6789"}});
+}
+
+void write_exchange(const ReturnBlock& r) { ASSERT_TRUE(fixture_write_file("sch.tmp", fixture_bytes(r))); }
+template <class R> void write_part(const char* name, const R& part) {
+  ASSERT_TRUE(fixture_write_file(name, fixture_bytes(part)));
+}
+template <class R> R read_part(const char* name) {
+  R part{};
+  std::vector<unsigned char> bytes = fixture_read_file(name);
+  EXPECT_EQ(bytes.size(), sizeof(R)) << name;
+  if (bytes.size() == sizeof(R)) std::memcpy(&part, bytes.data(), sizeof(R));
+  return part;
+}
+
+// sch_main with the keys; its status, or -1 when it asked for a key after the last one.
+int run_main(const std::string& keys) {
+  tst_keys(keys);
+  int status = -1;
+  tst_run([&] { status = sch_main(); });
+  return status;
+}
+
+const char* const ALL_FILES[] = {"sch.tmp", "schc.x", "schd.x", "sche.x", "sch.$$$",
+                                 "schc.$$$", "schd.$$$", "sche.$$$"};
+
+}  // namespace
+
+TEST_F(ProgramTest, WithoutExchangeFileTheRunEndsAtOnceWritingNothing) {
+  EXPECT_EQ(run_main(""), 0);
+  for (const char* f : ALL_FILES) EXPECT_FALSE(pc_file_exists(f)) << f;
+}
+
+TEST_F(ProgramTest, AnyOtherRequestEndsWithItsCode) {
+  const char* codes[] = {"55", "0", "124"};
+  for (const char* code : codes) {
+    write_exchange(exchange(code));
+    std::string before = tst_read_file("sch.tmp");
+    EXPECT_EQ(run_main(""), std::atoi(code)) << code;
+    EXPECT_EQ(tst_read_file("sch.tmp"), before) << code;
+    for (size_t i = 1; i < sizeof ALL_FILES / sizeof ALL_FILES[0]; i++)
+      EXPECT_FALSE(pc_file_exists(ALL_FILES[i])) << ALL_FILES[i];
+  }
+}
+
+TEST_F(ProgramTest, ScheduleCRunWritesTheExchangeAndThePart) {
+  write_exchange(exchange("97"));
+  EXPECT_EQ(run_main("{PgDn}2500{Enter}{Esc}"), SCH_EXIT_EDITED);
+  EXPECT_TRUE(tst_has("...............SWITCHING"));
+  SchPartC c = read_part<SchPartC>("schc.x");
+  EXPECT_STREQ(c.sc_l1, "      2500");
+  EXPECT_STREQ(c.sc_first_name, "PAT Q");
+  EXPECT_STREQ(c.sc_last_name, "SAMPLE");
+  EXPECT_STREQ(c.sc_ssn, "123-45-6789");
+  ReturnBlock back = read_part<ReturnBlock>("sch.tmp");
+  // The control slots come back as the main program wrote them.
+  EXPECT_STREQ(back.request_code, "97");
+  EXPECT_STREQ(back.resume_page, "2");
+  EXPECT_STREQ(back.resume_field, "11");
+  EXPECT_STREQ(back.first_name, "PAT Q");
+  EXPECT_EQ(sch_active_c, 1);
+  EXPECT_EQ(sch_active_d + sch_active_e, 0);
+  EXPECT_FALSE(pc_file_exists("schd.x") || pc_file_exists("sch.$$$") || pc_file_exists("schc.$$$"));
+  // The next run finds the figure and keeps a name typed over the prefilled one.
+  annex_reset();
+  form_set_text(c.sc_first_name, "PATRICIA");
+  write_part("schc.x", c);
+  write_exchange(exchange("97"));
+  EXPECT_EQ(run_main("{PgDn}{Esc}"), SCH_EXIT_EDITED);
+  SchPartC again = read_part<SchPartC>("schc.x");
+  EXPECT_STREQ(again.sc_l1, "      2500");
+  EXPECT_STREQ(again.sc_first_name, "PATRICIA");
+}
+
+// The Form 4684 rows show the transfers of the current return, and are empty without them.
+TEST_F(ProgramTest, ScheduleDTakesTheForm4684TransfersOfTheReturn) {
+  SchPartD d = fixture_record<SchPartD>(
+      {{"sd_l9d_4684.kind", "OLD LOSS"}, {"sd_l9d_4684_gain", "500"}, {"sd_l1d_4684.kind", "X"}});
+  write_part("schd.x", d);
+  ReturnBlock r = exchange("98");
+  fixture_fill(r, {{"f4684_st_text", "BOAT"}, {"f4684_st_amount", "1200"}});
+  write_exchange(r);
+  EXPECT_EQ(run_main("{Esc}"), SCH_EXIT_EDITED);
+  SchPartD out = read_part<SchPartD>("schd.x");
+  EXPECT_STREQ(out.sd_l1d_4684.kind, "BOAT");
+  EXPECT_STREQ(out.sd_l1d_4684_gain, "      1200");
+  EXPECT_TRUE(form_slot_blank(out.sd_l9d_4684.kind));
+  EXPECT_TRUE(form_slot_blank(out.sd_l9d_4684_gain));
+  EXPECT_STREQ(out.sd_name, "PAT Q SAMPLE");
+  EXPECT_STREQ(out.sd_ssn, "123-45-6789");
+}
+
+// Request 123: the recalculation box only, Schedule D alone, both files, status 0; the Form 4684
+// rows stay as stored and no page is shown.
+TEST_F(ProgramTest, RecalculationWritesBothFilesWithoutAPage) {
+  SchPartD d = fixture_record<SchPartD>({{"sd_l1d_4684.kind", "KEPT"},
+                                         {"sd_l1a[0].price", "1000"},
+                                         {"sd_l1a[0].basis", "400"}});
+  write_part("schd.x", d);
+  ReturnBlock r = exchange("123");
+  fixture_fill(r, {{"f4684_st_text", "NEW"}});
+  write_exchange(r);
+  EXPECT_EQ(run_main(""), 0);
+  EXPECT_FALSE(tst_has("CAPITAL GAINS"));
+  EXPECT_FALSE(tst_has("RECALCULATING"));   // closed at the end
+  SchPartD out = read_part<SchPartD>("schd.x");
+  EXPECT_STREQ(out.sd_l1d_4684.kind, "KEPT");
+  EXPECT_TRUE(form_slot_blank(out.sd_name));
+  EXPECT_EQ(form_slot_amount(out.sd_l1a_gain[0]), 600);
+  ReturnBlock back = read_part<ReturnBlock>("sch.tmp");
+  EXPECT_STREQ(back.request_code, "123");
+  EXPECT_EQ(form_slot_amount(back.sch_d_net_gain), 600);
+  EXPECT_EQ(sch_active_d, 0);
+  EXPECT_FALSE(pc_file_exists("schc.x") || pc_file_exists("sche.x"));
+}
+
+// Storing a part and loading it again gives the same bytes, those no slot uses included.
+TEST_F(ProgramTest, PartsComeBackByteForByte) {
+  struct Case {
+    int16_t request;
+    void* part;
+    size_t size;
+    const char* file;
+    const RecordDesc* desc;
+  };
+  const Case cases[] = {{REQUEST_SCH_C, &sch_c_data, SCH_PART_C_SIZE, "schc.x", &SCH_PART_C_DESC},
+                        {REQUEST_SCH_D, &sch_d_data, SCH_PART_D_SIZE, "schd.x", &SCH_PART_D_DESC},
+                        {REQUEST_SCH_E, &sch_e_data, SCH_PART_E_SIZE, "sche.x", &SCH_PART_E_DESC}};
+  for (const Case& c : cases) {
+    sch_request = c.request;
+    std::vector<unsigned char> bytes(c.size);
+    for (size_t i = 0; i < c.size; i++) bytes[i] = (i % 7 == 6) ? 0 : static_cast<unsigned char>('A' + i % 26);
+    std::memcpy(c.part, bytes.data(), c.size);
+    EXPECT_EQ(sch_save_part(c.file), 1) << c.file;
+    std::memset(c.part, 0, c.size);
+    EXPECT_EQ(sch_load_part(c.file), 1) << c.file;
+    EXPECT_EQ(fixture_read_file(c.file), bytes) << c.file;
+    // Reading ends every slot within its size; every other byte comes back as stored.
+    std::vector<unsigned char> expected = bytes;
+    for (size_t i = 0; i < c.desc->count; i++) {
+      const SlotDesc& s = c.desc->slots[i];
+      if (s.kind != SLOT_UNUSED) expected[s.offset + s.size - 1] = 0;
+    }
+    std::vector<unsigned char> back(static_cast<unsigned char*>(c.part),
+                                    static_cast<unsigned char*>(c.part) + c.size);
+    EXPECT_EQ(back, expected) << c.file;
+  }
+  // Bytes no slot uses travel through a whole run unchanged.
+  annex_reset();
+  SchPartC c{};
+  std::memcpy(c.unused_283, "Q", 2);
+  std::memcpy(c.unused_511, "0123456789", 11);
+  write_part("schc.x", c);
+  write_exchange(exchange("97"));
+  EXPECT_EQ(run_main("{Esc}"), SCH_EXIT_EDITED);
+  SchPartC out = read_part<SchPartC>("schc.x");
+  EXPECT_EQ(std::memcmp(out.unused_283, "Q", 2), 0);
+  EXPECT_EQ(std::memcmp(out.unused_511, "0123456789", 11), 0);
+}
+
+// A short or oversized file is no record: the schedule starts empty, and the run stores a whole one.
+TEST_F(ProgramTest, ShortOrOversizedPartFileIsNoRecord) {
+  const size_t sizes[] = {100, SCH_PART_C_SIZE - 1, SCH_PART_C_SIZE + 1, 4000};
+  for (size_t n : sizes) {
+    annex_reset();
+    tst_write_file("schc.x", std::string(n, 'Z'));
+    sch_request = REQUEST_SCH_C;
+    EXPECT_EQ(sch_load_part("schc.x"), 0) << n;
+    EXPECT_EQ(sch_c_data.sc_a_business[0], 0) << n;
+    write_exchange(exchange("97"));
+    EXPECT_EQ(run_main("{Esc}"), SCH_EXIT_EDITED) << n;
+    SchPartC out = read_part<SchPartC>("schc.x");
+    EXPECT_STREQ(out.sc_first_name, "PAT Q") << n;
+  }
+  // No file at all: the part stays empty, without a message.
+  annex_reset();
+  util_delete_file("schc.x");
+  sch_request = REQUEST_SCH_C;
+  EXPECT_EQ(sch_load_part("schc.x"), 1);
+}
+
+// With 5000 bytes free sch.tmp is written, the part is not: the space box, the old file kept.
+TEST_F(ProgramTest, TooLittleSpaceForThePartKeepsTheOldFile) {
+  SchPartC old = fixture_record<SchPartC>({{"sc_a_business", "OLD SHOP"}});
+  write_part("schc.x", old);
+  ReturnBlock r = exchange("97");
+  r.last_name[0] = 1;   // a control byte, cleaned on reading: shows that sch.tmp was written again
+  write_exchange(r);
+  std::string before = tst_read_file("schc.x");
+  pc_test_force_disk_free(5000);
+  EXPECT_EQ(run_main("{Enter}NEW{Esc}"), -1);
+  EXPECT_TRUE(tst_has("Insufficient disk space.  Data may be lost."));
+  annex_reset();
+  write_part("schc.x", old);
+  write_exchange(r);
+  pc_test_force_disk_free(5000);
+  EXPECT_EQ(run_main("{Esc}{Space}"), SCH_EXIT_EDITED);
+  EXPECT_EQ(tst_read_file("schc.x"), before);
+  EXPECT_EQ(read_part<ReturnBlock>("sch.tmp").last_name[0], ' ');
+  // Below 4299 neither file is written.
+  annex_reset();
+  write_exchange(r);
+  std::string exchange_before = tst_read_file("sch.tmp");
+  pc_test_force_disk_free(4298);
+  EXPECT_EQ(run_main("{Esc}{Space}{Space}"), SCH_EXIT_EDITED);
+  EXPECT_EQ(tst_read_file("sch.tmp"), exchange_before);
+  EXPECT_EQ(tst_read_file("schc.x"), before);
+}
+
+// A write that fails leaves the old file whole and no temporary file behind; the user is told.
+TEST_F(ProgramTest, FailedWritesKeepTheOldFiles) {
+  SchPartC old = fixture_record<SchPartC>({{"sc_a_business", "OLD SHOP"}});
+  write_part("schc.x", old);
+  ReturnBlock r = exchange("97");
+  r.last_name[0] = 1;
+  write_exchange(r);
+  std::string part_before = tst_read_file("schc.x");
+  std::string exchange_before = tst_read_file("sch.tmp");
+
+  // The part's write fails (the second write of the run).
+  pc_test_fail_write_after(2);
+  EXPECT_EQ(run_main("{Enter}{Enter}{Enter}NEW{Esc}"), -1);
+  EXPECT_TRUE(tst_has("Disk error. Error opening file."));
+  EXPECT_EQ(tst_read_file("schc.x"), part_before);
+  EXPECT_NE(tst_read_file("sch.tmp"), exchange_before);
+  EXPECT_FALSE(pc_file_exists("schc.$$$"));
+
+  // sch.tmp cannot be created: the old one stays, the part is saved.
+  annex_reset();
+  write_part("schc.x", old);
+  write_exchange(r);
+  pc_test_fail_next_create();
+  EXPECT_EQ(run_main("{Enter}{Enter}{Enter}NEW{Esc}{Space}"), SCH_EXIT_EDITED);
+  EXPECT_EQ(tst_read_file("sch.tmp"), exchange_before);
+  EXPECT_FALSE(pc_file_exists("sch.$$$"));
+  EXPECT_STREQ(read_part<SchPartC>("schc.x").sc_a_business, "NEW SHOP");
+
+  // A rename that fails: the old file stays, with the error box.
+  annex_reset();
+  write_part("schc.x", old);
+  sch_request = REQUEST_SCH_C;
+  form_set_text(sch_c_data.sc_a_business, "NEWER");
+  pc_test_fail_next_rename();
+  int16_t saved = -1;
+  tst_keys("{Space}");
+  EXPECT_FALSE(tst_run([&] { saved = sch_save_part("schc.x"); }));
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(tst_read_file("schc.x"), part_before);
+  EXPECT_FALSE(pc_file_exists("schc.$$$") || pc_file_exists("schc.$$B"));
+}
+
+// The calculator of the schedules program shows four decimals in seven characters.
+TEST_F(ProgramTest, CalculatorUsesTheSevenCharacterRate) {
+  calc_format_rate = nullptr;
+  write_exchange(exchange("97"));
+  run_main("{Alt+C}n{Enter}{F4}1.5{Enter}{Enter}");
+  EXPECT_EQ(calc_format_rate, sch_format_rate7);
+  EXPECT_STREQ(calc_result, " 1.5000");
+}
