@@ -82,7 +82,7 @@ extern const FieldDef* const sch_pages[SCH_PAGE_COUNT];
 // 1 sch_resume_field, 4 last field. Returns FC_ENTER / FC_DOWN past the end, FC_UP before the
 // start, FC_PGUP, FC_PGDN, FC_ESC, FC_REPORT, FC_CALC, or KEY_F4, KEY_ALT_N, KEY_ALT_T.
 FormCode sch_edit_page(const FieldDef* table, int16_t mode);
-extern const PageEditorSpec SCH_EDITOR;
+extern const PageEditorSetup SCH_EDITOR;
 // The width-8 fields that hold dates: the acquired and sold dates of the Schedule D rows.
 extern SchDRow* const SCH_DATE_ROWS[];   // null-ended
 int16_t sch_is_date_field(const char* value);

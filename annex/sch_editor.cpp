@@ -95,7 +95,7 @@ int16_t sch_is_date_field(const char* value) {
   return 0;
 }
 
-const PageEditorSpec SCH_EDITOR = {
+const PageEditorSetup SCH_EDITOR = {
     &sch_field_index, &sch_resume_field, nullptr,         sch_check_field,
     SCH_RULES,        SCH_KEYS,          sch_width8_kind, SCH_LINE_END_KEYS,
 };

@@ -188,7 +188,7 @@ int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t a
 extern const uint8_t FORM_LINE_END_KEYS[];   // Up Down PgUp PgDn F1 F4 Alt-M Alt-H Alt-F Alt-C Alt-P
 
 // ---- Page editor ----------------------------------------------------------------------------
-// One page editor serves both interactive programs; what differs is a PageEditorSpec.
+// One page editor serves both interactive programs; what differs is a PageEditorSetup.
 //
 // What a FieldRuleCode makes the editor do (a table ended by code 0). The editor's own checks
 // use the same table: RULE_BAD_NUMBER for an amount, RULE_BAD_DATE for a date it rejects.
@@ -221,7 +221,7 @@ struct PageKey {
 };
 // Width-8 fields: what the editor checks.
 enum { WIDTH8_TEXT = 0, WIDTH8_DATE, WIDTH8_AMOUNT };
-struct PageEditorSpec {
+struct PageEditorSetup {
   int16_t* field_index;                  // the cursor, left behind on return
   const int16_t* resume_field;           // start of mode 1
   const int16_t* sub_resume_field;       // start of mode 2 (null: mode 2 starts at the top)
@@ -235,10 +235,10 @@ struct PageEditorSpec {
 // 2 *sub_resume_field, 4 last visitable field; a start index outside the page, or with no field
 // at or after it, falls back to the first visitable field (the last in mode 4); a page without
 // any visitable field returns FC_ENTER (FC_UP in mode 4) at once.
-FormCode form_page_editor(const PageEditorSpec* spec, const FieldDef* table, int16_t mode);
+FormCode form_page_editor(const PageEditorSetup* setup, const FieldDef* table, int16_t mode);
 
 // The main program's editor, its boxes and its date fields.
-extern const PageEditorSpec FORM_MAIN_EDITOR;
+extern const PageEditorSetup FORM_MAIN_EDITOR;
 extern char* const FORM_DATE_FIELDS[];   // the width-8 fields that are dates (null-ended)
 
 // Modes: 0 first visitable field, 1 form_resume_field, 2 form_sub_resume_field, 4 last field.

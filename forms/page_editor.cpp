@@ -1,6 +1,6 @@
 // The page editor: draws a page from its table, runs its fields through the line editor, checks
 // amounts and dates, shows the boxes the field rules ask for and returns a FormCode. The two
-// interactive programs differ only in the PageEditorSpec they pass.
+// interactive programs differ only in the PageEditorSetup they pass.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -76,11 +76,11 @@ int16_t step_backward(const FieldDef* table, int16_t count, int16_t from) {
 }
 
 // Start record of an entry mode, always a visitable record of the table when it has one.
-int16_t start_index(const PageEditorSpec* spec, const FieldDef* table, int16_t count, int16_t mode) {
+int16_t start_index(const PageEditorSetup* setup, const FieldDef* table, int16_t count, int16_t mode) {
   if (mode == 4) return step_backward(table, count, count);
   int16_t want = 0;
-  if (mode == 1 && spec->resume_field) want = *spec->resume_field;
-  if (mode == 2 && spec->sub_resume_field) want = *spec->sub_resume_field;
+  if (mode == 1 && setup->resume_field) want = *setup->resume_field;
+  if (mode == 2 && setup->sub_resume_field) want = *setup->sub_resume_field;
   if (want < 0 || want > count) want = 0;
   int16_t i = step_forward(table, count, want);
   if (i > count) i = step_forward(table, count, 0);
@@ -104,8 +104,8 @@ int check_amount(const FieldDef* f, void (*pad)(char*)) {
   return 1;
 }
 
-const PageRuleAction* find_rule(const PageEditorSpec* spec, FieldRuleCode code) {
-  for (const PageRuleAction* a = spec->rules; a->code; a++)
+const PageRuleAction* find_rule(const PageEditorSetup* setup, FieldRuleCode code) {
+  for (const PageRuleAction* a = setup->rules; a->code; a++)
     if (a->code == code) return a;
   return nullptr;
 }
@@ -116,8 +116,8 @@ int key_listed(const int16_t* keys, int16_t key) {
   return 0;
 }
 
-const PageKey* find_key(const PageEditorSpec* spec, int16_t key) {
-  for (const PageKey* k = spec->keys; k->key; k++)
+const PageKey* find_key(const PageEditorSetup* setup, int16_t key) {
+  for (const PageKey* k = setup->keys; k->key; k++)
     if (k->key == key) return k;
   return nullptr;
 }
@@ -140,9 +140,9 @@ void show_box(const PageRuleAction* a, uint8_t field_attr_now) {
 
 }  // namespace
 
-FormCode form_page_editor(const PageEditorSpec* spec, const FieldDef* table, int16_t mode) {
+FormCode form_page_editor(const PageEditorSetup* setup, const FieldDef* table, int16_t mode) {
   uint8_t caller_attr = win_state.draw_attr;
-  int16_t& index = *spec->field_index;
+  int16_t& index = *setup->field_index;
   win_clear();
   int16_t count = form_table_count(table);
   if (count < 0) {
@@ -151,7 +151,7 @@ FormCode form_page_editor(const PageEditorSpec* spec, const FieldDef* table, int
   }
   draw_page(table, count);
 
-  index = start_index(spec, table, count, mode);
+  index = start_index(setup, table, count, mode);
   if (index < 0 || index > count) {   // no field to visit on this page
     win_state.draw_attr = caller_attr;
     return mode == 4 ? FC_UP : FC_ENTER;
@@ -164,20 +164,20 @@ FormCode form_page_editor(const PageEditorSpec* spec, const FieldDef* table, int
     uint8_t attr = field_attr(f);
     win_state.draw_attr = attr;
     win_gotoxy(value_col(f), f->row);
-    int16_t key = form_edit_line_keys(f->value, f->width, 0, attr, !editable, spec->line_end_keys);
+    int16_t key = form_edit_line_keys(f->value, f->width, 0, attr, !editable, setup->line_end_keys);
 
     if (key != KEY_ESC) {
       // The editor's own checks; a field they reject is not given to the rules.
       FieldRuleCode code = 0;
       if (f->width == 10) {
         if (!check_amount(f, util_pad_left10)) code = RULE_BAD_NUMBER;
-      } else if (f->width == 8 && spec->width8_kind) {
-        int16_t kind = spec->width8_kind(f);
+      } else if (f->width == 8 && setup->width8_kind) {
+        int16_t kind = setup->width8_kind(f);
         if (kind == WIDTH8_DATE && !util_check_date(f->value)) code = RULE_BAD_DATE;
         if (kind == WIDTH8_AMOUNT && !check_amount(f, util_pad_left8)) code = RULE_BAD_NUMBER;
       }
-      if (!code) code = spec->check_field(f->value, f->width, edited);
-      const PageRuleAction* a = code == RULE_REDRAW ? nullptr : find_rule(spec, code);
+      if (!code) code = setup->check_field(f->value, f->width, edited);
+      const PageRuleAction* a = code == RULE_REDRAW ? nullptr : find_rule(setup, code);
       if (!a) {
         redraw_field(f);
       } else {
@@ -188,7 +188,7 @@ FormCode form_page_editor(const PageEditorSpec* spec, const FieldDef* table, int
       }
     }
 
-    const PageKey* k = find_key(spec, key);
+    const PageKey* k = find_key(setup, key);
     int16_t action = k ? k->action : PK_STAY;
     switch (action) {
       case PK_RETURN:

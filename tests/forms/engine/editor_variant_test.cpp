@@ -40,7 +40,7 @@ const uint8_t OTHER_END_KEYS[] = {KEY_UP,    KEY_DOWN,  KEY_PGUP,  KEY_PGDN,  KE
 
 int16_t other_width8(const FieldDef* f) { return f->value == sold ? WIDTH8_DATE : WIDTH8_AMOUNT; }
 
-const PageEditorSpec OTHER = {&other_index, &other_resume, nullptr, other_rules, OTHER_RULES,
+const PageEditorSetup OTHER = {&other_index, &other_resume, nullptr, other_rules, OTHER_RULES,
                               OTHER_KEYS,   other_width8,  OTHER_END_KEYS};
 
 const FieldDef OTHER_PAGE[] = {

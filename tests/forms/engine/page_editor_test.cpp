@@ -266,13 +266,13 @@ TEST_F(PageEditor, MedicalBoxWithHealthInsuranceBox) {
     n++;
   }
   medical_rules[n] = PageRuleAction{};
-  PageEditorSpec spec = FORM_MAIN_EDITOR;
-  spec.rules = medical_rules;
-  spec.check_field = medical_rule;
+  PageEditorSetup setup = FORM_MAIN_EDITOR;
+  setup.rules = medical_rules;
+  setup.check_field = medical_rule;
   std::strcpy(form_return.sa_l4, "      1234");
   tst_keys("5000{Enter}");
   int bells = pc_test_bells();
-  EXPECT_TRUE(tst_run([&] { form_page_editor(&spec, TEST_PAGE, 0); }));
+  EXPECT_TRUE(tst_run([&] { form_page_editor(&setup, TEST_PAGE, 0); }));
   EXPECT_EQ(box_text(18, 2, 12, 5, 10), "      1234");
   EXPECT_EQ(pc_test_bells(), bells);   // the medical box is silent
   // One key later the health insurance box stands over it, with its bell.
@@ -280,7 +280,7 @@ TEST_F(PageEditor, MedicalBoxWithHealthInsuranceBox) {
   std::strcpy(form_return.sa_l4, "      1234");
   tst_keys("5000{Enter}{Enter}");
   bells = pc_test_bells();
-  EXPECT_TRUE(tst_run([&] { form_page_editor(&spec, TEST_PAGE, 0); }));
+  EXPECT_TRUE(tst_run([&] { form_page_editor(&setup, TEST_PAGE, 0); }));
   EXPECT_EQ(box_text(9, 9, 2, 7, 51), "allowed as a deduction on the 1040.  The amount is:");
   EXPECT_EQ(box_text(9, 9, 12, 9, 10), "       350");
   EXPECT_EQ(pc_test_bells(), bells + 1);
@@ -289,7 +289,7 @@ TEST_F(PageEditor, MedicalBoxWithHealthInsuranceBox) {
   engine_reset();
   std::strcpy(form_return.sa_l4, "      1234");
   tst_keys("5000{Enter}{Enter}{Enter}");
-  EXPECT_TRUE(tst_run([&] { form_page_editor(&spec, TEST_PAGE, 0); }));
+  EXPECT_TRUE(tst_run([&] { form_page_editor(&setup, TEST_PAGE, 0); }));
   EXPECT_FALSE(tst_has("ALLOWABLE DEDUCTION"));
   EXPECT_FALSE(tst_has("You have self-employed"));
   EXPECT_EQ(form_field_index, 1);

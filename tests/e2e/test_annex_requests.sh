@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# annex's requests without pages: no sch.tmp ends at once with 0 writing nothing; request 123
+# recalculates Schedule D silently and writes sch.tmp and schd.x with status 0; any other code is
+# the exit status and nothing is written.
+source "$(dirname "$0")/lib.sh"
+e2e_setup
+
+put_bytes() { printf '%s' "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
+new_exchange() {
+  head -c 4299 /dev/zero > sch.tmp
+  put_bytes sch.tmp 13 "$1"   # request_code
+}
+
+# 1. No sch.tmp.
+e2e_start ./annex.chd
+e2e_wait_exit
+[ "$E2E_STATUS" = 0 ] || e2e_fail "no sch.tmp: exit status $E2E_STATUS, want 0"
+for f in sch.tmp schc.x schd.x sche.x; do [ -e "$f" ] && e2e_fail "no sch.tmp: $f written"; done
+e2e_tmux kill-server
+
+# 2. Request 123 with a stored Schedule D: one sale of 1000 with a basis of 400.
+new_exchange 123
+head -c 2261 /dev/zero > schd.x
+put_bytes schd.x 165 "      1000"   # line 1a row 1, (d) sales price
+put_bytes schd.x 176 "       400"   # line 1a row 1, (e) cost or other basis
+e2e_start ./annex.chd
+e2e_wait_exit
+[ "$E2E_STATUS" = 0 ] || e2e_fail "request 123: exit status $E2E_STATUS, want 0"
+[ "$(stat -c %s schd.x)" = 2261 ] || e2e_fail "schd.x is not 2261 bytes"
+[ "$(dd if=schd.x bs=1 skip=1502 count=10 status=none)" = "       600" ] || e2e_fail "row gain not computed"
+[ "$(dd if=sch.tmp bs=1 skip=3097 count=10 status=none)" = "       600" ] || e2e_fail "net gain not in sch.tmp"
+[ "$(dd if=sch.tmp bs=1 skip=13 count=3 status=none)" = "123" ] || e2e_fail "request code changed"
+e2e_tmux kill-server
+
+# 3. An unknown request: its code is the status; sch.tmp stays as it was.
+new_exchange 55
+before=$(md5sum < sch.tmp)
+rm -f schd.x
+e2e_start ./annex.chd
+e2e_wait_exit
+[ "$E2E_STATUS" = 55 ] || e2e_fail "request 55: exit status $E2E_STATUS, want 55"
+[ "$(md5sum < sch.tmp)" = "$before" ] || e2e_fail "request 55: sch.tmp changed"
+for f in schc.x schd.x sche.x; do [ -e "$f" ] && e2e_fail "request 55: $f written"; done
+e2e_pass
