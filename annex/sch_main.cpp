@@ -98,51 +98,6 @@ void transfer_row(char (&text)[N1], char (&gain)[N2], const char (&from_text)[M1
   if (!form_slot_blank(from_gain)) form_copy_slot(gain, from_gain);
 }
 
-// The temporary and the backup name beside an 8.3 name: its base with ".$$$" and ".$$B".
-void sibling_name(const char* name, const char* ext, char out[SCH_FILE_NAME_SIZE]) {
-  char base[9] = {0};
-  for (int n = 0; n < 8 && name[n] && name[n] != '.'; n++) base[n] = name[n];
-  std::strcpy(out, base);
-  std::strcat(out, ext);
-}
-
-// Writes the bytes to a temporary file and puts it in the place of the old file only when every
-// byte was written and the file closed; on any failure the old file stays as it was.
-int16_t write_replacing(const char* name, const void* data, size_t size) {
-  if (!pc_valid_dos_name(name)) return 0;
-  char temp[SCH_FILE_NAME_SIZE], backup[SCH_FILE_NAME_SIZE];
-  sibling_name(name, ".$$$", temp);
-  sibling_name(name, ".$$B", backup);
-  pc_dos_delete(temp);
-  FILE* f = pc_fopen(temp, "wb");
-  if (!f) return 0;
-  int16_t ok = pc_fwrite(data, size, f) == size;
-  ok = (pc_fflush_durable(f) == 0) && ok;
-  ok = (pc_fclose(f) == 0) && ok;
-  if (!ok) {
-    pc_dos_delete(temp);
-    return 0;
-  }
-  if (!pc_file_exists(name)) {
-    if (pc_dos_rename(temp, name) == 0) return 1;
-    pc_dos_delete(temp);
-    return 0;
-  }
-  // The old file moves aside and comes back when the new one cannot take its name.
-  pc_dos_delete(backup);
-  if (pc_dos_rename(name, backup) != 0) {
-    pc_dos_delete(temp);
-    return 0;
-  }
-  if (pc_dos_rename(temp, name) != 0) {
-    pc_dos_rename(backup, name);
-    pc_dos_delete(temp);
-    return 0;
-  }
-  pc_dos_delete(backup);
-  return 1;
-}
-
 }  // namespace
 
 // ---- Request --------------------------------------------------------------------------------
@@ -172,7 +127,7 @@ int16_t sch_write_exchange(const char* path) {
     util_disk_space_box();
     return 0;
   }
-  if (!write_replacing(path, &form_return, RETURN_BLOCK_SIZE)) {
+  if (util_write_replacing(path, &form_return, RETURN_BLOCK_SIZE) != 1) {
     util_disk_error_box();
     return 0;
   }
@@ -186,7 +141,7 @@ int16_t sch_save_part(const char* path) {
     util_disk_space_box();
     return 0;
   }
-  if (!write_replacing(path, s->part, s->desc->size)) {
+  if (util_write_replacing(path, s->part, s->desc->size) != 1) {
     util_disk_error_box();
     return 0;
   }

@@ -50,3 +50,26 @@ uint32_t util_disk_free() {
   if (pc_dos_disk_free(&sectors, &clusters, &bytes) != 0) return 0;
   return uint32_t(sectors) * uint32_t(clusters) * uint32_t(bytes);
 }
+
+int16_t util_write_replacing(const char* name, const void* data, size_t size) {
+  if (!pc_valid_dos_name(name)) return -1;
+  // The temporary file: the base name with ".$$$".
+  char temp[13] = {0};
+  int n = 0;
+  while (n < 8 && name[n] && name[n] != '.') {
+    temp[n] = name[n];
+    n++;
+  }
+  const char ext[] = ".$$$";
+  for (int i = 0; ext[i]; i++) temp[n + i] = ext[i];
+  pc_dos_delete(temp);
+  FILE* f = pc_fopen(temp, "wb");
+  if (!f) return -1;
+  int ok = pc_fwrite(data, size, f) == size;
+  ok = (pc_fflush_durable(f) == 0) && ok;
+  ok = (pc_fclose(f) == 0) && ok;
+  // The finished file takes the old one's place in one step.
+  if (ok && pc_replace_file(temp, name) == 0) return 1;
+  pc_dos_delete(temp);
+  return 0;
+}

@@ -84,6 +84,12 @@ int16_t util_count_files(const char* pattern); // normal files matching the wild
 int16_t util_file_exists(const char* name);   // 1 when a regular file opens for reading
 int16_t util_current_drive();                 // 0 = A
 uint32_t util_disk_free();                    // free bytes of the current drive
+// Writes a whole file without ever losing the old one: the bytes go to a temporary file beside it
+// (the base name with ".$$$"), every write and the close are checked, the file is flushed to disk
+// and then takes the old file's place in one step. 1 written; 0 a write, the flush or the
+// replacing failed (the old file is as it was, no temporary file is left); -1 the file cannot be
+// created (a bad name or a folder that refuses it).
+int16_t util_write_replacing(const char* name, const void* data, size_t size);
 
 // ---- Printer (BIOS printer 0) --------------------------------------------------------------
 void lpt_send_text(const char* text);   // every byte up to the NUL; the status is ignored

@@ -113,7 +113,13 @@ void calc_format(const CalcState& s, float x, char* out) {
         util_format_money10(x, out, ENTRY_SIZE);
 }
 
-void calc_show_entry(const CalcState& s) { win_print_at(ENTRY_COL, ENTRY_ROW, s.entry); }
+// A text of the 10-character rows, over blanks (a shorter format leaves nothing of the last one).
+void calc_show_text(int16_t col, int16_t row, const char* text) {
+    win_print_at(col, row, "          ");
+    win_print_at(col, row, text);
+}
+
+void calc_show_entry(const CalcState& s) { calc_show_text(ENTRY_COL, ENTRY_ROW, s.entry); }
 void calc_show_op(const CalcState& s) { win_print_at(OP_COL, OP_ROW, s.op); }
 
 void calc_clear_entry(CalcState& s) {
@@ -127,7 +133,7 @@ void calc_show_total(const CalcState& s) {
     char text[ENTRY_SIZE];
     calc_format(s, s.total, text);
     std::memcpy(calc_result, text, sizeof text);
-    win_print_at(TOTAL_COL, TOTAL_ROW, calc_result);
+    calc_show_text(TOTAL_COL, TOTAL_ROW, calc_result);
 }
 
 // A total outside the range of the precision rings the bell and goes back to the value before.

@@ -61,17 +61,6 @@ int16_t equal_nocase(const char* a, const char* b) {
 
 void set_text(char* slot, size_t size, const char* text) { std::snprintf(slot, size, "%s", text); }
 
-// The temporary name of a save: the base name with ".$$$".
-void sibling_name(const char* name, const char* ext, char out[13]) {
-  char base[9] = {0};
-  int n = 0;
-  while (name[n] && name[n] != '.' && n < 8) {
-    base[n] = name[n];
-    n++;
-  }
-  std::snprintf(out, 13, "%s%s", base, ext);
-}
-
 // Whole-file reads and writes through the PC layer; 1 when every byte moved.
 int16_t write_all(FILE* f, const void* data, size_t n) { return pc_fwrite(data, n, f) == n; }
 
@@ -194,24 +183,9 @@ int16_t ret_save(const char* name) {
     pc_fclose(old);
   }
 
-  char temp[13];
-  sibling_name(name, ".$$$", temp);
-  pc_dos_delete(temp);
-  FILE* f = pc_fopen(temp, "wb");
-  if (!f) return RET_SAVE_CANNOT_CREATE;
-  int16_t ok = write_all(f, file_image, at);
-  ok = (pc_fflush_durable(f) == 0) && ok;
-  ok = (pc_fclose(f) == 0) && ok;
-  if (!ok) {
-    pc_dos_delete(temp);
-    return RET_SAVE_PART_FAILED;
-  }
-
-  // The finished file takes the old one's place in one step.
-  if (pc_replace_file(temp, name) != 0) {
-    pc_dos_delete(temp);
-    return RET_SAVE_PART_FAILED;
-  }
+  int16_t written = util_write_replacing(name, file_image, at);
+  if (written < 0) return RET_SAVE_CANNOT_CREATE;
+  if (written == 0) return RET_SAVE_PART_FAILED;
 
   std::memcpy(ret_header, &header, RETURN_HEADER_SIZE);
   if (!is_print_file) set_text(form_return.file_name, sizeof form_return.file_name, name);

@@ -178,3 +178,19 @@ TEST_F(PagesTest, ReportShowsTheFiguresAndTheCursorComesBack) {
     EXPECT_EQ(tst_text_at(42, 4, 26), t.first_label);
   }
 }
+
+// The Form 4684 short-term row on page D3: computed fields under their heading.
+TEST_F(PagesTest, Form4684RowStandsOnPageD3) {
+  fixture_fill(form_return, {{"f4684_st_text", "BOAT"}, {"f4684_st_amount", "1200"}});
+  run_session(REQUEST_SCH_D, "{PgDn*2}");
+  EXPECT_EQ(tst_text_at(1, 7, 36), "   RESERVED FOR FORM 4684 TRANSFERS:");
+  EXPECT_EQ(tst_text_at(3, 8, 4), "BOAT");
+  EXPECT_EQ(tst_text_at(67, 8, 10), "      1200");
+  // Visited but read-only: typing changes nothing.
+  annex_reset();
+  fixture_fill(form_return, {{"f4684_st_text", "BOAT"}});
+  run_session(REQUEST_SCH_D, "{PgDn*2}{Enter*14}ZZ{Del}");
+  EXPECT_EQ(sch_page_d3[sch_field_index].value, sch_d_data.sd_l1d_4684.kind);
+  EXPECT_STREQ(sch_d_data.sd_l1d_4684.kind, "BOAT");
+  EXPECT_EQ(tst_text_at(3, 8, 4), "BOAT");
+}

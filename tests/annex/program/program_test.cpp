@@ -48,6 +48,13 @@ const char* const ALL_FILES[] = {"sch.tmp", "schc.x", "schd.x", "sche.x", "sch.$
 TEST_F(ProgramTest, WithoutExchangeFileTheRunEndsAtOnceWritingNothing) {
   EXPECT_EQ(run_main(""), 0);
   for (const char* f : ALL_FILES) EXPECT_FALSE(pc_file_exists(f)) << f;
+  // A short sch.tmp is no record: request 0, and the file stays as it was.
+  std::string shorter(100, '\0');
+  shorter.replace(13, 2, "97");
+  tst_write_file("sch.tmp", shorter);
+  EXPECT_EQ(run_main(""), 0);
+  EXPECT_EQ(tst_read_file("sch.tmp"), shorter);
+  EXPECT_FALSE(pc_file_exists("schc.x"));
 }
 
 TEST_F(ProgramTest, AnyOtherRequestEndsWithItsCode) {

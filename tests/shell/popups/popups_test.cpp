@@ -233,3 +233,18 @@ TEST_F(Popups, ActiveFormsComparesWholeNamesWithoutCase) {
 }
 
 }  // namespace
+
+namespace {
+
+// The schedules program's 4-decimal format: "%2.4f" right-justified in 7.
+void format_rate7(float x, char* out, size_t size) { std::snprintf(out, size, "%7.4f", double(x)); }
+
+TEST_F(Popups, CalculatorShorterFormatLeavesNoStaleDigits) {
+    calc_format_rate = format_rate7;
+    tst_keys("n{Enter}" "12.5{Enter}{Enter}" "{F4}1.5{Enter}{Enter}");
+    EXPECT_TRUE(tst_run(calc_run));
+    calc_format_rate = util_format_rate10;
+    EXPECT_EQ(total_row(), "14.0000   ") << tst_dump();
+}
+
+}  // namespace
