@@ -64,7 +64,8 @@ void sch_compute_e() {
     float l3_total = 0, l4_total = 0, l12_total = 0, l19_total = 0, l20_total = 0;
     float rental_expenses = 0, cash_expenditures = 0;
     float l24 = 0, l25 = 0;
-    for (const Property& p : props) {
+    for (int n = 0; n < PROPERTY_COUNT; ++n) {
+        const Property& p = props[n];
         const SchEAmounts& a = *p.amounts;
         const float rents = amt(a.l3[p.col]);
         const float royalties = amt(a.l4[p.col]);
@@ -86,11 +87,12 @@ void sch_compute_e() {
         if (royalties > 0) l22 = royalties - l21;
 
         // Income, and losses as a positive figure: royalty losses, and the deductible rental
-        // loss of line 23 whatever its sign. Every property counts, as on one Schedule E that
-        // carries the combined totals of all properties.
-        if (l22 > 0) l24 = l24 + l22;
-        if (l22 < 0 && royalties > 0) l25 = l25 + -l22;
-        l25 = l25 + std::fabs(amt(a.l23[p.col]));
+        // loss of line 23 whatever its sign; from the three properties of the page only.
+        if (n < 3) {
+            if (l22 > 0) l24 = l24 + l22;
+            if (l22 < 0 && royalties > 0) l25 = l25 + -l22;
+            l25 = l25 + std::fabs(amt(a.l23[p.col]));
+        }
 
         form_set_figure(*p.l19, l19);
         form_set_figure(*p.l21, l21);

@@ -186,6 +186,12 @@ void sch_recompute_all() {
   if (sch_active_d) sch_compute_d();
   if (sch_active_e) sch_compute_e();
   sch_compute_1040();
+  // Schedule D's tax lines read Form 1040 lines 35 and 37, which depend on its own line 13:
+  // one more round settles them.
+  if (sch_active_d) {
+    sch_compute_d();
+    sch_compute_1040();
+  }
 }
 
 int16_t sch_run_session() {

@@ -198,6 +198,12 @@ TEST_F(ScheduleD, TransactionRows) {
                               {"sd_l9d[1].price", "7000"}});
     sch_compute_d();
     expect_slots(sch_d_data, {{"sd_l1c", 1300}, {"sd_l9c", 340}, {"sd_l7_gain", 5300}, {"sd_l17_gain", 7300}});
+
+    // Cents stay in the working figures: each row rounds alone, the total from the unrounded gains.
+    sch_test_clean();
+    fixture_fill(sch_d_data, {{"sd_l1a[0].price", "100.30"}, {"sd_l1a[1].price", "100.30"}});
+    sch_compute_d();
+    expect_slots(sch_d_data, {{"sd_l1a_gain[0]", 100}, {"sd_l1a_gain[1]", 100}, {"sd_l7_gain", 201}, {"sd_l8", 201}});
 }
 
 TEST_F(ScheduleD, EveryShortAndLongTermLineCounts) {

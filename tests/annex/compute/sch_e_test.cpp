@@ -97,7 +97,7 @@ TEST_F(ScheduleE, PropertyIncomeAndLoss) {
     }
 }
 
-TEST_F(ScheduleE, FurtherPropertyGroupsCountEverywhere) {
+TEST_F(ScheduleE, FurtherPropertyGroupsCountInTheTotalsButNotInLines24To26) {
     // A stored part may hold properties in the groups that no page shows.
     fixture_fill(sch_e_data, {
         {"se_amounts.l3[0]", "12000"}, {"se_amounts.l9[0]", "4000"}, {"se_amounts.l20[0]", "3000"},
@@ -116,11 +116,10 @@ TEST_F(ScheduleE, FurtherPropertyGroupsCountEverywhere) {
         {"se_groups[1].l19[0]", 0}, {"se_groups[2].l22[0]", 0},
         {"se_l3_total", 24000}, {"se_l4_total", 800}, {"se_l12_total", 100}, {"se_l19_total", 11100},
         {"se_l20_total", 4000}, {"se_rental_expenses", 15100}, {"se_cash_expenditures", 11100},
-        // Lines 24 to 26 carry the combined figures of all properties: 5,000 + 7,000 + 700 income,
-        // the 3,000 allowed rental loss of group 2's property B.
-        {"se_l22[0]", 5000}, {"se_l24", 12700}, {"se_l25", 3000}, {"se_l26", 9700}, {"se_l40", 9700},
+        // Lines 24 to 26 come from the page's three properties only.
+        {"se_l22[0]", 5000}, {"se_l24", 5000}, {"se_l25", 0}, {"se_l26", 5000}, {"se_l40", 5000},
     });
-    EXPECT_EQ(text(form_return.sch_e_net_income), amount_text(9700));
+    EXPECT_EQ(text(form_return.sch_e_net_income), amount_text(5000));
     EXPECT_EQ(text(form_return.sch_e_l3_total), amount_text(24000));
 
     // A further group alone makes the schedule print.

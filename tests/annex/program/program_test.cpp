@@ -283,3 +283,23 @@ TEST_F(ProgramTest, CalculatorUsesTheSevenCharacterRate) {
   EXPECT_EQ(calc_format_rate, sch_format_rate7);
   EXPECT_STREQ(calc_result, " 1.5000");
 }
+
+namespace {
+
+// Schedule D's tax lines take Form 1040 line 35, which its own gain changes: one recompute of the
+// schedule settles them.
+TEST_F(ProgramTest, OneRecomputeSettlesScheduleDWithForm1040) {
+  form_return = fixture_record<ReturnBlock>({{"filing_single", "x"}, {"f1040_l7", "90000"}});
+  sch_d_data = fixture_record<SchPartD>({{"sd_l9a[0].kind", "STOCK"},
+                                         {"sd_l9a[0].acquired", "01/02/80"},
+                                         {"sd_l9a[0].sold", "06/01/92"},
+                                         {"sd_l9a[0].price", "60000"},
+                                         {"sd_l9a[0].basis", "10000"}});
+  sch_active_d = 1;
+  sch_recompute_all();
+  EXPECT_EQ(std::string(sch_d_data.sd_l30), std::string(form_return.f1040_l35));
+  EXPECT_NE(form_slot_amount(form_return.f1040_l35), 0.0);
+  sch_active_d = 0;
+}
+
+}  // namespace
