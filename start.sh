@@ -5,8 +5,9 @@
 set -euo pipefail
 src="$(cd "$(dirname "$0")" && pwd)"
 work="${1:-$HOME/taxdesk}"
+"$src/scripts/install-packages.sh"
 cmake -S "$src" -B "$src/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$src/build" >/dev/null
+cmake --build "$src/build" --target taxdesk annex hardcpy help_files >/dev/null
 mkdir -p "$work"
 # A child program left under its running name by an interrupted session is replaced too.
 rm -f "$work/annex.exe" "$work/hardcpy.exe"
