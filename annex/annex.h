@@ -52,8 +52,6 @@ int16_t sch_save_part(const char* path);
 // The part of the request from its file: 1 read or no file (part unchanged), 0 the file is no
 // record of the part (wrong size or unreadable; part unchanged).
 int16_t sch_load_part(const char* path);
-// The part file of a request code ("schc.x" ...), nullptr for none.
-const char* sch_part_file(int16_t request);
 
 // ---- Pages ------------------------------------------------------------------------------------
 enum {

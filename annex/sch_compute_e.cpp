@@ -136,9 +136,9 @@ void sch_compute_e() {
     l40 = l40 + l38;
     l40 = l40 + l39;
 
-    // Printed with any Part I property, and with any figure of Parts II to V, which reach Form 1040
-    // line 18 as well.
-    bool print = l3_total != 0 || l4_total != 0 || rental_expenses != 0;
+    // Printed with any Part I property, with any figure of Parts II to V, and whenever it hands
+    // Form 1040 line 18 a figure (a deductible rental loss alone gives one).
+    bool print = l3_total != 0 || l4_total != 0 || rental_expenses != 0 || util_round_dollars(l40) != 0;
     const float later_parts[] = {l28a_h, l28a_k, l28b_g, l28b_i, l28b_j, l33a_d, l33a_f,
                                  l33b_c, l33b_e, l37_d,  l37_e,  l39};
     for (float x : later_parts)

@@ -74,7 +74,9 @@ template <size_t N, size_t M> void fill_when_empty(char (&to)[N], const char (&f
   form_copy_slot(to, from);
 }
 
-// An empty name slot gets the first and the last name of the return, one blank between.
+// An empty name slot gets the first and the last name of the return, one blank between. A blank
+// part is left out with its blank, so no name starts or ends with one; with both blank the slot
+// stays empty and is filled at a later run.
 template <size_t N> void fill_full_name(char (&to)[N]) {
   if (!form_slot_blank(to)) return;
   char first[sizeof form_return.first_name + 1], last[sizeof form_return.last_name + 1];
@@ -114,11 +116,6 @@ int16_t sch_request_code() {
     if (value > 32767) value = 32767;
   }
   return static_cast<int16_t>(sign * value);
-}
-
-const char* sch_part_file(int16_t request) {
-  const Schedule* s = schedule_of(request);
-  return s ? s->file : nullptr;
 }
 
 // ---- Files ----------------------------------------------------------------------------------

@@ -9,7 +9,7 @@
 
 // ---- Field definitions ---------------------------------------------------------------------
 // One screen field. A table of them describes a page; a record with col 0 ends the table.
-// The original record was 22 bytes (far pointers); here the pointers are 8 bytes, the order stays.
+// The fields keep their order; with 8-byte pointers the record is 40 bytes.
 struct FieldDef {
   int16_t col;            // 1-based column of the label; 0 ends the table
   int16_t row;            // 1-based row (1 to 25; 25 is the status line)

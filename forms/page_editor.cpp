@@ -214,6 +214,7 @@ FormCode form_page_editor(const PageEditorSetup* setup, const FieldDef* table, i
         }
         break;
       case PK_PASTE:
+        // Before the first calculation there is nothing to paste: the field keeps its text.
         index = edited;
         if (f->width == 10 && editable && calc_result[0] &&
             std::strlen(calc_result) <= static_cast<size_t>(f->width))

@@ -34,8 +34,6 @@ static void put_count_digits(char (&slot)[N], float count) {
     form_set_text(slot, text);
 }
 
-static float not_below_zero(float x) { return x > 0 ? x : 0; }
-
 // Lines 8a and 9 follow a Schedule B line (4 or 10): they take its figure while it is above 0,
 // and also while they still hold the copy of its previous figure (so that emptying Schedule B
 // takes its amount off the line); an amount typed with Schedule B not in use stays.
@@ -77,14 +75,14 @@ void tax_compute_1040_on(ReturnBlock& rb, const Tax1040Options& opt) {
     const float sb_l2 = static_cast<float>(
         static_cast<double>(tax_amt(rb.sb_l1_seller)) + tax_amt(rb.sb_l1_payer1) + tax_amt(rb.sb_l1_payer2) +
         tax_amt(rb.sb_l1_payer3) + tax_amt(rb.sb_l1_payer4) + tax_amt(rb.sb_l1_payer5));
-    const float sb_l4 = not_below_zero(sb_l2 - tax_amt(rb.sb_l3));
+    const float sb_l4 = tax_not_below_zero(sb_l2 - tax_amt(rb.sb_l3));
     const float sb_l6 = static_cast<float>(
         static_cast<double>(tax_amt(rb.sb_l5_payer1)) + tax_amt(rb.sb_l5_payer2) + tax_amt(rb.sb_l5_payer3) +
         tax_amt(rb.sb_l5_payer4) + tax_amt(rb.sb_l5_payer5));
     const float sb_l7 = tax_amt(rb.sb_l7);
     const float sb_l8 = tax_amt(rb.sb_l8);
     const float sb_l9 = sb_l7 + sb_l8;
-    const float sb_l10 = not_below_zero(static_cast<float>(static_cast<double>(sb_l6) - sb_l7 - sb_l8));
+    const float sb_l10 = tax_not_below_zero(static_cast<float>(static_cast<double>(sb_l6) - sb_l7 - sb_l8));
 
     // ---- Business, farm and self-employment tax ----
     const float business = tax_amt(rb.sch_c_net_profit);
@@ -118,7 +116,7 @@ void tax_compute_1040_on(ReturnBlock& rb, const Tax1040Options& opt) {
         const float quarter = static_cast<float>(util_round_dollars(static_cast<float>(premiums * 0.25)));
         const float business_whole = static_cast<float>(util_round_dollars(business));
         l26 = quarter <= business_whole ? quarter : business_whole;
-        not_deducted = not_below_zero(static_cast<float>(util_round_dollars(premiums)) - l26);
+        not_deducted = tax_not_below_zero(static_cast<float>(util_round_dollars(premiums)) - l26);
     }
     const float l24a = tax_amt(rb.f1040_l24a);
     const float l24b = tax_amt(rb.f1040_l24b);
@@ -152,17 +150,17 @@ void tax_compute_1040_on(ReturnBlock& rb, const Tax1040Options& opt) {
 
     // ---- Adjusted gross income ----
     const float agi = l23 - l30;
-    const float l8b_net = not_below_zero(l8b);
+    const float l8b_net = tax_not_below_zero(l8b);
 
     // ---- Schedule A: medical and job expenses ----
     const float floor_medical = agi > 0 ? static_cast<float>(util_round_dollars(static_cast<float>(agi * 0.075))) : 0;
     const float sa_l1_printed = not_deducted + medical;
-    const float sa_l4 = not_below_zero(sa_l1_printed - floor_medical);
+    const float sa_l4 = tax_not_below_zero(sa_l1_printed - floor_medical);
     const float floor_job = agi > 0 ? static_cast<float>(util_round_dollars(static_cast<float>(agi * 0.02))) : 0;
     double row3 = opt.sa_l20_row3 ? tax_amt(rb.sa_l20_row3) : 0.0;
     const float sa_l21 = static_cast<float>(static_cast<double>(tax_amt(rb.sa_l19)) + tax_amt(rb.sa_l20_row1) +
                                             tax_amt(rb.sa_l20_row2) + row3);
-    const float sa_l24 = not_below_zero(sa_l21 - floor_job);
+    const float sa_l24 = tax_not_below_zero(sa_l21 - floor_job);
 
     // ---- Total itemized deductions and their limitation ----
     float itemized = static_cast<float>(static_cast<double>(sa_l4) + sa_l8 + sa_l12 + sa_l16 + sa_l18 + sa_l24 +
@@ -246,7 +244,7 @@ void tax_compute_1040_on(ReturnBlock& rb, const Tax1040Options& opt) {
             exemptions = exemptions - ex_reduction;
         }
     }
-    const float l37 = not_below_zero(l35 - exemptions);
+    const float l37 = tax_not_below_zero(l35 - exemptions);
 
     // ---- Tax ----
     float l38 = static_cast<float>(tax_income_tax_on(rb, l37));
@@ -270,7 +268,7 @@ void tax_compute_1040_on(ReturnBlock& rb, const Tax1040Options& opt) {
     const float l44 = static_cast<float>(static_cast<double>(l44a) + l44b + l44c + l44d);
     const float l45 = static_cast<float>(static_cast<double>(tax_amt(rb.f1040_l41)) + tax_amt(rb.f1040_l42) +
                                          tax_amt(rb.f1040_l43) + l44);
-    const float l46 = not_below_zero(l40 - l45);
+    const float l46 = tax_not_below_zero(l40 - l45);
 
     // ---- Other taxes ----
     const float l49a = tax_amt(rb.f1040_l49a), l49b = tax_amt(rb.f1040_l49b), l49c = tax_amt(rb.f1040_l49c);
@@ -286,10 +284,11 @@ void tax_compute_1040_on(ReturnBlock& rb, const Tax1040Options& opt) {
                                               tax_amt(rb.f1040_l59));
     const float l60 = payments + eic;
     // The estimated tax penalty (line 65) is part of the amount owed, or reduces the overpayment.
-    const float penalty = not_below_zero(tax_amt(rb.f1040_l65));
-    const float l64 = not_below_zero(static_cast<float>(static_cast<double>(l53) - payments - eic + penalty));
-    const float l61 = not_below_zero(static_cast<float>(static_cast<double>(eic) + payments - l53 - penalty));
-    const float l62 = not_below_zero(l61 - tax_amt(rb.f1040_l63));
+    // A negative entry is no penalty.
+    const float penalty = tax_not_below_zero(tax_amt(rb.f1040_l65));
+    const float l64 = tax_not_below_zero(static_cast<float>(static_cast<double>(l53) - payments - eic + penalty));
+    const float l61 = tax_not_below_zero(static_cast<float>(static_cast<double>(eic) + payments - l53 - penalty));
+    const float l62 = tax_not_below_zero(l61 - tax_amt(rb.f1040_l63));
 
     // ---- Results ----
     tax_put(rb.sb_l2, sb_l2);

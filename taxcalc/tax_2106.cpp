@@ -19,8 +19,6 @@ struct VehicleResult {
 };
 }  // namespace
 
-static float not_below_zero(float x) { return x > 0 ? x : 0; }
-
 // Depreciation limit by the date placed in service; returns 1 when the vehicle has no limit
 // (placed in service before June 19, 1984).
 static int16_t depreciation_limit(const char* date, std::size_t size, float* limit, bool* dated) {
@@ -60,9 +58,9 @@ static VehicleResult compute_vehicle(const Vehicle& v, char* pct_slot, std::size
         r.p = static_cast<float>(form_slot_amount(pct_slot, pct_size));
         if (r.p > 1) r.p = 1;
     }
-    r.personal_miles = not_below_zero(static_cast<float>(static_cast<double>(v.total_miles) - v.business_miles -
+    r.personal_miles = tax_not_below_zero(static_cast<float>(static_cast<double>(v.total_miles) - v.business_miles -
                                                          v.commuting_miles));
-    r.l32 = not_below_zero(static_cast<float>(static_cast<double>(v.basis) * r.p - v.sec179));
+    r.l32 = tax_not_below_zero(static_cast<float>(static_cast<double>(v.basis) * r.p - v.sec179));
     r.l34 = static_cast<float>(static_cast<double>(r.l32) * v.applicable);
     r.l35 = v.sec179 + r.l34;
     bool dated = false;
@@ -106,7 +104,7 @@ void tax_compute_2106() {
                                          tax_amt(s.f2106_l4));
     const float l8a = l6a - tax_amt(s.f2106_l7_a);
     const float l6b = tax_amt(s.f2106_l5);
-    const float l8b = not_below_zero(l6b - tax_amt(s.f2106_l7_b));
+    const float l8b = tax_not_below_zero(l6b - tax_amt(s.f2106_l7_b));
     float l10a, excess;
     if (l8a >= 0) {
         l10a = l8a;

@@ -8,8 +8,6 @@ float w_line13 = 0;  // the decimal keeps the value of the last computation that
 
 void tax_reset_2441_values() { w_line13 = 0; }
 
-static float not_below_zero(float x) { return x > 0 ? x : 0; }
-
 float tax_2441_decimal(float g) {
     // An adjusted gross income of 0 or less takes the highest rate.
     if (g <= 10000) return 0.30f;
@@ -33,7 +31,7 @@ void tax_compute_2441() {
 
     // Part III.
     const float l17 = tax_amt(s.f2441_l17);
-    const float l19 = not_below_zero(l17 - tax_amt(s.f2441_l18));
+    const float l19 = tax_not_below_zero(l17 - tax_amt(s.f2441_l18));
     if (l17 > 0) {
         form_copy_slot(s.f2441_l20, s.f2441_l4);
         form_copy_slot(s.f2441_l22, s.f2441_l9);
@@ -53,7 +51,7 @@ void tax_compute_2441() {
     float l25 = form_box_marked(s.f2441_l25_box) ? 2500.0f : 5000.0f;
     if (l21 <= l25) l25 = l21;
     if (l24 <= l25) l25 = l24;
-    const float l26 = not_below_zero(l19 - l25);
+    const float l26 = tax_not_below_zero(l19 - l25);
 
     // Part II.
     const float l2 = static_cast<float>(static_cast<double>(tax_amt(s.f2441_l1_p1_amount)) +
@@ -64,7 +62,7 @@ void tax_compute_2441() {
     if (persons == 1) l5 = 2400;
     if (persons > 1) l5 = 4800;
     const float l6 = l25;
-    const float l7 = not_below_zero(l5 - l6);
+    const float l7 = tax_not_below_zero(l5 - l6);
     float l8 = 0, l11 = 0, l14 = 0;
     if (l7 > 0) {
         const float l4 = tax_amt(s.f2441_l4);

@@ -3,8 +3,6 @@
 // adjusted gross income.
 #include "taxcalc/tax_internal.h"
 
-static float not_below_zero(float x) { return x > 0 ? x : 0; }
-
 namespace {
 struct Property {
     bool st, lt;
@@ -17,10 +15,10 @@ struct PropertyResult {
 
 static PropertyResult compute_property(const Property& p) {
     PropertyResult r;
-    r.gain = not_below_zero(p.reimbursement - p.basis);
+    r.gain = tax_not_below_zero(p.reimbursement - p.basis);
     r.decrease = p.before - p.after;
     r.smaller = p.basis <= r.decrease ? p.basis : r.decrease;
-    r.loss = not_below_zero(r.smaller - p.reimbursement);
+    r.loss = tax_not_below_zero(r.smaller - p.reimbursement);
     return r;
 }
 
@@ -48,7 +46,7 @@ void tax_compute_4684() {
     const float l12 = l10 - l11;
     const float l13 = l12;
     const float l14 = static_cast<float>(static_cast<double>(r[0].gain) + r[1].gain + r[2].gain + r[3].gain);
-    const float l15 = not_below_zero(l14 - l13);
+    const float l15 = tax_not_below_zero(l14 - l13);
 
     if (l15 > 0) {
         double st_sum = 0, lt_sum = 0;
@@ -88,8 +86,8 @@ void tax_compute_4684() {
 
     const float l16 = l14 < l13 ? l13 - l14 : 0.0f;
     // 10% of the adjusted gross income, never below zero.
-    const float l17 = not_below_zero(static_cast<float>(tax_amt(rb.agi) * 0.1));
-    const float l18 = not_below_zero(l16 - l17);
+    const float l17 = tax_not_below_zero(static_cast<float>(tax_amt(rb.agi) * 0.1));
+    const float l18 = tax_not_below_zero(l16 - l17);
     if (l18 > 0) tax_print_4684 = 1;
 
     tax_put(s.f4684_l4_a, r[0].gain);

@@ -24,6 +24,9 @@ inline void tax_put(char (&slot)[N], float value) {
     form_set_figure(slot, value);
 }
 
+// x, or 0 when x is not above 0.
+inline float tax_not_below_zero(float x) { return x > 0 ? x : 0; }
+
 template <std::size_t N>
 inline void tax_put_box(char (&slot)[N], bool marked) {
     form_set_box(slot, marked ? 1 : 0);

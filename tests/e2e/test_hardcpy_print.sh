@@ -4,7 +4,7 @@
 set -u
 HARDCPY="${TAXDESK_RUN:?TAXDESK_RUN not set}/hardcpy.chd"
 SCRATCH=$(mktemp -d)
-trap 'rm -rf "$SCRATCH"' EXIT
+trap 'chattr -i "$SCRATCH"/undeletable/prt.tmp 2>/dev/null; rm -rf "$SCRATCH"' EXIT
 fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 
@@ -76,6 +76,19 @@ mkdir "$d/lpt1.prn"
 status=$(run_hardcpy "$d")
 [ "$status" = 1 ] || fail "unwritable spool: exit status $status"
 [ -f "$d/prt.tmp" ] || fail "unwritable spool: prt.tmp deleted"
+
+# 6. prt.tmp that cannot be deleted: the return is printed, the status is 255. Needs a file the
+#    owner cannot delete (immutable), which not every file system or user can make: else skipped.
+d="$SCRATCH/undeletable"; mkdir "$d"
+new_return "$d/prt.tmp"
+if chattr +i "$d/prt.tmp" 2>/dev/null && ! rm -f "$d/prt.tmp" 2>/dev/null && [ -e "$d/prt.tmp" ]; then
+    status=$(run_hardcpy "$d")
+    chattr -i "$d/prt.tmp"
+    [ "$status" = 255 ] || fail "undeletable prt.tmp: exit status $status"
+    [ "$(count_ff "$d/lpt1.prn" 2>/dev/null)" = 2 ] || fail "undeletable prt.tmp: Form 1040 not printed"
+else
+    echo "skipped: no undeletable file can be made here"
+fi
 
 [ "$fails" = 0 ] && echo "PASS" && exit 0
 exit 1

@@ -87,6 +87,37 @@ TEST_F(Menu, Handlers) {
   EXPECT_EQ(run("F", table), 5);
 }
 
+int16_t handler_zero_queueing_pgdn() {
+  pc_test_queue_ext(WIN_SCAN_PGDN);   // scan code 'Q': must go with its key, not choose "Quit"
+  return 0;
+}
+
+TEST_F(Menu, AWaitingExtendedKeyIsThrownAwayWhole) {
+  const MenuItem table[] = {{"Active forms", handler_zero_queueing_pgdn, 0},
+                            {"Quit", nullptr, 7}, {"", nullptr, 0}};
+  capture_waits();
+  EXPECT_EQ(run("A", table), 0);
+  ASSERT_EQ(seen_screens().size(), 1u);
+  EXPECT_EQ(pc_test_keys_left(), 0);
+}
+
+uint8_t seen_attrs[4];
+void look_at_menu_attrs() {
+  seen_attrs[0] = pc_test_attr(10, 5);   // "L" of the selected "Load a file "
+  seen_attrs[1] = pc_test_attr(11, 5);   // "o"
+  seen_attrs[2] = pc_test_attr(10, 6);   // "S" of "Save a file "
+  seen_attrs[3] = pc_test_attr(11, 6);   // "a"
+}
+
+TEST_F(Menu, CapitalsShineWhileTheMenuWaits) {
+  pc_test_on_keys_exhausted(look_at_menu_attrs);
+  EXPECT_EQ(win_menu_run(COMMAND_MENU, 10, 5, 0x07, 0x70), 0);
+  EXPECT_EQ(seen_attrs[0], 0x78);
+  EXPECT_EQ(seen_attrs[1], 0x70);
+  EXPECT_EQ(seen_attrs[2], 0x0F);
+  EXPECT_EQ(seen_attrs[3], 0x07);
+}
+
 // ---- List picker ---------------------------------------------------------------------------
 
 class Picker : public ScreenTest {
@@ -114,6 +145,18 @@ TEST_F(Picker, TypeAhead) {
     pc_test_queue_text(c.keys);
     EXPECT_EQ(win_pick_list(NAMES), c.expected) << c.keys;
   }
+}
+
+TEST_F(Picker, ArrowScanCodesAreNoTypeAhead) {
+  const char* const list[] = {"ABC", "DEF", "PQR", "HIJ", nullptr};
+  pc_test_queue_ext(WIN_SCAN_DOWN);   // scan code 'P'
+  pc_test_queue_text("\r");
+  EXPECT_EQ(win_pick_list(list), 1);
+  pc_test_queue_ext(WIN_SCAN_DOWN);
+  pc_test_queue_ext(WIN_SCAN_DOWN);
+  pc_test_queue_ext(WIN_SCAN_UP);     // scan code 'H'
+  pc_test_queue_text("\r");
+  EXPECT_EQ(win_pick_list(list), 1);
 }
 
 TEST_F(Picker, NonPrintableKeyForgetsThePrefix) {

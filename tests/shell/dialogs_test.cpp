@@ -132,3 +132,71 @@ TEST_F(DialogsTest, ADamagedReturnIsRefusedWithTheDiskErrorBox) {
   EXPECT_EQ(fixture_bytes(form_return), before);
   EXPECT_STREQ(ret_file_name, "ANN.X92");
 }
+
+TEST_F(DialogsTest, BoxesStandWhereTheyBelongWithTheirBells) {
+  struct Line { int col, row; const char* text; };
+  struct Case {
+    const char* what;
+    void (*arrange)();   // files and queued keys before the dialog
+    int16_t (*dialog)();
+    int16_t result;
+    Line lines[2];
+    int corner_col, corner_row;   // top-left frame corner, one cell outside the interior
+    int bells;
+    int cursor_visible;
+  };
+  const Case cases[] = {
+      {"prompt", [] {}, menu_save_return, 1,
+       {{21, 9, "Name of file to save:"}, {0, 0, nullptr}}, 19, 7, 0, 1},
+      {"reserved", [] { pc_test_queue_text("new\r"); }, menu_save_return, 0,
+       {{21, 9, "   Can't Save File NEW.  Rename.          "},
+        {21, 10, "          <PRESS ANY KEY>                 "}}, 19, 7, 1, 0},
+      {"overwrite", [] { write_text("SMITH.X92", "old"); pc_test_queue_text("smith\r"); },
+       menu_save_return, 0, {{21, 9, "File Exists. Overwrite?<Y/N>"}, {0, 0, nullptr}}, 19, 7, 1,
+       1},
+      {"bad name", [] { pc_test_queue_text("a.b\r"); }, menu_save_return, 0,
+       {{21, 9, "Bad File Name. Try Again."}, {21, 10, "        <PRESS ANY KEY>            "}},
+       19, 7, 1, 0},
+      {"no files", [] {}, menu_load_return, 0,
+       {{17, 9, "No Files Available"}, {17, 10, " <PRESS ANY KEY>"}}, 15, 7, 0, 0},
+  };
+  for (const Case& c : cases) {
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      std::filesystem::remove(entry.path());
+    pc_test_reset();
+    win_video_init();
+    win_shadow_buffer();
+    win_init_base();
+    win_load_rect();
+    c.arrange();
+    record_waits();
+    EXPECT_EQ(c.dialog(), c.result) << c.what;
+    ASSERT_EQ(seen_waits().size(), 1u) << c.what;
+    const SeenWait& w = seen_waits()[0];
+    for (const Line& l : c.lines) {
+      if (!l.text) continue;
+      EXPECT_EQ(snapshot_at(w.screen, l.col, l.row, std::strlen(l.text)), l.text)
+          << c.what << "\n" << w.screen;
+      EXPECT_EQ(w.attr(l.col, l.row), WIN_HIGHLIGHT_ATTR) << c.what;
+    }
+    EXPECT_EQ(snapshot_at(w.screen, c.corner_col, c.corner_row, 1), "\xDA") << c.what;
+    EXPECT_EQ(w.attr(c.corner_col, c.corner_row), WIN_NORMAL_ATTR) << c.what;
+    EXPECT_EQ(w.bells, c.bells) << c.what;
+    EXPECT_EQ(w.cursor_visible, c.cursor_visible) << c.what;
+    if (c.dialog == menu_save_return && c.result == 1)   // the name is typed behind the prompt
+      EXPECT_TRUE(w.cursor_col == 42 && w.cursor_row == 9) << w.cursor_col << "," << w.cursor_row;
+  }
+}
+
+TEST_F(DialogsTest, TheListOfSavedReturnsStandsInItsWindow) {
+  auto block = fixture_record<ReturnBlock>({{"first_name", "ANN"}});
+  ASSERT_TRUE(fixture_write_file("ANN.X92", fixture_return_image({.block = &block})));
+  record_waits();
+  EXPECT_EQ(menu_load_return(), 1);
+  ASSERT_EQ(seen_waits().size(), 1u);
+  const SeenWait& w = seen_waits()[0];
+  EXPECT_EQ(snapshot_at(w.screen, 35, 2, 12), "ANN.X92     ") << w.screen;
+  EXPECT_EQ(snapshot_at(w.screen, 34, 1, 1), "\xDA");
+  EXPECT_EQ(snapshot_at(w.screen, 47, 22, 1), "\xD9");   // 12 wide, 20 high
+  EXPECT_EQ(w.attr(34, 1), WIN_NORMAL_ATTR);
+}

@@ -223,3 +223,41 @@ TEST_F(HandoffTest, HardcpyStartsOnlyOnAPrtTmpWrittenWhole) {
   EXPECT_TRUE(child_runs().empty());
   EXPECT_FALSE(exists("prt.tmp"));
 }
+
+TEST_F(HandoffTest, RunBoxesStandWhereTheyBelong) {
+  // No child program is there: its error box waits for a key over the run's box.
+  struct Line { int col, row; const char* text; };
+  struct Case {
+    const char* what;
+    void (*run)();
+    Line lines[2];
+  };
+  const Case cases[] = {
+      {"schedules", [] { menu_schedules_run(); },
+       {{11, 13, "...............SWITCHING"}, {0, 0, nullptr}}},
+      {"print", [] { menu_print_return(); },
+       {{11, 13, "..............PRINT WORKING"}, {11, 14, "(To abort, turn off printer)"}}},
+      {"recalculation", [] { menu_recalc_sch_d(); }, {{0, 0, nullptr}, {0, 0, nullptr}}},
+  };
+  for (const Case& c : cases) {
+    request_sch_c();
+    record_waits();
+    c.run();
+    ASSERT_EQ(seen_waits().size(), 1u) << c.what;
+    const SeenWait& w = seen_waits()[0];
+    EXPECT_NE(w.screen.find("Error Code: 2"), std::string::npos) << c.what << "\n" << w.screen;
+    if (!c.lines[0].text) {   // the recalculation shows no box of its own
+      EXPECT_EQ(w.screen.find("SWITCHING"), std::string::npos) << w.screen;
+      continue;
+    }
+    for (const Line& l : c.lines) {
+      if (!l.text) continue;
+      EXPECT_EQ(snapshot_at(w.screen, l.col, l.row, std::strlen(l.text)), l.text)
+          << c.what << "\n" << w.screen;
+      EXPECT_EQ(w.attr(l.col, l.row), WIN_HIGHLIGHT_ATTR) << c.what;
+    }
+    EXPECT_EQ(snapshot_at(w.screen, 9, 11, 1), "\xDA") << c.what;
+    EXPECT_EQ(w.attr(9, 11), WIN_NORMAL_ATTR) << c.what;
+    EXPECT_FALSE(screen_has(c.lines[0].text)) << c.what;   // closed after the run
+  }
+}

@@ -1,5 +1,7 @@
 // The four menus as the user drives them: hot letters, digits, nesting and results.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "shell/menus.h"
 #include "tests/shell/shell_fixture.h"
@@ -100,4 +102,60 @@ TEST_F(MenusTest, PrintReturnKeepsTheCommandMenuOpen) {
   EXPECT_EQ(run_command_menu(), FC_NONE);
   EXPECT_TRUE(still_open);
   EXPECT_FALSE(exists("prt.tmp"));
+}
+
+TEST_F(MenusTest, EveryMenuShowsItsLabelsWhereItOpensWithItsHotLetters) {
+  struct Case {
+    const char* what;
+    const char* keys;   // from the command menu (the help menu is run on its own)
+    bool help;
+    int col, row;       // interior of the menu window
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {"command", "", false, 2, 2,
+       {"Load a file ", "Save a file ", "Forms menu  ", "Worksheets  ", "Active forms",
+        "Print return", "Quit        "}},
+      {"help", "", true, 2, 2,
+       {"Active keys         (program help)    ", "Program features    (program help)    ",
+        "Calculator help     (program help)    ", "Wearmeter help      (program help)    ",
+        "Tax forms           (general tax help)", "Filing requirements (general tax help)",
+        "Income              (general tax help)", "dEpendents          (general tax help)",
+        "Quit"}},
+      {"forms", "f", false, 16, 3,
+       {" schedule A   : itemized deductions", " schedule B   : interest & dividend income",
+        " schedule C   : profit or loss from business", " schedule D   : capital gains & losses",
+        " schedule E   : supplemental income and loss", " schedule eIc : earned income credit",
+        " fOrm 2106    : employee business expenses",
+        " foRm 2441    : child & dependent care expenses", " forM 3903    : moving expenses",
+        " form 4684P   : casualties & thefts (personal) ", " Quit         "}},
+      {"worksheets", "w", false, 16, 3,
+       {"Dependent's standard deduction                  ",
+        "information to determine taxable Social security",
+        "self-employed Health insurance deduction        ",
+        "maximum Ira deduction                           ", "Quit        "}},
+  };
+  for (const Case& c : cases) {
+    record_waits();
+    pc_test_queue_text(c.keys);
+    EXPECT_EQ(c.help ? run_help_menu() : run_command_menu(), FC_NONE) << c.what;
+    ASSERT_FALSE(seen_waits().empty()) << c.what;
+    const SeenWait& w = seen_waits()[0];
+    size_t width = 0;
+    for (const std::string& l : c.labels) width = std::max(width, l.size());
+    EXPECT_EQ(snapshot_at(w.screen, c.col - 1, c.row - 1, 1), "\xDA") << c.what;
+    EXPECT_EQ(snapshot_at(w.screen, c.col + int(width), int(c.row + c.labels.size()), 1), "\xD9")
+        << c.what << "\n" << w.screen;
+    for (size_t i = 0; i < c.labels.size(); i++) {
+      const std::string& label = c.labels[i];
+      const int row = c.row + int(i);
+      EXPECT_EQ(snapshot_at(w.screen, c.col, row, label.size()), label) << c.what;
+      if (i == 0) continue;   // the selection bar
+      for (size_t k = 0; k < label.size(); k++) {
+        const bool hot = label[k] >= 'A' && label[k] <= 'Z';
+        EXPECT_EQ((w.attr(c.col + int(k), row) & WIN_BRIGHT) != 0, hot)
+            << c.what << " " << label << " at " << k;
+      }
+    }
+  }
 }

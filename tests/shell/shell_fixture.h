@@ -58,6 +58,37 @@ inline std::string screen_text() {
   return all;
 }
 inline bool screen_has(const std::string& text) { return screen_text().find(text) != std::string::npos; }
+// n characters of a screen_text() snapshot from (col, row), both from 1.
+inline std::string snapshot_at(const std::string& screen, int col, int row, size_t n) {
+  size_t at = size_t(row - 1) * 81 + size_t(col - 1);
+  return at < screen.size() ? screen.substr(at, n) : std::string();
+}
+
+// What the user saw at a key wait: the screen, the bells rung so far and the cursor.
+struct SeenWait {
+  std::string screen;
+  int bells;
+  int cursor_col, cursor_row, cursor_visible;
+  uint8_t attr(int col, int row) const { return attrs[size_t(row - 1) * 80 + size_t(col - 1)]; }
+  std::vector<uint8_t> attrs;
+};
+inline std::vector<SeenWait>& seen_waits() {
+  static std::vector<SeenWait> seen;
+  return seen;
+}
+// Records every key wait that the test has not queued keys for (the layer answers it with Esc).
+inline void record_waits() {
+  seen_waits().clear();
+  pc_test_on_keys_exhausted([] {
+    SeenWait w;
+    w.screen = screen_text();
+    w.bells = pc_test_bells();
+    pc_test_cursor(&w.cursor_col, &w.cursor_row, &w.cursor_visible);
+    for (int row = 1; row <= 25; row++)
+      for (int col = 1; col <= 80; col++) w.attrs.push_back(pc_test_attr(col, row));
+    seen_waits().push_back(w);
+  });
+}
 
 // Screens seen whenever the program waited for a key that the test had not queued; the layer
 // answers such a wait with Esc.

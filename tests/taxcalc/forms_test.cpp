@@ -18,6 +18,17 @@ TEST_F(Form2106, BusinessUsePercentage) {
     EXPECT_EQ(text(form_section_2106.f2106_l15_v2), "   0.8000");
     EXPECT_EQ(amt(form_section_2106.f2106_l27_v2), 800);
     EXPECT_EQ(amt(form_section_2106.f2106_l1), 1800);
+
+    // The percentage is used as its text shows it (four decimals: 77,780, not 77,778); without both
+    // mileages it is 0 and line 15 keeps its text.
+    tax_test_clean();
+    fixture_fill(form_section_2106, {{"f2106_l13_v1", "9"}, {"f2106_l14_v1", "7"}, {"f2106_l23_v1", "100000"},
+                                     {"f2106_l15_v2", "   0.5000"}, {"f2106_l13_v2", "8000"}, {"f2106_l23_v2", "1000"}});
+    tax_compute_2106();
+    EXPECT_EQ(text(form_section_2106.f2106_l15_v1), "   0.7778");
+    EXPECT_EQ(amt(form_section_2106.f2106_l27_v1), 77780);
+    EXPECT_EQ(text(form_section_2106.f2106_l15_v2), "   0.5000");
+    EXPECT_EQ(amt(form_section_2106.f2106_l27_v2), 0);
 }
 
 TEST_F(Form2106, StandardMileageReplacesActualExpenses) {
@@ -303,20 +314,43 @@ TEST_F(ScheduleEic, AgiTestAt11850) {
 class IraWorksheet : public TaxTest {};
 
 TEST_F(IraWorksheet, NotCoveredWithSpousalIra) {
-    // The spousal limit is the lesser of 2,250 or your compensation.
+    // The spousal limit is the lesser of 2,250 or the working spouse's compensation; below 250 of
+    // your own earned income it rests on the spouse's limit.
     struct Case {
-        const char* earned;
-        long yours, spousal;
-    } cases[] = {{"1500", 1500, 1500}, {"2100", 2000, 2100}, {"30000", 2000, 2250}};
+        const char *earned, *spouse_earned;
+        long yours, spouse, spousal;
+    } cases[] = {
+        {"1500", "", 1500, 0, 1500},   {"2100", "", 2000, 0, 2100},       {"30000", "", 2000, 0, 2250},
+        {"100", "30000", 100, 2000, 2250}, {"100", "1200", 100, 1200, 1200},
+    };
     for (const Case& c : cases) {
         tax_test_clean();
         fixture_fill(form_return, {{"filing_joint", "X"}, {"ira_under_70", "Y"}, {"ira_covered", "n"},
-                                   {"ira_earned", c.earned}});
+                                   {"ira_earned", c.earned}, {"ira_spouse_earned", c.spouse_earned}});
         tax_compute_ira();
-        EXPECT_EQ(amt(form_return.ira_max_you), c.yours) << c.earned;
-        EXPECT_EQ(amt(form_return.ira_max_spouse), 0) << c.earned;
-        EXPECT_EQ(amt(form_return.ira_max_spousal), c.spousal) << c.earned;
+        EXPECT_EQ(amt(form_return.ira_max_you), c.yours) << c.earned << " " << c.spouse_earned;
+        EXPECT_EQ(amt(form_return.ira_max_spouse), c.spouse) << c.earned << " " << c.spouse_earned;
+        EXPECT_EQ(amt(form_return.ira_max_spousal), c.spousal) << c.earned << " " << c.spouse_earned;
     }
+}
+
+// Not covered: the threshold and the income of the last covered computation stay; any other
+// answer recomputes only the compensation.
+TEST_F(IraWorksheet, LastValuesKeptWhereNotRecomputed) {
+    fixture_fill(form_return, {{"filing_single", "X"}, {"agi", "28000"}, {"f1040_l7", "28000"},
+                               {"ira_under_70", "y"}, {"ira_covered", "y"}, {"ira_earned", "28000"}});
+    tax_compute_ira();
+    ASSERT_EQ(amt(form_return.ira_max_you), 1400);
+    fixture_fill(form_return, {{"agi", "20000"}, {"f1040_l7", "9000"}, {"ira_covered", "?"}});
+    tax_compute_ira();
+    EXPECT_EQ(amt(form_return.ira_compensation), 9000);
+    EXPECT_EQ(amt(form_return.ira_max_you), 1400);
+    EXPECT_EQ(amt(form_return.ira_agi), 28000);
+    fixture_fill(form_return, {{"ira_covered", "n"}, {"ira_earned", "1500"}});
+    tax_compute_ira();
+    EXPECT_EQ(amt(form_return.ira_max_you), 1500);
+    EXPECT_EQ(amt(form_return.ira_threshold), 35000);
+    EXPECT_EQ(amt(form_return.ira_agi), 28000);
 }
 
 TEST_F(IraWorksheet, PhaseOutLimits) {

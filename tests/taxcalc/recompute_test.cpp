@@ -170,6 +170,28 @@ TEST_F(Form1040, NegativeAgiLeavesNoFloors) {
     EXPECT_EQ(amt(form_return.f1040_l37), 0);
 }
 
+TEST_F(Form1040, BusinessLossLeavesNoHealthInsuranceDeduction) {
+    fixture_fill(form_return, {{"filing_single", "X"}, {"sch_c_net_profit", "-2000"}, {"ws_seh_premiums", "1000"},
+                               {"sa_l1", "500"}});
+    tax_recompute_all();
+    EXPECT_EQ(amt(form_return.f1040_l26), 0);
+    EXPECT_EQ(amt(form_return.ws_seh_not_deducted), 0);
+    EXPECT_EQ(amt(form_return.sa_l1_printed), 500);
+}
+
+// Single, taxable income 51,901 with a long-term gain of 1: the worksheet gives 0.28 + the tax on
+// 51,900 (11,751), above the Tax Table's 11,751, so the tax and its box stay.
+TEST_F(Form1040, CapitalGainWorksheetNotBelowTheTax) {
+    fixture_fill(form_return, {{"filing_single", "X"}, {"f1040_l6a", "X"}, {"f1040_l7", "57800"},
+                               {"sch_d_net_gain", "1"}, {"sch_d_long_gain", "1"}});
+    tax_recompute_all();
+    EXPECT_EQ(amt(form_return.f1040_l37), 51901);
+    EXPECT_EQ(amt(form_return.sch_d_gain_28), 1);
+    EXPECT_EQ(amt(form_return.f1040_l38), 11751);
+    EXPECT_EQ(text(form_return.f1040_l38a_box), "X");
+    EXPECT_EQ(text(form_return.f1040_l38c_box), "");
+}
+
 TEST_F(Form1040, StandardDeductionEqualToItemized) {
     fixture_fill(form_return, {{"filing_single", "X"}, {"f1040_l7", "20000"}, {"sa_l5", "3600"}});
     tax_recompute_all();

@@ -153,6 +153,14 @@ TEST_F(ScheduleE, LaterPartsAlone) {
         EXPECT_EQ(text(form_return.sch_e_flag), "1") << c.label;
         EXPECT_EQ(text(sch_e_data.se_l26), amount_text(0)) << c.label;
     }
+    // A deductible rental loss alone: no rents, royalties or expenses, yet line 26 and Form 1040
+    // line 18 carry it, so the schedule prints.
+    sch_test_clean();
+    fixture_fill(sch_e_data, {{"se_amounts.l23[1]", "1800"}});
+    sch_compute_e();
+    expect_slots(sch_e_data, {{"se_l25", 1800}, {"se_l26", -1800}, {"se_l40", -1800}, {"se_l3_total", 0},
+                              {"se_rental_expenses", 0}});
+    EXPECT_EQ(text(form_return.sch_e_flag), "1");
     sch_test_clean();
     fixture_fill(sch_e_data, {{"se_l27_amounts[0].passive_income", "4000"}, {"se_l27_amounts[0].nonpassive_loss", "1000"}});
     sch_compute_e();

@@ -194,3 +194,55 @@ TEST_F(PagesTest, Form4684RowStandsOnPageD3) {
   EXPECT_STREQ(sch_d_data.sd_l1d_4684.kind, "BOAT");
   EXPECT_EQ(tst_text_at(3, 8, 4), "BOAT");
 }
+
+// The boxes of the rules that no test above opens: their lines where the user sees them, one
+// bell, and where the cursor is after a key (back on the field, or moved on).
+TEST_F(PagesTest, RuleBoxesOnTheScreen) {
+  struct Line {
+    int col, row;
+    const char* text;
+  };
+  struct Case {
+    const char* label;
+    int16_t request;
+    FixtureSlots e_entries;   // Schedule E entries before the run
+    const char* keys;         // the last Enter opens the box
+    std::vector<Line> lines;
+    const FieldDef* table;
+    const char* cursor_after;   // the field the cursor is on after one more key
+  } cases[] = {
+      {"SS number on E1", REQUEST_SCH_E, {{"se_ssn", "123-45-678"}}, "{Enter}{Enter}",
+       {{8, 5, "Not a valid SS number."}, {6, 6, "000-00-000 or 000/00/0000"}, {8, 8, "< PRESS ANY KEY >"}},
+       sch_page_e1, sch_e_data.se_ssn},
+      {"two accounting methods on C1", REQUEST_SCH_C, {}, "{Enter*8}x{Enter}x{Enter}",
+       {{42, 5, "You entered TWO methods"}, {44, 6, "< PRESS ANY KEY >"}},
+       sch_page_c1, sch_c_data.sc_f_accrual},
+      {"short-term dates on a line 9a row", REQUEST_SCH_D, {}, "{PgDn*3}{Enter}01/10/92{Enter}03/05/92{Enter}",
+       {{16, 5, "Dates entered indicate short term holding period."},
+        {16, 6, "   Enter short term gains & losses in Part I."},
+        {20, 7, "              < PRESS ANY KEY >"}},
+       sch_page_d4, sch_d_data.sd_l9a[0].price},
+      {"at risk all and some on E5", REQUEST_SCH_E, {{"se_l27[0].at_risk", "x"}},
+       "{PgDn*4}{Enter*7}X{Enter}",
+       {{42, 5, "You entered TWO methods"}, {44, 6, "< PRESS ANY KEY >"}},
+       sch_page_e5, sch_e_data.se_l27[0].not_at_risk},
+  };
+  for (const Case& c : cases) {
+    annex_reset();
+    fixture_fill(form_return, {{"first_name", "PAT"}});
+    fixture_fill(sch_e_data, c.e_entries);
+    int bells = pc_test_bells();
+    run_session(c.request, c.keys);
+    for (const Line& l : c.lines)
+      EXPECT_EQ(tst_text_at(l.col, l.row, static_cast<int>(std::strlen(l.text))), l.text) << c.label;
+    EXPECT_EQ(pc_test_bells() - bells, 1) << c.label;
+    EXPECT_FALSE(tst_cursor().visible) << c.label;
+
+    annex_reset();
+    fixture_fill(form_return, {{"first_name", "PAT"}});
+    fixture_fill(sch_e_data, c.e_entries);
+    run_session(c.request, std::string(c.keys) + "{Space}");
+    EXPECT_FALSE(tst_has(c.lines[0].text)) << c.label;
+    EXPECT_TRUE(cursor_on(record_of(c.table, c.cursor_after))) << c.label;
+  }
+}

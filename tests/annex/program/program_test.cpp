@@ -138,6 +138,14 @@ TEST_F(ProgramTest, RecalculationWritesBothFilesWithoutAPage) {
   EXPECT_EQ(form_slot_amount(back.sch_d_net_gain), 600);
   EXPECT_EQ(sch_active_d, 0);
   EXPECT_FALSE(pc_file_exists("schc.x") || pc_file_exists("sche.x"));
+  // The box, seen while the run waits on the space box of the part file.
+  annex_reset();
+  write_exchange(r);
+  pc_test_force_disk_free(5000);
+  EXPECT_EQ(run_main(""), -1);
+  EXPECT_EQ(tst_text_at(10, 11, 27), " .....RECALCULATING SCH D  ");
+  EXPECT_TRUE(tst_attr_run(10, 10, 27, 0x70));   // the text in the highlight attribute
+  EXPECT_TRUE(tst_has("Insufficient disk space.  Data may be lost."));
 }
 
 // Storing a part and loading it again gives the same bytes, those no slot uses included.

@@ -127,3 +127,58 @@ TEST_F(FieldRules, Form4684TermsPerProperty) {
   std::strcpy(f.f4684_c_st, "z");
   EXPECT_EQ(form_check_field(f.f4684_c_st, 1, 0), RULE_BAD_BOX);
 }
+
+// Which form a field recomputes: the records that change when the field is left, from an empty
+// return (the computation writes its results), and none for a field without such a rule.
+namespace {
+struct Records {
+  ReturnBlock r;
+  FormSection2106 f2106;
+  FormSection2441 f2441;
+  FormSection3903 f3903;
+  FormSection4684 f4684;
+};
+Records snapshot() {
+  return {form_return, form_section_2106, form_section_2441, form_section_3903, form_section_4684};
+}
+template <typename T> bool same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+}  // namespace
+
+TEST_F(FieldRules, SingleFormRecomputations) {
+  enum { RB = 1, S2106 = 2, S2441 = 4, S3903 = 8, S4684 = 16 };
+  struct Case {
+    const char* name;
+    char* slot;
+    int changed;
+  } cases[] = {
+      {"IRA under 70", form_return.ira_under_70, RB},
+      {"IRA spouse earned", form_return.ira_spouse_earned, RB},
+      {"EIC line 6", form_return.eic_l6, RB},
+      {"EIC health insurance", form_return.eic_l3, RB},
+      {"2106 line 22 box", form_section_2106.f2106_l22_box, S2106},
+      {"2106 line 31 b", form_section_2106.f2106_l31_v2, S2106},
+      {"2441 line 4", form_section_2441.f2441_l4, S2441},
+      {"2441 AGI", form_return.agi, S2441},
+      {"2441 line 25 box", form_section_2441.f2441_l25_box, S2441},
+      {"3903 line 11", form_section_3903.f3903_l11, S3903},
+      {"4684 line 6 d", form_section_4684.f4684_l6_d, S4684},
+      {"line 7", form_return.f1040_l7, 0},
+  };
+  for (const Case& c : cases) {
+    engine_reset();
+    std::strcpy(form_return.ira_under_70, "Y");   // the IRA worksheet computes only then
+    std::strcpy(form_return.ira_earned, "2000");
+    Records before = snapshot();
+    EXPECT_EQ(form_check_field(c.slot, 10, 0), RULE_REDRAW) << c.name;
+    Records after = snapshot();
+    int changed = (same(before.r, after.r) ? 0 : RB) |
+                  (same(before.f2106, after.f2106) ? 0 : S2106) |
+                  (same(before.f2441, after.f2441) ? 0 : S2441) |
+                  (same(before.f3903, after.f3903) ? 0 : S3903) |
+                  (same(before.f4684, after.f4684) ? 0 : S4684);
+    EXPECT_EQ(changed & c.changed, c.changed) << c.name;
+    EXPECT_EQ(changed & ~(c.changed | RB), 0) << c.name;   // no other form's section
+  }
+}

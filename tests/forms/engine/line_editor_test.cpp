@@ -45,6 +45,13 @@ TEST_F(LineEditor, OvertypeInsertDeleteAndBackspace) {
   EXPECT_EQ(tst_text_at(5, 3, 7), "abcd   ");
   EXPECT_EQ(edit("abcdef", 10, "{End}{Left}{Left}Z{Home}Y{Enter}").text, "YbcdZf");
   EXPECT_EQ(edit("abc", 10, "{Right}{Right}{Right}{Right}Q{Enter}").text, "abcQ");
+  // In the middle: Del closes the gap on the screen, insert pushes the rest right.
+  e = edit("abcdef", 10, "{Right}{Del}");
+  EXPECT_EQ(tst_text_at(5, 3, 7), "acdef  ");
+  EXPECT_EQ(tst_cursor().col, 6);
+  e = edit("abcdef", 10, "{Right}{Ins}Z");
+  EXPECT_EQ(tst_text_at(5, 3, 7), "aZbcdef");
+  EXPECT_EQ(tst_cursor().col, 7);
 }
 
 TEST_F(LineEditor, FullFieldRingsTheBell) {

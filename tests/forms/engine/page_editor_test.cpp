@@ -88,6 +88,73 @@ TEST_F(PageEditor, MonochromeUsesNormalAndHighlight) {
   EXPECT_TRUE(tst_attr_run(1, 25, 45, 0x70));
 }
 
+// Every colour set of the tables: the label, the value and the edit bar, in colour and monochrome.
+namespace {
+char set_values[9][10];
+const FieldDef COLOUR_PAGE[] = {
+    {1, 1, "Ord", set_values[0], 4, FD_O},  {1, 2, "Hdg", set_values[1], 4, FD_B},
+    {1, 3, "Cmp", set_values[2], 4, FD_C},  {1, 4, "CmB", set_values[3], 4, FD_CB},
+    {1, 5, "Wks", set_values[4], 4, FD_W},  {1, 6, "Pre", set_values[5], 4, FD_P},
+    {1, 7, "Bnd", set_values[6], 9, FD_S},  {1, 8, "Nbd", set_values[7], 9, FD_N},
+    {1, 9, "Top", set_values[8], 4, FD_T},  FD_END,
+};
+struct SetColours {
+  const char* set;
+  uint8_t label, edit;            // colour mode; a band's label is its bar
+  uint8_t mono_label, mono_edit;  // monochrome
+};
+const SetColours SET_COLOURS[] = {
+    {"O", 0x20, 0x70, 0x07, 0x70},  {"B", 0x0F, 0x30, 0x0F, 0x70}, {"C", 0x30, 0x70, 0x07, 0x70},
+    {"CB", 0x0F, 0x30, 0x0F, 0x70}, {"W", 0x70, 0x70, 0x07, 0x70}, {"P", 0x20, 0x07, 0x07, 0x70},
+    {"S", 0x02, 0, 0x70, 0},        {"N", 0x70, 0, 0x70, 0},       {"T", 0x02, 0x70, 0x07, 0x70},
+};
+}  // namespace
+
+TEST_F(PageEditor, ColourSetsInColourAndMonochrome) {
+  for (int mono = 0; mono < 2; mono++) {
+    for (int edited = 0; edited < 9; edited++) {
+      engine_reset();
+      if (mono) {
+        pc_test_force_mode7(1);
+        win_video_init();
+        win_init_base();
+        win_load_rect();
+      }
+      std::memset(set_values, 0, sizeof set_values);
+      std::strcpy(set_values[6], "band");
+      std::strcpy(set_values[7], "wages");
+      form_resume_field = static_cast<int16_t>(edited);
+      EXPECT_EQ(run_page(COLOUR_PAGE, 1), -1);
+      const SetColours& c = SET_COLOURS[edited];
+      int band = COLOUR_PAGE[edited].label_fg == 3;
+      if (band) {
+        // The cursor never stops on a band: the first field after the two bands is edited.
+        EXPECT_EQ(form_field_index, 8) << c.set;
+        uint8_t bar = mono ? c.mono_label : c.label;
+        EXPECT_TRUE(tst_attr_run(1, edited + 1, 9, bar)) << c.set << " mono " << mono;
+        EXPECT_EQ(tst_text_at(1, edited + 1, 10), edited == 6 ? "Bnd band  " : "Nbd wages ");
+        EXPECT_EQ(set_values[edited][0], edited == 6 ? 'b' : 'w');   // no fill in a band
+        continue;
+      }
+      EXPECT_EQ(form_field_index, edited) << c.set;
+      for (int i = 0; i < 9; i++) {
+        if (COLOUR_PAGE[i].label_fg == 3) continue;
+        const SetColours& o = SET_COLOURS[i];
+        EXPECT_TRUE(tst_attr_run(1, i + 1, 3, mono ? o.mono_label : o.label))
+            << o.set << " label, mono " << mono;
+        if (i == edited) {
+          EXPECT_TRUE(tst_attr_run(5, i + 1, 4, mono ? o.mono_edit : o.edit))
+              << o.set << " edit bar, mono " << mono;
+          EXPECT_EQ(tst_text_at(5, i + 1, 4), "    ") << o.set;   // the fill taken away
+        } else {
+          EXPECT_TRUE(tst_attr_run(5, i + 1, 4, 0x0F)) << o.set << " value, mono " << mono;
+          EXPECT_EQ(tst_text_at(5, i + 1, 4), "____") << o.set;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(PageEditor, AmountsAreRoundedAndRightJustified) {
   struct Case {
     const char* typed;
@@ -162,7 +229,8 @@ struct RuleBoxCase {
   int field;
   const char* typed;
   void (*setup)();
-  int col, row;          // box interior
+  int col, row;          // box interior, where win_open puts it
+  int width, height;
   int line_c, line_r;    // one line of it
   const char* line;
   bool steps_back;
@@ -170,27 +238,32 @@ struct RuleBoxCase {
 };
 
 const RuleBoxCase RULE_BOXES[] = {
-    {"yes and no", 0, 12, "x", [] { std::strcpy(form_return.f1040_campaign_you_no, "x"); }, 41, 4,
-     2, 2, "You entered yes AND no", true, true},
-    {"two statuses", 0, 17, "x", [] { std::strcpy(form_return.filing_head, "X"); }, 15, 16, 2, 2,
-     "You entered TWO filing statuses", true, true},
-    {"spouse exemption", 1, 3, "x", [] { std::strcpy(form_return.filing_single, "x"); }, 18, 4, 2,
-     3, "if your filing status is single or", true, true},
-    {"bad box", 1, 1, "-", nullptr, 18, 4, 2, 2, "Please enter  X (or x) only.", true, true},
-    {"bad ssn", 0, 5, "123-456-789", nullptr, 5, 5, 2, 1, "  Not a valid SS number.", true, true},
-    {"dependent", 4, 5, "x", [] { std::strcpy(form_return.f1040_l6a, "x"); }, 15, 7, 2, 5,
-     "box or change the EXEMPTIONS box at 6a", true, true},
-    {"medical", -1, 0, "5000", nullptr, 18, 2, 2, 2, "ALLOWABLE DEDUCTION for medical", false,
-     false},
-    {"job expenses", -1, 1, "800", nullptr, 18, 2, 2, 2, "ALLOWABLE DEDUCTION for most job", false,
-     false},
-    {"eic status", -1, 2, "ANN", [] { std::strcpy(form_return.filing_separate, "x"); }, 18, 2, 2,
-     5, "see if you qualify as head of household.", false, true},
+    {"yes and no", 0, 12, "x", [] { std::strcpy(form_return.f1040_campaign_you_no, "x"); },
+     41, 4, 24, 4, 2, 2, "You entered yes AND no", true, true},
+    {"two statuses", 0, 17, "x", [] { std::strcpy(form_return.filing_head, "X"); },
+     15, 16, 33, 4, 2, 2, "You entered TWO filing statuses", true, true},
+    {"spouse exemption", 1, 3, "x", [] { std::strcpy(form_return.filing_single, "x"); },
+     18, 4, 36, 6, 2, 3, "if your filing status is single or", true, true},
+    {"bad box", 1, 1, "-", nullptr,
+     18, 4, 30, 5, 2, 2, "Please enter  X (or x) only.", true, true},
+    {"bad ssn", 0, 5, "123-456-789", nullptr,
+     5, 5, 27, 4, 2, 1, "  Not a valid SS number.", true, true},
+    {"dependent", 4, 5, "x", [] { std::strcpy(form_return.f1040_l6a, "x"); },
+     15, 7, 41, 7, 2, 5, "box or change the EXEMPTIONS box at 6a", true, true},
+    {"medical", -1, 0, "5000", nullptr,
+     18, 2, 33, 6, 2, 2, "ALLOWABLE DEDUCTION for medical", false, false},
+    {"job expenses", -1, 1, "800", nullptr,
+     18, 2, 38, 7, 2, 2, "ALLOWABLE DEDUCTION for most job", false, false},
+    {"eic status", -1, 2, "ANN", [] { std::strcpy(form_return.filing_separate, "x"); },
+     18, 2, 42, 7, 2, 5, "see if you qualify as head of household.", false, true},
     {"capital loss", 2, 13, "-1500", [] { std::strcpy(form_return.sch_d_net_gain, "     -2000"); },
-     18, 14, 2, 8, "Any excess may be carried over to 1993.", true, true},
-    {"two methods", -1, 6, "x", [] { std::strcpy(form_section_4684.f4684_a_st, "x"); }, 41, 4, 2,
-     2, "You entered TWO methods", true, true},
-    {"bad percentage", -1, 7, "-1000", nullptr, 5, 5, 2, 2, "Not a valid number.", true, true},
+     18, 14, 48, 11, 2, 8, "Any excess may be carried over to 1993.", true, true},
+    {"two methods", -1, 6, "x", [] { std::strcpy(form_section_4684.f4684_a_st, "x"); },
+     41, 4, 24, 4, 2, 2, "You entered TWO methods", true, true},
+    {"bad percentage", -1, 7, "-1000", nullptr,
+     5, 5, 20, 4, 2, 2, "Not a valid number.", true, true},
+    {"bad date", -1, 3, "12/31", nullptr,
+     30, 4, 36, 4, 2, 3, "          or: number/number/number", true, true},
 };
 
 TEST_F(PageEditor, EveryRuleBoxIsShownAndClosed) {
@@ -205,6 +278,8 @@ TEST_F(PageEditor, EveryRuleBoxIsShownAndClosed) {
       std::string line = box_text(c.col, c.row, c.line_c, c.line_r, std::strlen(c.line));
       if (!closed) {
         EXPECT_EQ(line, c.line) << c.name << "\n" << tst_dump();
+        EXPECT_EQ(tst_text_at(c.col - 1, c.row - 1, 1), "\xDA") << c.name;
+        EXPECT_EQ(tst_text_at(c.col + c.width, c.row + c.height, 1), "\xD9") << c.name;
         EXPECT_EQ(pc_test_bells() > bells, c.bell) << c.name;
         EXPECT_FALSE(tst_cursor().visible) << c.name;
       } else {
@@ -414,6 +489,17 @@ TEST_F(PageEditor, MapsUseTheEditedField) {
   engine_reset();
   form_sch_a_marker = 'A';
   EXPECT_EQ(run_1040(2, 6, "{Alt+F}"), FC_FORM_2106);
+  // The payments of page 6 have line help too.
+  struct Help {
+    int field, page;
+  } helps[] = {{1, 17}, {4, 17}, {5, 17}, {7, 18}, {9, 18}};
+  for (const Help& h : helps) {
+    engine_reset();
+    EXPECT_EQ(run_1040(6, h.field, "{Alt+H}"), FC_HELP_TOPIC) << h.field;
+    EXPECT_EQ(help_request.first_page, h.page) << h.field;
+  }
+  engine_reset();
+  EXPECT_EQ(run_1040(6, 11, "{Alt+H}"), FC_HELP_MENU);
 }
 
 TEST(PageMaps, AltFAndAltHTables) {
@@ -439,7 +525,8 @@ TEST(PageMaps, AltFAndAltHTables) {
   } hs[] = {{2, 1, 1, 1},    {2, 6, 8, 2},    {2, 9, 11, 3},   {2, 12, 14, 4}, {2, 15, 16, 5},
             {2, 17, 18, 6},  {3, 1, 1, 6},    {3, 3, 4, 6},    {3, 5, 5, 7},   {3, 6, 7, 8},
             {3, 9, 12, 9},   {3, 13, 15, 10}, {4, 11, 11, 14}, {4, 12, 15, 15}, {4, 16, 17, 16},
-            {5, 1, 2, 11},   {5, 4, 4, 12},   {5, 6, 6, 12},   {5, 8, 12, 13}};
+            {5, 1, 2, 11},   {5, 4, 4, 12},   {5, 6, 6, 12},   {5, 8, 12, 13}, {6, 1, 1, 17},
+            {6, 4, 5, 17},   {6, 7, 9, 18}};
   int listed = 0;
   for (const H& h : hs) {
     form_page = static_cast<int16_t>(h.page);
@@ -451,7 +538,7 @@ TEST(PageMaps, AltFAndAltHTables) {
     for (int i = 0; i < 50; i++)
       if (form_alt_h_page(static_cast<int16_t>(i)) >= 0) found++;
   }
-  EXPECT_EQ(found, listed);   // nothing else has line help (pages 0, 1 and 6 none)
+  EXPECT_EQ(found, listed);   // nothing else has line help (pages 0 and 1 none)
 }
 
 // The automatic worksheets: a code that replaces the ending key, except for the keys it keeps.

@@ -122,6 +122,37 @@ TEST_F(Popups, CalculatorTapeGoesToThePrinter) {
     EXPECT_EQ(tst_spool(), expected);
 }
 
+TEST_F(Popups, CalculatorTapeLinesOfEveryOperator) {
+    TstScratch scratch;
+    // 20 +, 3 *, 4 /, T, C, then P (a form feed) and Esc.
+    tst_keys("y{Enter}" "H{Enter}" "S{Enter}" "L{Enter}" "x" "20{Enter}{Enter}"
+             "3{Enter}*{Enter}" "4{Enter}/{Enter}" "{Enter}t{Enter}" "{Enter}c{Enter}"
+             "{Enter}p{Enter}" "{Esc}");
+    EXPECT_FALSE(tst_run(calc_run)) << tst_dump();
+    const std::string heading = std::string(39, ' ') + "\x1b-1H\x1b-0\n" + std::string(39, ' ') +
+                                "S\n" + "\n\n\n" + "\x1b-1L\x1b-0" + "\n";
+    const std::string steps =
+        std::string(" +      20.00\n") +
+        " *       3.00\n" + "   ==========\n" + "        60.00   subtotal" + "\n\n" +
+        "   ==========\n" + "        60.00   subtotal" + "\n" +
+        " /       4.00\n" + "   ==========\n" + "        15.00   subtotal" + "\n\n" +
+        "   __________\n" + "        15.00   TOTAL" + "\n\n\n" +
+        "   **********\n" + "         0.00   CLEAR" + "\n\n" +
+        "\f";
+    EXPECT_EQ(tst_spool(), heading + steps + "\n\f");
+    EXPECT_EQ(std::string(calc_result), "      0.00");
+}
+
+TEST_F(Popups, CalculatorFeedsAPageWithoutTheTapeAndKeepsTheOperator) {
+    TstScratch scratch;
+    tst_keys("n{Enter}" "5{Enter}p{Enter}");
+    EXPECT_TRUE(tst_run(calc_run));
+    EXPECT_EQ(tst_spool(), "\f");
+    EXPECT_EQ(entry_row(), "          ");
+    EXPECT_EQ(tst_text_at(49, 7, 1), "p");   // the operator stays
+    EXPECT_EQ(total_row(), "          ");
+}
+
 // ---- Help viewer ---------------------------------------------------------------------------
 
 std::string help_file(int width, int height, const char* const* pages, int n) {

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# annex end to end in tmux on Schedule D: the name and the Form 4684 transfer come from sch.tmp; a
+# sale held a year to the day gives the long-term box in Part I, the cursor then moves on to the
+# sales price; the basis computes the row; the report shows the short-term total; Esc ends with
+# status 121 and schd.x and sch.tmp hold the figures.
+source "$(dirname "$0")/lib.sh"
+e2e_setup
+
+put_bytes() { printf '%s' "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
+head -c 4299 /dev/zero > sch.tmp
+put_bytes sch.tmp 0 "SAMPLE.X92"      # file_name
+put_bytes sch.tmp 13 "98"             # request_code: Schedule D
+put_bytes sch.tmp 161 "PAT Q"         # first_name
+put_bytes sch.tmp 180 "SAMPLE"        # last_name
+put_bytes sch.tmp 199 "123-45-6789"   # ssn
+put_bytes sch.tmp 363 "X"             # filing_single
+put_bytes sch.tmp 3119 "BOAT"         # f4684_st_text
+put_bytes sch.tmp 3131 "      1200"   # f4684_st_amount
+
+e2e_start ./annex.chd
+e2e_wait "CAPITAL GAINS AND LOSSES"
+e2e_expect_screen "  Name as on 1040  PAT Q SAMPLE"
+e2e_expect_screen " SSN: 123-45-6789"
+e2e_expect_screen "FORM: Sch D"
+
+e2e_keys NPage
+e2e_wait "PART I    SHORT-TERM CAPITAL GAINS AND LOSSES"
+e2e_type "STOCK"
+e2e_keys Enter
+e2e_type "03/15/91"
+e2e_keys Enter
+e2e_type "03/15/92"
+e2e_keys Enter
+e2e_wait "Dates entered indicate long term holding period."
+e2e_expect_screen "Enter long term gains & losses in Part II."
+e2e_keys Space
+e2e_wait_gone "Dates entered indicate long term holding period."
+e2e_type "5000"
+e2e_keys Enter
+e2e_type "3000"
+e2e_keys Enter
+
+e2e_keys NPage
+e2e_wait "RESERVED FOR FORM 4684 TRANSFERS:"
+e2e_expect_screen " BOAT"
+e2e_expect_screen "      1200"
+# The basis recomputed the schedule: back on the page, the row's gain stands in column (g).
+e2e_keys PPage
+e2e_wait "      5000       3000 __________        2000"
+e2e_expect_screen "  1c Total col(d)            1c       5000"
+e2e_keys F1
+e2e_wait "SCH D CAPITAL GAINS"
+e2e_expect_screen "Net Short Term............      3200"
+e2e_keys Escape
+e2e_wait_gone "SCH D CAPITAL GAINS"
+e2e_keys Escape
+e2e_wait_exit
+[ "$E2E_STATUS" = 121 ] || e2e_fail "exit status $E2E_STATUS, want 121"
+
+[ "$(stat -c %s schd.x)" = 2261 ] || e2e_fail "schd.x is not 2261 bytes"
+[ "$(dd if=schd.x bs=1 skip=11 count=12 status=none)" = "PAT Q SAMPLE" ] || e2e_fail "name not prefilled"
+[ "$(dd if=schd.x bs=1 skip=156 count=8 status=none)" = "03/15/92" ] || e2e_fail "date sold not stored"
+[ "$(dd if=schd.x bs=1 skip=1502 count=10 status=none)" = "      2000" ] || e2e_fail "row gain not stored"
+[ "$(dd if=schd.x bs=1 skip=967 count=4 status=none)" = "BOAT" ] || e2e_fail "Form 4684 row not stored"
+[ "$(dd if=schd.x bs=1 skip=1931 count=10 status=none)" = "      3200" ] || e2e_fail "line 8 not stored"
+[ "$(dd if=sch.tmp bs=1 skip=3097 count=10 status=none)" = "      3200" ] || e2e_fail "line 13 not in sch.tmp"
+[ "$(dd if=sch.tmp bs=1 skip=63 count=1 status=none)" = "1" ] || e2e_fail "Schedule D flag not set"
+[ "$(dd if=sch.tmp bs=1 skip=13 count=2 status=none)" = "98" ] || e2e_fail "request code changed"
+e2e_pass
