@@ -14,6 +14,7 @@
 #   e2e_wait_exit                # wait for the program to end; its exit status is in $E2E_STATUS
 #                                # (128 + the signal when a signal ended it); e2e_ended tests it
 #   e2e_files                    # list the files of the scratch folder
+#   e2e_put_bytes F OFFSET TEXT  # write a text at a byte position of file F, in place
 #   e2e_fail "message"           # print the screen and the message, end the test with status 1
 #   e2e_pass                     # end the test with status 0
 # The tmux server is killed and the scratch folder removed when the test ends (E2E_KEEP=1 keeps
@@ -128,6 +129,10 @@ e2e_wait_file() {
   done
   e2e_fail "timed out waiting for the file $name"
 }
+
+# e2e_put_bytes FILE OFFSET TEXT: writes the text at a byte position of a file, in place (to build a
+# record file from named slots at their offsets).
+e2e_put_bytes() { printf '%s' "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 
 e2e_files() { (cd "$E2E_DIR" && ls -1A); }
 

@@ -5,10 +5,9 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
-put_bytes() { printf '%s' "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 new_exchange() {
   head -c 4299 /dev/zero > sch.tmp
-  put_bytes sch.tmp 13 "$1"   # request_code
+  e2e_put_bytes sch.tmp 13 "$1"   # request_code
 }
 
 # 1. No sch.tmp.
@@ -21,8 +20,8 @@ e2e_tmux kill-server
 # 2. Request 123 with a stored Schedule D: one sale of 1000 with a basis of 400.
 new_exchange 123
 head -c 2261 /dev/zero > schd.x
-put_bytes schd.x 165 "      1000"   # line 1a row 1, (d) sales price
-put_bytes schd.x 176 "       400"   # line 1a row 1, (e) cost or other basis
+e2e_put_bytes schd.x 165 "      1000"   # line 1a row 1, (d) sales price
+e2e_put_bytes schd.x 176 "       400"   # line 1a row 1, (e) cost or other basis
 e2e_start ./annex.chd
 e2e_wait_exit
 [ "$E2E_STATUS" = 0 ] || e2e_fail "request 123: exit status $E2E_STATUS, want 0"

@@ -4,17 +4,15 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
-# Writes text at a byte position of a file, in place.
-put_bytes() { printf '%s' "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 # sch.tmp: one return record of 4299 bytes, the named slots at their offsets.
 head -c 4299 /dev/zero > sch.tmp
-put_bytes sch.tmp 0 "SAMPLE.X92"      # file_name
-put_bytes sch.tmp 13 "97"             # request_code: Schedule C
-put_bytes sch.tmp 35 "2"              # resume_page
-put_bytes sch.tmp 46 "11"             # resume_field
-put_bytes sch.tmp 161 "PAT Q"         # first_name
-put_bytes sch.tmp 180 "SAMPLE"        # last_name
-put_bytes sch.tmp 199 "123-45-6789"   # ssn
+e2e_put_bytes sch.tmp 0 "SAMPLE.X92"      # file_name
+e2e_put_bytes sch.tmp 13 "97"             # request_code: Schedule C
+e2e_put_bytes sch.tmp 35 "2"              # resume_page
+e2e_put_bytes sch.tmp 46 "11"             # resume_field
+e2e_put_bytes sch.tmp 161 "PAT Q"         # first_name
+e2e_put_bytes sch.tmp 180 "SAMPLE"        # last_name
+e2e_put_bytes sch.tmp 199 "123-45-6789"   # ssn
 
 e2e_start ./annex.chd
 e2e_wait "PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION"

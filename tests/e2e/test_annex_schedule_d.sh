@@ -6,16 +6,15 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
-put_bytes() { printf '%s' "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 head -c 4299 /dev/zero > sch.tmp
-put_bytes sch.tmp 0 "SAMPLE.X92"      # file_name
-put_bytes sch.tmp 13 "98"             # request_code: Schedule D
-put_bytes sch.tmp 161 "PAT Q"         # first_name
-put_bytes sch.tmp 180 "SAMPLE"        # last_name
-put_bytes sch.tmp 199 "123-45-6789"   # ssn
-put_bytes sch.tmp 363 "X"             # filing_single
-put_bytes sch.tmp 3119 "BOAT"         # f4684_st_text
-put_bytes sch.tmp 3131 "      1200"   # f4684_st_amount
+e2e_put_bytes sch.tmp 0 "SAMPLE.X92"      # file_name
+e2e_put_bytes sch.tmp 13 "98"             # request_code: Schedule D
+e2e_put_bytes sch.tmp 161 "PAT Q"         # first_name
+e2e_put_bytes sch.tmp 180 "SAMPLE"        # last_name
+e2e_put_bytes sch.tmp 199 "123-45-6789"   # ssn
+e2e_put_bytes sch.tmp 363 "X"             # filing_single
+e2e_put_bytes sch.tmp 3119 "BOAT"         # f4684_st_text
+e2e_put_bytes sch.tmp 3131 "      1200"   # f4684_st_amount
 
 e2e_start ./annex.chd
 e2e_wait "CAPITAL GAINS AND LOSSES"

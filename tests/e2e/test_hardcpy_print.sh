@@ -2,14 +2,13 @@
 # hardcpy end to end: a prt.tmp built here from named slots is printed into lpt1.prn, prt.tmp is
 # deleted and the exit status tells the outcome. hardcpy has no screen, so no terminal is needed.
 set -u
+source "$(dirname "$0")/lib.sh"
 HARDCPY="${TAXDESK_RUN:?TAXDESK_RUN not set}/hardcpy.chd"
 SCRATCH=$(mktemp -d)
 trap 'chattr -i "$SCRATCH"/undeletable/prt.tmp 2>/dev/null; rm -rf "$SCRATCH"' EXIT
 fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 
-# Writes text at a byte position of a file, in place.
-put_bytes() { printf '%s' "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 # A return file of header and ReturnBlock, every other record absent.
 new_return() {
     head -c 4728 /dev/zero > "$1"
@@ -19,7 +18,7 @@ new_return() {
 # A header position: decimal text ended by NUL.
 put_pos() { printf '%s\000' "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 # {slot: text} of the ReturnBlock (behind the 429-byte header).
-put_slot() { put_bytes "$1" $((429 + $2)) "$3"; }
+put_slot() { e2e_put_bytes "$1" $((429 + $2)) "$3"; }
 
 run_hardcpy() { (cd "$1" && "$HARDCPY" </dev/null >/dev/null 2>&1; echo $?); }
 count_ff() { tr -cd '\f' < "$1" | wc -c; }
@@ -47,7 +46,7 @@ d="$SCRATCH/f3903"; mkdir "$d"
 new_return "$d/prt.tmp"
 put_pos "$d/prt.tmp" 176 4728
 head -c 269 /dev/zero >> "$d/prt.tmp"
-put_bytes "$d/prt.tmp" 4728 "PAT Q SAMPLE"
+e2e_put_bytes "$d/prt.tmp" 4728 "PAT Q SAMPLE"
 put_slot "$d/prt.tmp" 93 1
 status=$(run_hardcpy "$d")
 [ "$status" = 0 ] || fail "Form 3903: exit status $status"
