@@ -11,6 +11,7 @@
 #include "screen/screen.h"
 #include "shell/active_forms.h"
 #include "shell/calculator.h"
+#include "shell/handoff.h"
 #include "shell/help.h"
 #include "shell/menus.h"
 #include "shell/return_file.h"
@@ -25,15 +26,6 @@ void set_form_name(const char* name) {
 }
 
 void note_field() { form_resume_field = form_field_index; }
-
-void write_decimal(char* slot, size_t size, int value) { std::snprintf(slot, size, "%d", value); }
-
-// The request for the schedules program and the place to come back to.
-void store_request(FormCode code) {
-  write_decimal(form_return.resume_page, sizeof form_return.resume_page, form_page);
-  write_decimal(form_return.resume_field, sizeof form_return.resume_field, form_field_index);
-  write_decimal(form_return.request_code, sizeof form_return.request_code, code);
-}
 
 void run_sch_a() {
   int16_t code = form_run_sch_a(0, 0);
@@ -90,7 +82,7 @@ FormCode run_command_menu() {
   } else if (code == FC_WS_IRA) {
     ws_run_ira_deduction(0);
   } else if (code == FC_SCH_C || code == FC_SCH_D || code == FC_SCH_E) {
-    store_request(code);
+    menu_store_request(code);
     return code;
   } else if (code == FC_ACTIVE_FORMS) {
     menu_active_forms();
@@ -190,7 +182,7 @@ int16_t form_run_1040(int16_t resume) {
       form_run_sch_eic(0);
       set_form_name("1040");
     } else if (code == FC_SCH_C || code == FC_SCH_D || code == FC_SCH_E) {
-      store_request(code);
+      menu_store_request(code);
       tax_recompute_all();
       return code;
     } else if (code == FC_ESC) {

@@ -30,6 +30,7 @@ const BoxDef BOX_BAD_NAME = {20, 8, 44, 4, "", BOX_BELL_OPENED, BOX_WAIT_CLOSE, 
                             {{2, 2, "Bad File Name. Try Again."},
                              {2, 3, "        <PRESS ANY KEY>            "},
                              {0, 0, nullptr}}};
+// 20 wide (not 17), so that "No Files Available" fits on its line.
 const BoxDef BOX_NO_FILES = {16, 8, 20, 5, "", BOX_SILENT, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
                             {{2, 2, "No Files Available"},
                              {2, 3, " <PRESS ANY KEY>"},

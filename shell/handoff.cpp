@@ -136,10 +136,14 @@ int16_t menu_needs_recalc_sch_d() {
          form_slot_amount(form_return.f4684_lt_amount, sizeof form_return.f4684_lt_amount) != 0;
 }
 
-void menu_recalc_sch_d() {
+void menu_store_request(int16_t code) {
   write_decimal(form_return.resume_page, sizeof form_return.resume_page, form_page);
   write_decimal(form_return.resume_field, sizeof form_return.resume_field, form_field_index);
-  write_decimal(form_return.request_code, sizeof form_return.request_code, REQUEST_RECALC_SCH_D);
+  write_decimal(form_return.request_code, sizeof form_return.request_code, code);
+}
+
+void menu_recalc_sch_d() {
+  menu_store_request(REQUEST_RECALC_SCH_D);
   if (hand_over_exchange()) run_annex();
   take_position_back(&form_field_index);
 }

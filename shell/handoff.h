@@ -18,6 +18,10 @@ int16_t menu_exec_program(const char* path);
 // annex, and form_page / form_resume_field from what comes back.
 void menu_schedules_run();
 
+// The request for annex in the ReturnBlock: request_code, and resume_page / resume_field from
+// form_page / form_field_index, each as decimal text.
+void menu_store_request(int16_t code);
+
 // 1 when saving or printing must first run the Schedule D recalculation.
 int16_t menu_needs_recalc_sch_d();
 void menu_recalc_sch_d();

@@ -116,20 +116,6 @@ int16_t slots_in_use(const RecordDesc& desc, const char* record, size_t first, s
 
 }  // namespace
 
-// ---- Schedule parts ---------------------------------------------------------------------------
-int32_t ret_size_sch_c() { return SCH_PART_C_SIZE; }
-int32_t ret_size_sch_d() { return SCH_PART_D_SIZE; }
-int32_t ret_size_sch_e() { return SCH_PART_E_SIZE; }
-
-static int16_t append_part(FILE* out, const FilePart& part) {
-  static unsigned char buffer[SCH_PART_E_SIZE];
-  if (!read_part_file(part.file, buffer, part.size)) return 0;
-  return write_all(out, buffer, part.size);
-}
-int16_t ret_append_sch_c(FILE* out) { return append_part(out, file_parts[FIRST_SCHEDULE]); }
-int16_t ret_append_sch_d(FILE* out) { return append_part(out, file_parts[FIRST_SCHEDULE + 1]); }
-int16_t ret_append_sch_e(FILE* out) { return append_part(out, file_parts[FIRST_SCHEDULE + 2]); }
-
 // ---- Saving -----------------------------------------------------------------------------------
 int16_t ret_save(const char* name) {
   if (!pc_valid_dos_name(name)) return RET_SAVE_CANNOT_CREATE;

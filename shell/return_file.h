@@ -35,13 +35,6 @@ int16_t ret_save(const char* name);
 // loaded one (record, form sections with their active flags, schedule part files).
 int16_t ret_load(const char* name);
 
-int32_t ret_size_sch_c();
-int32_t ret_size_sch_d();
-int32_t ret_size_sch_e();
-int16_t ret_append_sch_c(FILE* out);
-int16_t ret_append_sch_d(FILE* out);
-int16_t ret_append_sch_e(FILE* out);
-
 void ret_drop_sch_c();
 void ret_drop_sch_d();
 void ret_drop_sch_e();

@@ -11,6 +11,7 @@
 #include "shell/handoff.h"
 #include "shell/help.h"
 
+// prt.tmp holds social security numbers: one left by an interrupted print goes too.
 void menu_clean_up_files() {
   static const char* const temporary[] = {"schc.x", "schd.x", "sche.x", "sch.tmp", "prt.tmp"};
   for (const char* name : temporary) util_delete_file(name);

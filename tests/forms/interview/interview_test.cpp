@@ -147,6 +147,10 @@ TEST_F(InterviewTest, EscAsksBeforeLeaving) {
   pc_test_queue_text("\x1b");
   EXPECT_EQ(run_at(1, first_field(1)), FC_EXIT);
   EXPECT_NE(box.find("EXIT TO DOS<Y/N>?"), std::string::npos) << box;
+  // Framed at column 1, row 3 (moved to column 2 for the frame), 22 wide: the text at (2, 2).
+  EXPECT_EQ(box.substr(3 * 81 + 2, 17), "EXIT TO DOS<Y/N>?") << box;
+  EXPECT_EQ(box.substr(1 * 81 + 0, 1), "\xDA") << box;
+  EXPECT_EQ(box.substr(1 * 81 + 23, 1), "\xBF") << box;
   EXPECT_GT(bells, 0);
   EXPECT_TRUE(box.find("FORM:") != std::string::npos);   // the page stays under the box
 
@@ -234,4 +238,19 @@ TEST_F(InterviewTest, AfterTheSocialSecurityWorksheetTheCursorIsOnTheNextField) 
   EXPECT_EQ(seen.page, 3);
   EXPECT_EQ(seen.field, next_field(3, 5));
   EXPECT_EQ(seen.name, "1040");
+}
+
+TEST_F(InterviewTest, FormsAndWorksheetsFromTheCommandMenuComeBackToTheField) {
+  // Each form or worksheet is left with Esc; the page then shows "1040" again.
+  for (const char* keys : {"fa", "fb", "fi", "fo", "fr", "fm", "fp", "wd", "ws", "wh", "wi"}) {
+    restart();
+    std::snprintf(form_name, sizeof form_name, "%s", "XX");
+    const int field = next_field(3, first_field(3));
+    pc_test_queue_ext(KEY_ALT_M);
+    pc_test_queue_text(keys);
+    EXPECT_EQ(run_at(3, field), FC_EXIT) << keys;
+    EXPECT_EQ(seen.page, 3) << keys;
+    EXPECT_EQ(seen.field, field) << keys;
+    EXPECT_EQ(seen.name, "1040") << keys;
+  }
 }

@@ -210,6 +210,9 @@ TEST_F(Popups, HelpMissingFileIsNamedInAWarning) {
     EXPECT_TRUE(tst_has("The help file calc.hlp is not found")) << tst_dump();
     EXPECT_TRUE(tst_has("Press any key to continue."));
     EXPECT_TRUE(tst_has(" Warning: "));
+    // Centred: 40 x 5 from (20, 10).
+    EXPECT_EQ(tst_text_at(20, 10, 35), "The help file calc.hlp is not found");
+    EXPECT_EQ(tst_text_at(20, 12, 26), "Press any key to continue.");
     EXPECT_EQ(pc_test_bells(), 0);
 }
 
@@ -241,6 +244,8 @@ TEST_F(Popups, ActiveFormsListsAndDropsTheNamedSchedule) {
     EXPECT_TRUE(tst_has("<< RETURN OR ESCAPE TO EXIT >>"));
     EXPECT_EQ(tst_text_at(34, 11, 5), "Sch D");   // box interior from (5, 9)
     EXPECT_EQ(tst_text_at(34, 10, 4), "2441");
+    EXPECT_EQ(tst_text_at(67, 15, 5), "sch d");   // the entry right behind the last line
+    EXPECT_EQ(pc_test_bells(), 1);
     SetUp();
     tst_keys("sch d{Esc}");
     EXPECT_FALSE(tst_run(menu_active_forms));
