@@ -103,20 +103,6 @@ void transfer_row(char (&text)[N1], char (&gain)[N2], const char (&from_text)[M1
 }  // namespace
 
 // ---- Request --------------------------------------------------------------------------------
-int16_t sch_request_code() {
-  const char* t = form_return.request_code;
-  size_t n = form_slot_length(form_return.request_code);
-  size_t i = 0;
-  while (i < n && (t[i] == ' ' || t[i] == '\t')) i++;
-  int sign = 1;
-  if (i < n && (t[i] == '-' || t[i] == '+')) sign = t[i++] == '-' ? -1 : 1;
-  long value = 0;
-  for (; i < n && t[i] >= '0' && t[i] <= '9'; i++) {
-    value = value * 10 + (t[i] - '0');
-    if (value > 32767) value = 32767;
-  }
-  return static_cast<int16_t>(sign * value);
-}
 
 // ---- Files ----------------------------------------------------------------------------------
 int16_t sch_write_exchange(const char* path) {
@@ -245,7 +231,7 @@ int16_t sch_main() {
   calc_format_rate = sch_format_rate7;
 
   ret_read_exchange(SCH_EXCHANGE_FILE);   // a missing file leaves the record empty: request 0
-  sch_request = sch_request_code();
+  sch_request = form_slot_control(form_return.request_code);
 
   if (sch_request == REQUEST_RECALC_SCH_D) {
     int16_t box = -1;

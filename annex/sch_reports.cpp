@@ -97,23 +97,19 @@ void write_lines(int16_t window, const ReportLine* lines, int16_t label_col, int
   }
 }
 
-void show_report(const ScheduleBlock& block) {
-  sch_recompute_all();
-  uint8_t normal = win_state.normal_attr;
-  int16_t key_line = win_open(1, 24, 80, 1, WIN_SINGLE_FRAME, "", normal, normal);
-  win_print_in(key_line, 10, 1, "<<                PRESS ANY KEY TO EXIT                >>");
-  int16_t body = win_open(1, 2, 80, 21, WIN_NO_FRAME, "", normal, normal);
+const ScheduleBlock* report_block;
+
+void write_schedule_report(int16_t body) {
   win_print_in(body, 2, 1, "1992 FEDERAL INCOME TAX REPORT");
   write_lines(body, FORM_1040, 2, 29);
-  win_print_in(body, block.title_col, 1, block.title);
-  write_lines(body, block.lines, 42, 68);
-  win_activate(key_line);
-  win_activate(body);
-  win_cursor_style(CURSOR_HIDDEN);
-  win_wait_key();
-  win_cursor_style(CURSOR_NORMAL);
-  win_close(body);
-  win_close(key_line);
+  win_print_in(body, report_block->title_col, 1, report_block->title);
+  write_lines(body, report_block->lines, 42, 68);
+}
+
+void show_report(const ScheduleBlock& block) {
+  sch_recompute_all();
+  report_block = &block;
+  form_report_window(write_schedule_report);
 }
 
 }  // namespace

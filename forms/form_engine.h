@@ -254,3 +254,6 @@ FieldRuleCode form_check_field(char* text, int16_t width, int16_t index);
 
 // ---- Summary report (F1) --------------------------------------------------------------------
 void form_show_report();
+// The report window of both programs: the key line at the bottom, the body written by the
+// caller, one key, both closed.
+void form_report_window(void (*write_body)(int16_t body));

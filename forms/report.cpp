@@ -62,12 +62,24 @@ const ReportBlock BLOCKS[] = {
 
 }  // namespace
 
-void form_show_report() {
-  tax_recompute_all();
+void form_report_window(void (*write_body)(int16_t body)) {
   uint8_t normal = win_state.normal_attr;
   int16_t key_line = win_open(1, 24, 80, 1, WIN_SINGLE_FRAME, "", normal, normal);
   win_print_in(key_line, 10, 1, "<<                PRESS ANY KEY TO EXIT                >>");
   int16_t body = win_open(1, 2, 80, 21, WIN_NO_FRAME, "", normal, normal);
+  write_body(body);
+  win_activate(key_line);
+  win_activate(body);
+  win_cursor_style(CURSOR_HIDDEN);
+  win_wait_key();
+  win_cursor_style(CURSOR_NORMAL);
+  win_close(body);
+  win_close(key_line);
+}
+
+namespace {
+
+void write_1040_report(int16_t body) {
   win_print_in(body, 9, 1, "1992 FEDERAL INCOME TAX REPORT");
   win_print_in(body, 52, 1, "SCHEDULE A DEDUCTIONS");
   win_print_in(body, 52, 18, "SCHEDULE B REPORT");
@@ -76,11 +88,11 @@ void form_show_report() {
       win_print_in(body, b.label_col, b.lines[i].row, b.lines[i].label);
       win_print_in(body, b.value_col, b.lines[i].row, b.lines[i].value);
     }
-  win_activate(key_line);
-  win_activate(body);
-  win_cursor_style(CURSOR_HIDDEN);
-  win_wait_key();
-  win_cursor_style(CURSOR_NORMAL);
-  win_close(body);
-  win_close(key_line);
+}
+
+}  // namespace
+
+void form_show_report() {
+  tax_recompute_all();
+  form_report_window(write_1040_report);
 }

@@ -228,3 +228,7 @@ void util_trim_right(char* text) {
   size_t len = std::strlen(text);
   while (len > 0 && text[len - 1] == ' ') text[--len] = 0;
 }
+
+int16_t util_equal_nocase(const char* a, const char* b) {
+  return std::strlen(a) == std::strlen(b) && util_find_nocase(a, b) == 0;
+}

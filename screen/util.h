@@ -61,6 +61,8 @@ int32_t util_round_dollars(float x);
 // ---- Cutting texts -------------------------------------------------------------------------
 // Position (from 0) of sought in text, a-z and A-Z folded; -1 when none or sought is longer.
 int16_t util_find_nocase(const char* text, const char* sought);
+// 1 when the two texts are the same, a-z and A-Z folded.
+int16_t util_equal_nocase(const char* a, const char* b);
 // Moves the first n characters of text into part (part_size bytes); text keeps the rest.
 // n beyond the length takes the whole text; n <= 0 leaves part empty and text unchanged.
 // The characters moved are cut to part_size - 1; text loses exactly the ones moved.

@@ -44,11 +44,6 @@ const BoxDef BOX_ACTIVE_FORMS = {
      {2, 7, "          name exactly as listed and press Return or Escape: "},
      {0, 0, nullptr}}};
 
-int16_t same_nocase(const char* a, const char* b) {
-    size_t n = std::strlen(a);
-    return n == std::strlen(b) && util_find_nocase(a, b) == 0;
-}
-
 }  // namespace
 
 void menu_active_forms() {
@@ -67,7 +62,7 @@ void menu_active_forms() {
     win_close(id);
 
     for (const ActiveForm& f : ACTIVE_FORMS) {
-        if (same_nocase(entry, f.name)) {
+        if (util_equal_nocase(entry, f.name)) {
             f.drop();
             break;
         }

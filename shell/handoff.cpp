@@ -33,14 +33,6 @@ const char* const PRINT_FILE = "prt.tmp";
 void write_decimal(char* slot, size_t size, int value) { std::snprintf(slot, size, "%d", value); }
 
 // A control number read back from the record: plain decimal text, anything else reads 0.
-int read_decimal(const char* slot, size_t size) {
-  char text[12] = {0};
-  std::memcpy(text, slot, size < sizeof text - 1 ? size : sizeof text - 1);
-  long value = std::strtol(text, nullptr, 10);
-  if (value < -30000) return -30000;
-  if (value > 30000) return 30000;
-  return static_cast<int>(value);
-}
 
 // Where the interview stands after a child: within the pages and their fields.
 int16_t clamp_field(int field) {
@@ -51,10 +43,9 @@ int16_t clamp_field(int field) {
 }
 
 void take_position_back(int16_t* field_out) {
-  form_page =
-      static_cast<int16_t>(read_decimal(form_return.resume_page, sizeof form_return.resume_page));
+  form_page = form_slot_control(form_return.resume_page);
   form_clamp_page();
-  *field_out = clamp_field(read_decimal(form_return.resume_field, sizeof form_return.resume_field));
+  *field_out = clamp_field(form_slot_control(form_return.resume_field));
 }
 
 // sch.tmp for annex; on failure the user is told and no child runs.

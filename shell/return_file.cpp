@@ -49,15 +49,6 @@ const char* const staged_part_names[3] = {"schc.$$$", "schd.$$$", "sche.$$$"};
 // Scratch of a save and of a load: the whole file image.
 unsigned char file_image[RETURN_FILE_MAX_SIZE + 1];
 
-int16_t equal_nocase(const char* a, const char* b) {
-  for (; *a && *b; a++, b++) {
-    char x = *a, y = *b;
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return 0;
-  }
-  return *a == *b;
-}
 
 void set_text(char* slot, size_t size, const char* text) { std::snprintf(slot, size, "%s", text); }
 
@@ -119,7 +110,7 @@ int16_t slots_in_use(const RecordDesc& desc, const char* record, size_t first, s
 // ---- Saving -----------------------------------------------------------------------------------
 int16_t ret_save(const char* name) {
   if (!pc_valid_dos_name(name)) return RET_SAVE_CANNOT_CREATE;
-  const int16_t is_print_file = equal_nocase(name, "prt.tmp");
+  const int16_t is_print_file = util_equal_nocase(name, "prt.tmp");
 
   // The header: every position, from the parts in use now.
   ReturnFileHeader header;

@@ -63,6 +63,20 @@ double form_parse_amount(const char* text, std::size_t n) {
     return negative ? -value : value;
 }
 
+int16_t form_slot_control(const char* slot, std::size_t size) {
+    std::size_t n = form_slot_length(slot, size);
+    std::size_t i = 0;
+    while (i < n && is_c_space(slot[i])) ++i;
+    int sign = 1;
+    if (i < n && (slot[i] == '-' || slot[i] == '+')) sign = slot[i++] == '-' ? -1 : 1;
+    long value = 0;
+    for (; i < n && is_digit(slot[i]); ++i) {
+        value = value * 10 + (slot[i] - '0');
+        if (value > 32767) value = 32767;
+    }
+    return static_cast<int16_t>(sign * value);
+}
+
 // Writes text (n bytes) into the slot and zeroes the rest of it; n < size.
 static void put_text(char* slot, std::size_t size, const char* text, std::size_t n) {
     std::memmove(slot, text, n);

@@ -14,6 +14,8 @@
 //                                  An empty slot, a FIELD_FILL run or a text that does not start
 //                                  with a number reads 0.
 //   form_parse_amount(text, n)     the same parser on the first n bytes (or to the NUL) of a text
+//   form_slot_control(slot)        a control number (request code, resume page and field) as an
+//                                  integer, clamped to +-32767
 //   form_set_amount(slot, dollars) decimal text right-justified in 10 (util_pad_left10);
 //                                  1 written, 0 refused when it does not fit (slot unchanged)
 //   form_set_figure(slot, x)       util_round_dollars(x), then form_set_amount
@@ -60,6 +62,9 @@ static_assert(RECORD_MAX_SIZE >= RETURN_BLOCK_SIZE && RECORD_MAX_SIZE >= SCH_PAR
 int16_t form_slot_blank(const char* slot, std::size_t size);
 std::size_t form_slot_length(const char* slot, std::size_t size);
 double form_parse_amount(const char* text, std::size_t n);
+// A control number (request code, interview page and field): leading blanks, an optional sign,
+// decimal digits; anything else ends it. Clamped to +-32767; 0 when there is no number.
+int16_t form_slot_control(const char* slot, std::size_t size);
 int16_t form_set_amount(char* slot, std::size_t size, int32_t dollars);
 int16_t form_set_figure(char* slot, std::size_t size, float x);
 int16_t form_set_text(char* slot, std::size_t size, const char* text);
@@ -76,6 +81,7 @@ inline double form_slot_amount(const char* slot, std::size_t size) {
 template <std::size_t N> int16_t form_slot_blank(const char (&slot)[N]) { return form_slot_blank(slot, N); }
 template <std::size_t N> std::size_t form_slot_length(const char (&slot)[N]) { return form_slot_length(slot, N); }
 template <std::size_t N> double form_slot_amount(const char (&slot)[N]) { return form_parse_amount(slot, N); }
+template <std::size_t N> int16_t form_slot_control(const char (&slot)[N]) { return form_slot_control(slot, N); }
 template <std::size_t N> int16_t form_set_amount(char (&slot)[N], int32_t dollars) { return form_set_amount(slot, N, dollars); }
 template <std::size_t N> int16_t form_set_figure(char (&slot)[N], float x) { return form_set_figure(slot, N, x); }
 template <std::size_t N> int16_t form_set_text(char (&slot)[N], const char* text) { return form_set_text(slot, N, text); }

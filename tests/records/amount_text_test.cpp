@@ -58,3 +58,23 @@ TEST(AmountText, ReadingStopsWhereTheNumberEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ControlNumber, DecimalTextClampedToAShort) {
+  struct Case {
+    const char* text;
+    int value;
+  } cases[] = {{"97", 97}, {"  123", 123}, {"-5", -5}, {"+7", 7}, {"12abc", 12},
+               {"", 0},    {"abc", 0},     {"99999999999", 32767}, {"-99999999", -32767}};
+  for (const Case& c : cases) {
+    char slot[11] = {};
+    std::strncpy(slot, c.text, sizeof slot - 1);
+    EXPECT_EQ(form_slot_control(slot), c.value) << "[" << c.text << "]";
+  }
+  char full[11];
+  std::memset(full, '9', sizeof full);   // no NUL: read no further than the slot
+  EXPECT_EQ(form_slot_control(full), 32767);
+}
+
+}  // namespace

@@ -247,3 +247,11 @@ TEST(UtilText, SubstringAndTrim) {
 }
 
 }  // namespace
+
+TEST(UtilEqualNocase, WholeTextsFoldedOnly) {
+  EXPECT_EQ(util_equal_nocase("4684P", "4684p"), 1);
+  EXPECT_EQ(util_equal_nocase("sch d", "Sch D"), 1);
+  EXPECT_EQ(util_equal_nocase("4684", "4684p"), 0);
+  EXPECT_EQ(util_equal_nocase("PRT.TMP2", "prt.tmp"), 0);
+  EXPECT_EQ(util_equal_nocase("", ""), 1);
+}
