@@ -43,14 +43,7 @@ void run_help_menu() {
     int16_t topic =
         win_menu_run(menu_help_items, 1, 2, win_state.normal_attr, win_state.highlight_attr);
     if (topic == FC_NONE) return;
-    if (topic == FC_HELP_KEYS) help_keys();
-    else if (topic == FC_HELP_FEATURES) help_features();
-    else if (topic == FC_HELP_CALC) help_calculator();
-    else if (topic == FC_HELP_DEPRECIATION) help_depreciation();
-    else if (topic == FC_HELP_FORMS) help_forms();
-    else if (topic == FC_HELP_FILING) help_filing();
-    else if (topic == FC_HELP_DEPENDENTS) help_dependents();
-    else if (topic == FC_HELP_INCOME) help_income();
+    help_menu_topic(topic);
   }
 }
 

@@ -99,31 +99,21 @@ const SubformDriver F4684{PAGES(F4684_PAGES), "4684", &form_active_4684,
                           SLOT(form_section_4684.f4684_name), SLOT(form_section_4684.f4684_id),
                           AT_FIRST, AT_LAST, AT_FIELD, AT_FIELD, 0, 0, tax_compute_4684};
 
-// The topics of the help menu that a driver shows (the menu's other results show nothing).
-struct HelpTopic {
-  FormCode code;
-  void (*show)();
-};
-const HelpTopic HELP_TOPICS[] = {
-    {FC_HELP_KEYS, help_keys},       {FC_HELP_FEATURES, help_features},
-    {FC_HELP_CALC, help_calculator}, {FC_HELP_DEPRECIATION, help_depreciation},
-    {FC_HELP_FORMS, help_forms},     {FC_HELP_FILING, help_filing},
-    {FC_HELP_DEPENDENTS, help_dependents}, {FC_HELP_INCOME, help_income},
-};
-
 // The field Schedule A was left from for one of its forms, until Schedule A is taken up again.
+// The form in between re-enters its own pages in mode 2 and so moves form_sub_resume_field; this
+// copy brings Schedule A back to the field Alt-F was pressed on all the same.
 int16_t sch_a_form_field = -1;
 
 void help_menu() {
   tax_recompute_all();
   int16_t choice = win_menu_run(menu_help_items, 1, 2, win_state.normal_attr,
                                 win_state.highlight_attr);
-  for (const HelpTopic& t : HELP_TOPICS)
-    if (t.code == choice) t.show();
+  help_menu_topic(choice);
 }
 
 // "First Last" into the form's name slot and the number into its number slot, each only when the
-// form's slot is blank and the taxpayer's is not.
+// form's slot is blank and the taxpayer's is not. Blank is the slot library's test, so the fill of
+// a drawn but untyped field is never copied; a blank last name leaves the first name alone.
 void prefill(const SubformDriver& d) {
   if (d.name_slot && form_slot_blank(d.name_slot, d.name_size) &&
       !form_slot_blank(form_return.first_name)) {

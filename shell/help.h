@@ -32,3 +32,5 @@ void help_forms();
 void help_filing();
 void help_income();
 void help_dependents();
+// The topic of a help-menu result (the codes of the help menu's items); nothing for any other.
+void help_menu_topic(int16_t code);

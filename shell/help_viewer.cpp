@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "forms/form_engine.h"
 #include "platform/pc.h"
 #include "screen/screen.h"
 
@@ -154,3 +155,24 @@ void help_forms() { help_topic(TOPIC_FORMS); }
 void help_filing() { help_topic(TOPIC_FILING); }
 void help_income() { help_topic(TOPIC_INCOME); }
 void help_dependents() { help_topic(TOPIC_DEPENDENTS); }
+
+namespace {
+
+// The help menu's results and the topics they show.
+struct MenuTopic {
+    int16_t code;
+    void (*show)();
+};
+const MenuTopic MENU_TOPICS[] = {
+    {FC_HELP_KEYS, help_keys},         {FC_HELP_FEATURES, help_features},
+    {FC_HELP_CALC, help_calculator},   {FC_HELP_DEPRECIATION, help_depreciation},
+    {FC_HELP_FORMS, help_forms},       {FC_HELP_FILING, help_filing},
+    {FC_HELP_DEPENDENTS, help_dependents}, {FC_HELP_INCOME, help_income},
+};
+
+}  // namespace
+
+void help_menu_topic(int16_t code) {
+    for (const MenuTopic& t : MENU_TOPICS)
+        if (t.code == code) t.show();
+}

@@ -352,6 +352,34 @@ TEST_F(Drivers, ScheduleAComesBackAtItsFieldWhateverTheFormInBetweenDid) {
   EXPECT_STREQ(form_name, "Sch A");
 }
 
+TEST_F(Drivers, AltMInScheduleAComesBackWhereThePageWasEntered) {
+  // Schedule A keeps form_sub_resume_field for Alt-M: not the field left from, not the first.
+  esc();
+  form_run_sch_a(0, 0);   // no form field pending from an earlier Alt-F
+  restart();
+  form_sub_resume_field = 4;   // line 5
+  ext(SCAN_DOWN);
+  ext(SCAN_DOWN);              // line 6
+  ext(SCAN_ALT_M);
+  EXPECT_FALSE(run_until_keys_out([] { form_run_sch_a(0, 0); }));
+  expect_page_shown(form_sch_a_page0);
+  expect_cursor_on(form_sch_a_page0[4]);
+}
+
+TEST_F(Drivers, TheHelpMenuRecomputesTheReturnBeforeItOpens) {
+  // Form 2106 computes only itself when left; the help menu recomputes the whole return.
+  form_set_amount(form_return.f1040_l7, 30000);
+  ext(SCAN_ALT_H);
+  esc();
+  EXPECT_FALSE(run_until_keys_out([] { form_run_2106(0); }));
+  EXPECT_EQ(form_slot_amount(form_return.f1040_l23), 30000);
+  restart();
+  form_set_amount(form_return.f1040_l7, 30000);
+  esc();
+  form_run_2106(0);
+  EXPECT_TRUE(form_slot_blank(form_return.f1040_l23));
+}
+
 TEST_F(Drivers, AltHWithLineHelpStaysOnTheField) {
   // Form 1040 page 2, index 6 has line help: the driver enters the field again, no help shown.
   write_help_file("ln1040.hlp", "LINE HELP TEXT");

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Schedule EIC from Alt-F on Form 1040 line 56: it takes the taxpayer's name and number, and with
+# a qualifying child and 10,000 of wages its credit reaches line 56 and the report.
+source "$(dirname "$0")/lib.sh"
+e2e_setup
+e2e_start ./taxdesk
+e2e_wait "For year Jan1-Dec31, 1992"
+e2e_keys Down Down Down
+e2e_type "PAT Q"
+e2e_keys Enter
+e2e_type "SAMPLE"
+e2e_keys Enter
+e2e_type "123-45-6789"
+e2e_keys Enter
+e2e_keys NPage NPage
+e2e_wait "INCOME"
+e2e_type "10000"
+e2e_keys Enter
+
+# Page 6, line 56.
+e2e_keys NPage NPage NPage NPage
+e2e_wait "56  Earned income credit"
+e2e_keys Down Down Down M-f
+e2e_wait "EARNED INCOME CREDIT"
+e2e_expect_screen "Name as on 1040 PAT Q SAMPLE"
+e2e_expect_screen "SSN 123-45-6789"
+e2e_expect_screen "FORM: EIC"
+
+# Page 1: the child; page 3: line 4, wages.
+e2e_keys NPage
+e2e_wait "PART II Information About Your Two Youngest Qualifying Children"
+e2e_type "AMY"
+e2e_keys NPage NPage
+e2e_wait "PART IV FIGURE YOUR EARNED INCOME CREDIT"
+e2e_type "10000"
+e2e_keys Enter
+
+# Esc: the credit is a payment on line 56.
+e2e_keys Escape
+e2e_wait "FORM: 1040"
+e2e_expect_screen "56  Earned income credit.........................................?       1324"
+e2e_keys F1
+e2e_wait "1992 FEDERAL INCOME TAX REPORT"
+e2e_screen | grep -Eq 'Earned Income Credit\.+ +1324' || e2e_fail "report: earned income credit not 1324"
+e2e_keys Enter
+e2e_wait_gone "1992 FEDERAL INCOME TAX REPORT"
+
+e2e_keys Escape
+e2e_wait "EXIT TO DOS<Y/N>?"
+e2e_keys y
+e2e_wait_exit
+[ "$E2E_STATUS" = 121 ] || e2e_fail "exit status $E2E_STATUS, want 121"
+e2e_pass
