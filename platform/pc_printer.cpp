@@ -64,11 +64,21 @@ uint8_t pc_bios_printer_write(uint8_t c) {
   return spool_error ? error_status() : uint8_t{PC_LPT_READY};
 }
 
+// The spool is opened again, so that the status is that of the spool file as it is now, not of
+// one opened before (another program may have printed, or the file may have been replaced). A
+// write that failed since the last status is reported once.
 uint8_t pc_bios_printer_status() {
   if (forced_status >= 0) return static_cast<uint8_t>(forced_status);
   pc_printer_flush();
-  if (!open_spool()) return PC_LPT_IO_ERROR;
-  if (spool_error) return error_status();
+  uint8_t failed = spool_error ? error_status() : uint8_t{0};
+  if (spool_fd >= 0) close(spool_fd);
+  spool_fd = -1;
+  spool_error = 0;
+  if (!open_spool()) {
+    spool_error = 0;   // reported now, not again at the next status
+    return PC_LPT_IO_ERROR;
+  }
+  if (failed) return failed;
   if (pc_disk_free_bytes() == 0) return PC_LPT_PAPER_OUT;
   return PC_LPT_READY;
 }

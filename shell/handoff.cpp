@@ -119,13 +119,9 @@ void menu_schedules_run() {
   win_close(box);
 }
 
-int16_t menu_needs_recalc_sch_d() {
-  if (!util_file_exists(SCH_D_FILE)) return 0;
-  if (form_slot_amount(form_return.sch_d_long_gain, sizeof form_return.sch_d_long_gain) != 0)
-    return 1;
-  return form_slot_amount(form_return.f4684_st_amount, sizeof form_return.f4684_st_amount) != 0 ||
-         form_slot_amount(form_return.f4684_lt_amount, sizeof form_return.f4684_lt_amount) != 0;
-}
+// Any Schedule D in use: besides its long-term figure, its lines 30 and 49 copy Form 1040 lines
+// 35 and 22, and its loss carryovers follow from line 30, whatever the schedule holds.
+int16_t menu_needs_recalc_sch_d() { return util_file_exists(SCH_D_FILE) ? 1 : 0; }
 
 void menu_store_request(int16_t code) {
   write_decimal(form_return.resume_page, sizeof form_return.resume_page, form_page);
@@ -152,7 +148,10 @@ int16_t menu_print_return() {
   int16_t r = ret_save(PRINT_FILE);
   if (r == RET_SAVE_OK) {
     util_rename_file("hardcpy.chd", "hardcpy.exe");
-    menu_exec_program("hardcpy.exe");
+    // hardcpy deletes prt.tmp once every page has gone out; one still here after a run means the
+    // printer failed on the way, and the user is told so.
+    if (menu_exec_program("hardcpy.exe") == 0 && util_file_exists(PRINT_FILE))
+      win_box(&BOX_PRINTER_OFF);
   } else if (r == RET_SAVE_NO_SPACE) {
     util_disk_space_box();
   } else {

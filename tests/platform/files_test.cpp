@@ -248,6 +248,23 @@ TEST_F(Files, PrinterStatus) {
   pc_test_force_disk_free(-1);
 }
 
+// The status looks at the spool as it is now: a spool file opened by an earlier status or print
+// and then replaced by something that cannot be written reads as an I/O error.
+TEST_F(Files, PrinterStatusLooksAtTheSpoolAgain) {
+  EXPECT_EQ(pc_bios_printer_status(), PC_LPT_READY);
+  pc_bios_printer_write('A');
+  EXPECT_EQ(pc_bios_printer_status(), PC_LPT_READY);
+  ASSERT_EQ(rename("lpt1.prn", "old.prn"), 0);
+  ASSERT_EQ(mkdir("lpt1.prn", 0755), 0);
+  EXPECT_EQ(pc_bios_printer_status(), PC_LPT_IO_ERROR);
+  ASSERT_EQ(rmdir("lpt1.prn"), 0);
+  EXPECT_EQ(pc_bios_printer_status(), PC_LPT_READY);   // ready again once the spool can be written
+  pc_bios_printer_write('C');
+  EXPECT_EQ(pc_bios_printer_status(), PC_LPT_READY);
+  EXPECT_EQ(tst_read_file("old.prn"), "A");
+  EXPECT_EQ(tst_spool(), "C");
+}
+
 TEST_F(Files, PrinterStatusWhenTheSpoolCannotBeWritten) {
   mkdir("lpt1.prn", 0755);   // cannot be opened
   EXPECT_EQ(pc_bios_printer_status(), PC_LPT_IO_ERROR);

@@ -152,8 +152,9 @@ TEST_F(HandoffTest, ScheduleDRecalculationRunsOnlyForAnExistingScheduleD) {
   struct Case { bool part_file; FixtureSlots slots; bool runs; };
   const Case cases[] = {
       {false, {{"sch_d_long_gain", "500"}}, false},   // a dropped Schedule D stays dropped
-      {true, {}, false},
-      {true, {{"sch_d_long_gain", "0"}}, false},
+      // Short-term only: its carryovers still follow Form 1040 line 35.
+      {true, {}, true},
+      {true, {{"sch_d_long_gain", "0"}}, true},
       {true, {{"sch_d_long_gain", "500"}}, true},
       {true, {{"f4684_st_amount", "200"}}, true},
       {true, {{"f4684_lt_amount", "300"}}, true},
@@ -211,6 +212,24 @@ TEST_F(HandoffTest, NothingIsPrintedWhenThePrinterIsNotReady) {
   EXPECT_TRUE(seen);
   EXPECT_TRUE(child_runs().empty());
   EXPECT_FALSE(exists("prt.tmp"));
+}
+
+// A printer that fails during the run: hardcpy ends without deleting prt.tmp, and the user is told.
+TEST_F(HandoffTest, APrintRunThatLeavesPrtTmpIsReported) {
+  INSTALL_CHILD("hardcpy.chd");
+  struct Case { const char* cfg; bool reported; };
+  const Case cases[] = {{"log\n", true}, {"log\ndel_prt\n", false}};
+  for (const Case& c : cases) {
+    write_text("testchild.cfg", c.cfg);
+    static bool seen;
+    seen = false;
+    pc_test_on_keys_exhausted([] { seen = seen || screen_has("Printer not responding"); });
+    EXPECT_EQ(menu_print_return(), 0) << c.cfg;
+    EXPECT_EQ(seen, c.reported) << c.cfg;
+    EXPECT_FALSE(screen_has("Printer not responding")) << c.cfg;   // closed by the key
+    EXPECT_FALSE(screen_has("PRINT WORKING")) << c.cfg;
+  }
+  EXPECT_EQ(child_runs().size(), 2u);
 }
 
 TEST_F(HandoffTest, HardcpyStartsOnlyOnAPrtTmpWrittenWhole) {
