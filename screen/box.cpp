@@ -1,4 +1,6 @@
 // The message-box routine, the boxes of the library, and the printer readiness test.
+#include <cstring>
+
 #include "platform/pc.h"
 #include "screen/screen.h"
 
@@ -64,4 +66,12 @@ int16_t lpt_ready() {
     win_cursor_style(CURSOR_NORMAL);
   }
   return (paper_out || io_error) ? 0 : 1;
+}
+
+void win_box_cursor_behind_last_line(const BoxDef* box) {
+  int last = -1;
+  while (last + 1 < BOX_MAX_LINES && box->lines[last + 1].text) ++last;
+  if (last < 0) return;
+  const BoxLine& line = box->lines[last];
+  win_gotoxy(int16_t(line.col + std::strlen(line.text)), line.row);
 }

@@ -192,6 +192,9 @@ struct BoxDef {
   BoxLine lines[BOX_MAX_LINES];
 };
 int16_t win_box(const BoxDef* box, int16_t* id = nullptr);
+// Puts the cursor right behind the text of the box's last line (where a prompt's input is typed);
+// the box is the current window.
+void win_box_cursor_behind_last_line(const BoxDef* box);
 
 extern const BoxDef BOX_PAPER_OUT;      // lpt_ready
 extern const BoxDef BOX_PRINTER_OFF;    // lpt_ready

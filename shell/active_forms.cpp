@@ -2,8 +2,6 @@
 // and drops the one whose name the user types.
 #include "shell/active_forms.h"
 
-#include <cstring>
-
 #include "forms/form_engine.h"
 #include "screen/screen.h"
 #include "shell/return_file.h"
@@ -54,8 +52,7 @@ void menu_active_forms() {
         if (listed) win_print_in(id, f.col, f.row, f.name);
     }
     // The entry stands right behind the last line.
-    const BoxLine& last = BOX_ACTIVE_FORMS.lines[3];
-    win_gotoxy(int16_t(last.col + std::strlen(last.text)), last.row);
+    win_box_cursor_behind_last_line(&BOX_ACTIVE_FORMS);
     char entry[ENTRY_WIDTH + 1] = "";
     // Whichever key ends the editing, the typed name is used.
     form_edit_line(entry, ENTRY_WIDTH, 0, win_state.normal_attr, 0);

@@ -94,10 +94,7 @@ struct CalcState {
 int16_t calc_prompt(const BoxDef* box, char* text, int16_t width) {
     int16_t id = -1;
     win_box(box, &id);
-    int16_t last = 0;
-    while (last + 1 < BOX_MAX_LINES && box->lines[last + 1].text) ++last;
-    const BoxLine& line = box->lines[last];
-    win_gotoxy(int16_t(line.col + std::strlen(line.text)), line.row);
+    win_box_cursor_behind_last_line(box);
     form_edit_line(text, width, 0, win_state.normal_attr, 0);
     return id;
 }

@@ -183,8 +183,9 @@ TEST_F(DialogsTest, BoxesStandWhereTheyBelongWithTheirBells) {
     EXPECT_EQ(w.attr(c.corner_col, c.corner_row), WIN_NORMAL_ATTR) << c.what;
     EXPECT_EQ(w.bells, c.bells) << c.what;
     EXPECT_EQ(w.cursor_visible, c.cursor_visible) << c.what;
-    if (c.dialog == menu_save_return && c.result == 1)   // the name is typed behind the prompt
+    if (c.dialog == menu_save_return && c.result == 1) {   // the name is typed behind the prompt
       EXPECT_TRUE(w.cursor_col == 42 && w.cursor_row == 9) << w.cursor_col << "," << w.cursor_row;
+    }
   }
 }
 

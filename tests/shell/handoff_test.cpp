@@ -81,7 +81,9 @@ TEST_F(HandoffTest, ResumePositionReadBackIsClamped) {
     int16_t count = form_table_count(form_1040_pages[form_page]);
     EXPECT_GE(form_resume_field, 0) << c.field;
     EXPECT_LT(form_resume_field, count > 0 ? count : 1) << c.field;
-    if (c.field_zero) EXPECT_EQ(form_resume_field, 0) << c.field;
+    if (c.field_zero) {
+      EXPECT_EQ(form_resume_field, 0) << c.field;
+    }
   }
 }
 
