@@ -85,7 +85,7 @@ int16_t sch_is_date_field(const char* value);
 
 // ---- Field rules ------------------------------------------------------------------------------
 FieldRuleCode sch_check_field(char* text, int16_t width, int16_t index);
-// 1 short term, 2 long term (more than a year; the same day a year later is long term).
+// 1 short term, 2 long term (more than a year: a sale on the anniversary is short term).
 int16_t sch_holding_period(const char* acquired, const char* sold);
 // "%2.4f" right-justified in 7; above 99.9999 or below -9.9999 the bell and "00.0000".
 // Writes at most size - 1 characters and a NUL.

@@ -48,6 +48,8 @@ const PageRuleAction SCH_RULES[] = {
     {RULE_SHORT_TERM_DATES, &BOX_SHORT_TERM, 0, 0, nullptr, nullptr, nullptr},
     {RULE_YES_AND_NO, &BOX_YES_AND_NO, 1, 0, nullptr, nullptr, nullptr},
     {RULE_TWO_METHODS, &BOX_TWO_METHODS, 1, 0, nullptr, nullptr, nullptr},
+    // The refused percentage: its format has rung the bell; no box.
+    {RULE_BAD_RATE, nullptr, 1, 0, nullptr, nullptr, nullptr},
     {0, nullptr, 0, 0, nullptr, nullptr, nullptr},
 };
 

@@ -19,8 +19,7 @@ const FieldDef sch_page_c1[] = {
     {57, 11, "Other(specify)", sch_empty_text, 0, FD_O},
     {1, 13, " G.  Method(s) Used to Value Closing Inventory:   (1)Cost", sch_c_data.sc_g_cost, 1, FD_O},
     {62, 13, "(2)LCM", sch_c_data.sc_g_lower, 1, FD_O},
-    // G (3) has no slot of its own: it shares F (3), as the stored files and the print layout do.
-    {1, 14, "     (3)Other", sch_c_data.sc_f_other, 1, FD_O},
+    {1, 14, "     (3)Other", sch_c_data.sc_g_other, 1, FD_O},
     {18, 14, "(attach explanation) (4)Does not apply", sch_c_data.sc_g_na, 1, FD_O},
     {65, 14, "YES", sch_empty_text, 0, FD_O},
     {71, 14, "NO", sch_empty_text, 0, FD_O},

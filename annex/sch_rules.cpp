@@ -48,8 +48,7 @@ const Pair C_YES_NO[] = {
     {S(C.sc_j_yes), S(C.sc_j_no)},
 };
 const Slot C_METHODS[] = {S(C.sc_f_cash), S(C.sc_f_accrual), S(C.sc_f_other)};
-// G (3) shares the slot of F (3).
-const Slot C_VALUATION[] = {S(C.sc_g_cost), S(C.sc_g_lower), S(C.sc_f_other), S(C.sc_g_na)};
+const Slot C_VALUATION[] = {S(C.sc_g_cost), S(C.sc_g_lower), S(C.sc_g_other), S(C.sc_g_na)};
 
 // ---- Schedule D ----
 // The rows of Part I and of Part II, the Form 4684 rows included.
@@ -145,6 +144,31 @@ int16_t count_marked(const Slot* slots, size_t n) {
 }
 template <class T, size_t N> constexpr size_t count_of(const T (&)[N]) { return N; }
 
+// "%2.4f" right-justified in 7, from the lowest figure given to 99.9999; any other figure rings
+// the bell and gives "00.0000". 1 when the figure was taken.
+int16_t rate7_text(float x, float lowest, char* out, size_t size) {
+  if (size == 0) return 0;
+  char text[48] = "";
+  int n = -1;
+  if (std::isfinite(x) && x <= 99.9999f && x >= lowest) {
+    n = std::snprintf(text, sizeof text, "%2.4f", static_cast<double>(x));
+    // A figure of -10 or less would take 8 characters or more: refused like one above the limit.
+    if (n > RATE7_WIDTH) n = -1;
+  }
+  int16_t taken = n >= 0;
+  if (!taken) {
+    pc_dos_putch(7);
+    std::snprintf(text, sizeof text, "%s", "00.0000");
+    n = RATE7_WIDTH;
+  }
+  char padded[RATE7_WIDTH + 1];
+  int blanks = RATE7_WIDTH - n;
+  std::memset(padded, ' ', static_cast<size_t>(blanks));
+  std::memcpy(padded + blanks, text, static_cast<size_t>(n) + 1);
+  std::snprintf(out, size, "%s", padded);
+  return taken;
+}
+
 // The decimal value of a date part ("" or a missing part is 0).
 int part_value(const char* part) {
   int v = 0;
@@ -165,16 +189,17 @@ FieldRuleCode sch_check_field(char* text, int16_t width, int16_t index) {
   if (count_marked(C_METHODS, count_of(C_METHODS)) >= 2) return RULE_TWO_METHODS;
   if (count_marked(C_VALUATION, count_of(C_VALUATION)) >= 2) return RULE_TWO_METHODS;
 
-  // Schedule D.
-  if (v == D.sd_l48)
-    sch_format_rate7(static_cast<float>(form_slot_amount(D.sd_l48)), sch_d_data.sd_l48,
-                     sizeof sch_d_data.sd_l48);
+  // Schedule D. The line 48 percentage lies between 0 and 99.9999.
+  if (v == D.sd_l48 && !rate7_text(static_cast<float>(form_slot_amount(D.sd_l48)), 0.0f,
+                                    sch_d_data.sd_l48, sizeof sch_d_data.sd_l48))
+    return RULE_BAD_RATE;
   const SchDRow* row1 = row_of_sold(v, D_PART_I);
   const SchDRow* row2 = row1 ? nullptr : row_of_sold(v, D_PART_II);
   if (row1 || row2) {
     const SchDRow* row = row1 ? row1 : row2;
     if (!util_check_date(row->sold)) return RULE_BAD_DATE;
-    if (!form_slot_blank(row->sold)) {
+    // No date acquired (inherited property, "various"): no holding period to tell.
+    if (!form_slot_blank(row->sold) && !form_slot_blank(row->acquired)) {
       int16_t term = sch_holding_period(row->acquired, row->sold);
       if (row1 && term == 2) return RULE_LONG_TERM_DATES;
       if (row2 && term == 1) return RULE_SHORT_TERM_DATES;
@@ -204,26 +229,8 @@ int16_t sch_holding_period(const char* acquired, const char* sold) {
   int months = part_value(sm) - part_value(am);
   if (months > 0) return 2;
   if (months < 0) return 1;
-  return part_value(sd) >= part_value(ad) ? 2 : 1;
+  // Long term is more than a year: the anniversary itself is short term.
+  return part_value(sd) > part_value(ad) ? 2 : 1;
 }
 
-void sch_format_rate7(float x, char* out, size_t size) {
-  if (size == 0) return;
-  char text[48] = "";
-  int n = -1;
-  if (std::isfinite(x) && x <= 99.9999f) {
-    n = std::snprintf(text, sizeof text, "%2.4f", static_cast<double>(x));
-    // A figure of -10 or less would take 8 characters or more: refused like one above the limit.
-    if (n > RATE7_WIDTH) n = -1;
-  }
-  if (n < 0) {
-    pc_dos_putch(7);
-    std::snprintf(text, sizeof text, "%s", "00.0000");
-    n = RATE7_WIDTH;
-  }
-  char padded[RATE7_WIDTH + 1];
-  int blanks = RATE7_WIDTH - n;
-  std::memset(padded, ' ', static_cast<size_t>(blanks));
-  std::memcpy(padded + blanks, text, static_cast<size_t>(n) + 1);
-  std::snprintf(out, size, "%s", padded);
-}
+void sch_format_rate7(float x, char* out, size_t size) { rate7_text(x, -INFINITY, out, size); }

@@ -129,6 +129,7 @@ constexpr FieldRuleCode RULE_BAD_BOX = 105;
 constexpr FieldRuleCode RULE_YES_AND_NO = 106;
 constexpr FieldRuleCode RULE_SPOUSE_EXEMPTION = 107;
 constexpr FieldRuleCode RULE_TWO_STATUSES = 108;
+constexpr FieldRuleCode RULE_BAD_RATE = 109;   // a percentage its format refused: back to the field
 constexpr FieldRuleCode RULE_BAD_SSN = 110;
 constexpr FieldRuleCode RULE_TWO_METHODS = 111;
 constexpr FieldRuleCode RULE_BAD_NUMBER = 112;   // a figure the field cannot hold: the number box

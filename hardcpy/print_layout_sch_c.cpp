@@ -16,7 +16,7 @@ static const PrintItem PRINT_LAYOUT_SCH_C_ITEMS[] = {
     T(" E.  Business Address: "), F(53, 51), LF,
     T(" F.  Accounting Method:(1) "), F(254, 2), T(" "), T("Cash  (2) "), F(256, 2), T(" "), T("Accrual  (3) "), F(258, 2), T(" "), T("Other(specify) "), LF,
     T(" G.  Method(s) Used to Value Closing Inventory:   (1)Cost "), F(260, 2), T("  "), T("(2)LCM "), F(262, 2), LF,
-    T("     (3)Other "), F(258, 2), T("  "), T("(attach explanation) (4)Does not apply "), F(271, 2), T("      "), T("  YES"), T("   "), T(" NO"), LF,
+    T("     (3)Other "), F(283, 2), T("  "), T("(attach explanation) (4)Does not apply "), F(271, 2), T("      "), T("  YES"), T("   "), T(" NO"), LF,
     T(" H.  Was there any major change in the method of valuation?     [ "), F(273, 2), T(" ] [ "), F(275, 2), T(" ]"), LF,
     T(" I.  Did you materially participate in business operation?      [ "), F(277, 2), T(" ] [ "), F(279, 2), T(" ]"), LF,
     T(" J.  Was this business in operation at the end of 1992?         [ "), F(264, 2), T(" ] [ "), F(266, 2), T(" ]"), LF,

@@ -63,7 +63,7 @@ struct SchPartC {
     char sc_i_yes[2];                   //  277 C1 (1, 17) w1 input: I material participation: yes
     char sc_i_no[2];                    //  279 C1 (68, 17) w1 input: I material participation: no
     char sc_l_first[2];                 //  281 C1 (1, 23) w1 input: L first Schedule C filed for this business
-    char unused_283[2];                 //  283 bytes that no slot uses
+    char sc_g_other[2];                 //  283 C1 (1, 14) w1 input: G inventory valuation (3) other
     char sc_l32a[2];                    //  285 C4 (1, 23) w1 input: line 32a all investment at risk
     char sc_l32b[2];                    //  287 C4 (1, 24) w1 input: line 32b some investment not at risk
     char sc_l1_statutory[2];            //  289 C2 (1, 8) w1 input: line 1 statutory employee box
@@ -144,7 +144,7 @@ static_assert(offsetof(SchPartC, sc_h_no) == 275 && sizeof(SchPartC::sc_h_no) ==
 static_assert(offsetof(SchPartC, sc_i_yes) == 277 && sizeof(SchPartC::sc_i_yes) == 2);
 static_assert(offsetof(SchPartC, sc_i_no) == 279 && sizeof(SchPartC::sc_i_no) == 2);
 static_assert(offsetof(SchPartC, sc_l_first) == 281 && sizeof(SchPartC::sc_l_first) == 2);
-static_assert(offsetof(SchPartC, unused_283) == 283 && sizeof(SchPartC::unused_283) == 2);
+static_assert(offsetof(SchPartC, sc_g_other) == 283 && sizeof(SchPartC::sc_g_other) == 2);
 static_assert(offsetof(SchPartC, sc_l32a) == 285 && sizeof(SchPartC::sc_l32a) == 2);
 static_assert(offsetof(SchPartC, sc_l32b) == 287 && sizeof(SchPartC::sc_l32b) == 2);
 static_assert(offsetof(SchPartC, sc_l1_statutory) == 289 && sizeof(SchPartC::sc_l1_statutory) == 2);
@@ -597,7 +597,7 @@ static_assert(offsetof(SchPartE, se_cash_expenditures) == 2296 && sizeof(SchPart
 static_assert(offsetof(SchPartE, se_groups) == 2307 && sizeof(SchPartE::se_groups) == 3024);
 
 inline constexpr std::size_t SCH_PART_C_ROWS = 79;   // descriptor rows
-inline constexpr std::size_t SCH_PART_C_SLOTS = 77;  // slots (rows less unused runs)
+inline constexpr std::size_t SCH_PART_C_SLOTS = 78;  // slots (rows less unused runs)
 extern const SlotDesc SCH_PART_C_TABLE[SCH_PART_C_ROWS];
 extern const RecordDesc SCH_PART_C_DESC;
 

@@ -32,7 +32,7 @@ constexpr SlotDesc SCH_PART_C_TABLE[SCH_PART_C_ROWS] = {
     RECORD_SLOT(SchPartC, sc_i_yes, SLOT_BOX),
     RECORD_SLOT(SchPartC, sc_i_no, SLOT_BOX),
     RECORD_SLOT(SchPartC, sc_l_first, SLOT_BOX),
-    RECORD_SLOT(SchPartC, unused_283, SLOT_UNUSED),
+    RECORD_SLOT(SchPartC, sc_g_other, SLOT_BOX),
     RECORD_SLOT(SchPartC, sc_l32a, SLOT_BOX),
     RECORD_SLOT(SchPartC, sc_l32b, SLOT_BOX),
     RECORD_SLOT(SchPartC, sc_l1_statutory, SLOT_BOX),

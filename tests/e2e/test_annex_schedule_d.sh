@@ -28,7 +28,7 @@ e2e_type "STOCK"
 e2e_keys Enter
 e2e_type "03/15/91"
 e2e_keys Enter
-e2e_type "03/15/92"
+e2e_type "03/16/92"
 e2e_keys Enter
 e2e_wait "Dates entered indicate long term holding period."
 e2e_expect_screen "Enter long term gains & losses in Part II."
@@ -58,7 +58,7 @@ e2e_wait_exit
 
 [ "$(stat -c %s schd.x)" = 2261 ] || e2e_fail "schd.x is not 2261 bytes"
 [ "$(dd if=schd.x bs=1 skip=11 count=12 status=none)" = "PAT Q SAMPLE" ] || e2e_fail "name not prefilled"
-[ "$(dd if=schd.x bs=1 skip=156 count=8 status=none)" = "03/15/92" ] || e2e_fail "date sold not stored"
+[ "$(dd if=schd.x bs=1 skip=156 count=8 status=none)" = "03/16/92" ] || e2e_fail "date sold not stored"
 [ "$(dd if=schd.x bs=1 skip=1502 count=10 status=none)" = "      2000" ] || e2e_fail "row gain not stored"
 [ "$(dd if=schd.x bs=1 skip=967 count=4 status=none)" = "BOAT" ] || e2e_fail "Form 4684 row not stored"
 [ "$(dd if=schd.x bs=1 skip=1931 count=10 status=none)" = "      3200" ] || e2e_fail "line 8 not stored"

@@ -70,6 +70,36 @@ TEST_F(PagesTest, YesAndNoBoxStepsBackToTheBoxJustMarked) {
   EXPECT_STREQ(sch_c_data.sc_i_no, "x");
 }
 
+// "Other" marked as the accounting method and as the inventory method: one box each, no
+// conflict, and the cursor moves on.
+TEST_F(PagesTest, OtherMethodOnLinesFAndGIsTwoBoxes) {
+  run_session(REQUEST_SCH_C, "{Enter*10}x{Enter}{Enter}{Enter}x{Enter}");
+  EXPECT_FALSE(tst_has("You entered TWO methods")) << tst_dump();
+  EXPECT_TRUE(cursor_on(record_of(sch_page_c1, sch_c_data.sc_g_na)));
+  EXPECT_STREQ(sch_c_data.sc_f_other, "x");
+  EXPECT_STREQ(sch_c_data.sc_g_other, "x");
+  EXPECT_EQ(tst_text_at(value_col(*record_of(sch_page_c1, sch_c_data.sc_f_other)), 11, 1), "x");
+  EXPECT_EQ(tst_text_at(value_col(*record_of(sch_page_c1, sch_c_data.sc_g_other)), 14, 1), "x");
+}
+
+// A percentage its 7-character form refuses (negative or above 99.9999): the bell, "00.0000" and
+// the cursor back on line 48; an accepted one moves on.
+TEST_F(PagesTest, RefusedPercentageBringsTheCursorBack) {
+  const FieldDef* l48 = record_of(sch_page_d9, sch_d_data.sd_l48);
+  const char* refused[] = {"-5", "150"};
+  for (const char* typed : refused) {
+    annex_reset();
+    run_session(REQUEST_SCH_D, std::string("{PgDn*8}{Enter}{Enter}") + typed + "{Enter}");
+    EXPECT_EQ(pc_test_bells(), 1) << typed;
+    EXPECT_EQ(tst_text_at(value_col(*l48), 8, 7), "00.0000") << typed << "\n" << tst_dump();
+    EXPECT_TRUE(cursor_on(l48)) << typed;
+  }
+  annex_reset();
+  run_session(REQUEST_SCH_D, "{PgDn*8}{Enter}{Enter}12.5{Enter}");
+  EXPECT_EQ(tst_text_at(value_col(*l48), 8, 7), "12.5000");
+  EXPECT_TRUE(cursor_on(record_of(sch_page_d9, sch_d_data.sd_l49)));
+}
+
 TEST_F(PagesTest, DateSoldWithOneSeparatorGivesTheDateBox) {
   run_session(REQUEST_SCH_D, "{PgDn}{Enter}{Enter}12/31{Enter}");
   EXPECT_EQ(tst_text_at(31, 5, 34), "Invalid date: number-number-number");
@@ -81,14 +111,14 @@ TEST_F(PagesTest, DateSoldWithOneSeparatorGivesTheDateBox) {
 }
 
 TEST_F(PagesTest, LongTermDatesInPartIInformAndTheCursorMovesOn) {
-  run_session(REQUEST_SCH_D, "{PgDn}{Enter}03/15/91{Enter}03/15/92{Enter}");
+  run_session(REQUEST_SCH_D, "{PgDn}{Enter}03/15/91{Enter}03/16/92{Enter}");
   EXPECT_EQ(tst_text_at(16, 5, 48), "Dates entered indicate long term holding period.");
   EXPECT_EQ(tst_text_at(16, 6, 45), "   Enter long term gains & losses in Part II.");
   annex_reset();
-  run_session(REQUEST_SCH_D, "{PgDn}{Enter}03/15/91{Enter}03/15/92{Enter}{Space}");
+  run_session(REQUEST_SCH_D, "{PgDn}{Enter}03/15/91{Enter}03/16/92{Enter}{Space}");
   EXPECT_FALSE(tst_has("long term holding"));
   EXPECT_TRUE(cursor_on(record_of(sch_page_d2, sch_d_data.sd_l1a[0].price)));
-  EXPECT_STREQ(sch_d_data.sd_l1a[0].sold, "03/15/92");
+  EXPECT_STREQ(sch_d_data.sd_l1a[0].sold, "03/16/92");
 }
 
 TEST_F(PagesTest, PageTurnsWrapForwardAndStopAtTheFirstPage) {

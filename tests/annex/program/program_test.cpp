@@ -182,13 +182,11 @@ TEST_F(ProgramTest, PartsComeBackByteForByte) {
   // Bytes no slot uses travel through a whole run unchanged.
   annex_reset();
   SchPartC c{};
-  std::memcpy(c.unused_283, "Q", 2);
   std::memcpy(c.unused_511, "0123456789", 11);
   write_part("schc.x", c);
   write_exchange(exchange("97"));
   EXPECT_EQ(run_main("{Esc}"), SCH_EXIT_EDITED);
   SchPartC out = read_part<SchPartC>("schc.x");
-  EXPECT_EQ(std::memcmp(out.unused_283, "Q", 2), 0);
   EXPECT_EQ(std::memcmp(out.unused_511, "0123456789", 11), 0);
 }
 

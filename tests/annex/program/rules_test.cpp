@@ -25,7 +25,10 @@ TEST_F(RulesTest, ScheduleCBoxConflicts) {
       {{{"sc_f_cash", "x"}, {"sc_g_cost", "x"}}, RULE_REDRAW},   // one box of F, one of G
       {{{"sc_g_cost", "x"}, {"sc_g_lower", "X"}}, RULE_TWO_METHODS},
       {{{"sc_g_lower", "x"}, {"sc_g_na", "x"}}, RULE_TWO_METHODS},
-      {{{"sc_g_cost", "x"}, {"sc_f_other", "x"}}, RULE_TWO_METHODS},   // G (3) is the F (3) slot
+      {{{"sc_g_cost", "x"}, {"sc_g_other", "x"}}, RULE_TWO_METHODS},
+      // G (3) has its own slot: "other" on both lines is one method each.
+      {{{"sc_f_other", "x"}, {"sc_g_other", "x"}}, RULE_REDRAW},
+      {{{"sc_g_cost", "x"}, {"sc_f_other", "x"}}, RULE_REDRAW},
       {{{"sc_h_yes", "y"}, {"sc_h_no", "x"}}, RULE_REDRAW},
   };
   for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
@@ -43,8 +46,12 @@ TEST_F(RulesTest, ScheduleDHoldingPeriods) {
     int16_t term;
   };
   const Case cases[] = {
-      {"03/15/91", "03/15/92", 2},   // same day a year later: long term
+      // Long term is more than a year: the anniversary is short term, the day after long term.
+      {"03/15/91", "03/15/92", 1},
+      {"03/15/91", "03/16/92", 2},
       {"03/15/91", "03/14/92", 1},
+      {"02/29/88", "02/28/89", 1},
+      {"02/29/88", "03/01/89", 2},
       {"03/15/91", "04/01/92", 2},
       {"03/15/91", "02/28/92", 1},
       {"01/10/92", "03/05/92", 1},
@@ -67,9 +74,14 @@ TEST_F(RulesTest, ScheduleDDateSoldGivesTheHoldingBoxOfTheWrongPart) {
   };
   SchPartD& d = sch_d_data;
   const Case cases[] = {
-      {&d.sd_l1a[0], "03/15/91", "03/15/92", RULE_LONG_TERM_DATES},
+      {&d.sd_l1a[0], "03/15/91", "03/16/92", RULE_LONG_TERM_DATES},
+      {&d.sd_l1a[0], "03/15/91", "03/15/92", RULE_REDRAW},   // the anniversary: short term
       {&d.sd_l1a[6], "03/15/91", "03/14/92", RULE_REDRAW},
-      {&d.sd_l1a[2], "", "03/15/92", RULE_LONG_TERM_DATES},
+      {&d.sd_l9a[3], "03/15/91", "03/15/92", RULE_SHORT_TERM_DATES},
+      // No date acquired (inherited, "various"): no holding period, no box.
+      {&d.sd_l1a[2], "", "03/15/92", RULE_REDRAW},
+      {&d.sd_l1d[0], "________", "03/15/92", RULE_REDRAW},
+      {&d.sd_l9a[1], "", "03/15/92", RULE_REDRAW},
       {&d.sd_l1d[1], "01/02/90", "05/05/92", RULE_LONG_TERM_DATES},
       {&d.sd_l1d_4684, "01/02/90", "05/05/92", RULE_LONG_TERM_DATES},
       {&d.sd_l9a[0], "01/10/92", "03/05/92", RULE_SHORT_TERM_DATES},
@@ -94,16 +106,19 @@ TEST_F(RulesTest, LineFortyEightIsReformattedToSevenCharacters) {
     const char* typed;
     const char* stored;
     int bells;
+    FieldRuleCode code;   // refused: back to the field
   };
   const Case cases[] = {
-      {"12.5", "12.5000", 0}, {"7", " 7.0000", 0},    {"150", "00.0000", 1},
-      {"99.9999", "99.9999", 0}, {"-5", "-5.0000", 0}, {"-10", "00.0000", 1},   // 8 characters: refused
-      {"", " 0.0000", 0},
+      {"12.5", "12.5000", 0, RULE_REDRAW},   {"7", " 7.0000", 0, RULE_REDRAW},
+      {"99.9999", "99.9999", 0, RULE_REDRAW}, {"", " 0.0000", 0, RULE_REDRAW},
+      {"0", " 0.0000", 0, RULE_REDRAW},
+      {"150", "00.0000", 1, RULE_BAD_RATE},   {"-5", "00.0000", 1, RULE_BAD_RATE},
+      {"-0.5", "00.0000", 1, RULE_BAD_RATE},  {"-10", "00.0000", 1, RULE_BAD_RATE},
   };
   for (const Case& c : cases) {
     int bells = pc_test_bells();
     form_set_text(sch_d_data.sd_l48, c.typed);
-    EXPECT_EQ(sch_check_field(sch_d_data.sd_l48, 7, 0), RULE_REDRAW);
+    EXPECT_EQ(sch_check_field(sch_d_data.sd_l48, 7, 0), c.code) << c.typed;
     EXPECT_STREQ(sch_d_data.sd_l48, c.stored) << c.typed;
     EXPECT_EQ(pc_test_bells() - bells, c.bells) << c.typed;
   }

@@ -168,7 +168,7 @@ TEST(SchTables, RecordsReadOneByOne) {
   const Case cases[] = {
       {0, 0, 1, 1, " SCHEDULE C     PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION      1992 * 09", -1, 0, 2, 7},
       {0, 3, 34, 3, "", 223, 18, 2, 7},
-      {0, 16, 1, 14, "     (3)Other", 258, 1, 2, 7},   // G (3) shares the slot of F (3)
+      {0, 16, 1, 14, "     (3)Other", 283, 1, 2, 7},   // G (3), its own slot
       {0, 29, 1, 21, " K.  How many months was this business in operation in 1992?... [", 268, 2, 2, 7},
       {1, 6, 1, 12, " 3  Subtract line 2 from line 1............................... 3.", 720, 10, 3, 7},
       {2, 13, 38, 2, "| 21 Repairs & maintenance....", 335, 10, 2, 7},
