@@ -81,8 +81,9 @@ void sch_compute_e() {
         rental_expenses = rental_expenses + l21;
         cash_expenditures = cash_expenditures + l19;
 
-        // Royalties replace rents when a property has both (the field rules warn of it).
-        float l22 = 0;
+        // Royalties replace rents when a property has both (the field rules warn of it); a
+        // property with neither has its expenses as its loss.
+        float l22 = -l21;
         if (rents > 0) l22 = rents - l21;
         if (royalties > 0) l22 = royalties - l21;
 
