@@ -43,10 +43,17 @@ void sch_recompute_all();            // the active schedules, then Form 1040
 void sch_prefill_c();
 void sch_prefill_d();
 void sch_prefill_e();
-// sch.tmp with the free-space test; 1 written (the old file stays on any failure).
+// The Form 4684 rows of Schedule D: the transfers of the return, empty when it has none.
+void sch_take_4684_rows();
+// The ReturnBlock to a file; 1 written (the old file stays on any failure, with the error box).
 int16_t sch_write_exchange(const char* path);
-// The part of the request; 1 written. Space box or disk error box on failure, old file kept.
+// The part of the request to a file; 1 written (the old file stays on any failure, with the
+// error box).
 int16_t sch_save_part(const char* path);
+// sch.tmp and the part file of the request at the end of a run: the room for both is tested
+// before either is written (the space box), and on any failure both old files stay as they
+// were; 1 both written.
+int16_t sch_write_files();
 // The part of the request from its file: 1 read or no file (part unchanged), 0 the file is no
 // record of the part (wrong size or unreadable; part unchanged).
 int16_t sch_load_part(const char* path);

@@ -28,12 +28,14 @@ const BoxDef BOX_RECALCULATING = {10, 10, 27, 3, "", BOX_SILENT, BOX_NO_WAIT, BO
 const BoxDef BOX_SWITCHING = {10, 10, 27, 3, "", BOX_SILENT, BOX_NO_WAIT, BOX_KEEP_CURSOR, 0, 0,
                               {{2, 2, "...............SWITCHING"}, {0, 0, nullptr}}};
 
-// A schedule: its request, part, file, pages, report and status line name.
+// A schedule: its request, part, file (and the name it is written under before it takes the
+// file's place), pages, report and status line name.
 struct Schedule {
   int16_t request;
   void* part;
   const RecordDesc* desc;
   const char* file;
+  const char* staged;
   int16_t first_page;
   int16_t pages;
   void (*prefill)();
@@ -42,13 +44,14 @@ struct Schedule {
   int16_t* active;
 };
 const Schedule SCHEDULES[] = {
-    {REQUEST_SCH_C, &sch_c_data, &SCH_PART_C_DESC, SCH_C_FILE, SCH_FIRST_PAGE_C, SCH_PAGES_C,
-     sch_prefill_c, sch_show_report_c, "Sch C", &sch_active_c},
-    {REQUEST_SCH_D, &sch_d_data, &SCH_PART_D_DESC, SCH_D_FILE, SCH_FIRST_PAGE_D, SCH_PAGES_D,
-     sch_prefill_d, sch_show_report_d, "Sch D", &sch_active_d},
-    {REQUEST_SCH_E, &sch_e_data, &SCH_PART_E_DESC, SCH_E_FILE, SCH_FIRST_PAGE_E, SCH_PAGES_E,
-     sch_prefill_e, sch_show_report_e, "Sch E", &sch_active_e},
+    {REQUEST_SCH_C, &sch_c_data, &SCH_PART_C_DESC, SCH_C_FILE, "schc.$$N", SCH_FIRST_PAGE_C,
+     SCH_PAGES_C, sch_prefill_c, sch_show_report_c, "Sch C", &sch_active_c},
+    {REQUEST_SCH_D, &sch_d_data, &SCH_PART_D_DESC, SCH_D_FILE, "schd.$$N", SCH_FIRST_PAGE_D,
+     SCH_PAGES_D, sch_prefill_d, sch_show_report_d, "Sch D", &sch_active_d},
+    {REQUEST_SCH_E, &sch_e_data, &SCH_PART_E_DESC, SCH_E_FILE, "sche.$$N", SCH_FIRST_PAGE_E,
+     SCH_PAGES_E, sch_prefill_e, sch_show_report_e, "Sch E", &sch_active_e},
 };
+const char* const SCH_EXCHANGE_STAGED = "sch.$$N";
 
 // The schedule of a request; the recalculation works on Schedule D's part.
 const Schedule* schedule_of(int16_t request) {
@@ -102,14 +105,8 @@ void transfer_row(char (&text)[N1], char (&gain)[N2], const char (&from_text)[M1
 
 }  // namespace
 
-// ---- Request --------------------------------------------------------------------------------
-
 // ---- Files ----------------------------------------------------------------------------------
 int16_t sch_write_exchange(const char* path) {
-  if (util_disk_free() < SCH_EXCHANGE_SPACE) {
-    util_disk_space_box();
-    return 0;
-  }
   if (util_write_replacing(path, &form_return, RETURN_BLOCK_SIZE) != 1) {
     util_disk_error_box();
     return 0;
@@ -120,15 +117,32 @@ int16_t sch_write_exchange(const char* path) {
 int16_t sch_save_part(const char* path) {
   const Schedule* s = schedule_of(sch_request);
   if (!s) return 0;
-  if (util_disk_free() < SCH_PART_SPACE) {
-    util_disk_space_box();
-    return 0;
-  }
   if (util_write_replacing(path, s->part, s->desc->size) != 1) {
     util_disk_error_box();
     return 0;
   }
   return 1;
+}
+
+int16_t sch_write_files() {
+  const Schedule* s = schedule_of(sch_request);
+  if (!s) return 0;
+  uint32_t room = util_disk_free();
+  if (room < SCH_EXCHANGE_SPACE || room < SCH_PART_SPACE) {
+    util_disk_space_box();
+    return 0;
+  }
+  // Both written whole under their staged names first; then the part takes its file's place
+  // before sch.tmp does, so that sch.tmp never carries figures of a part that was not stored.
+  int16_t ok = sch_write_exchange(SCH_EXCHANGE_STAGED) && sch_save_part(s->staged);
+  if (ok && (pc_replace_file(s->staged, s->file) != 0 ||
+             pc_replace_file(SCH_EXCHANGE_STAGED, SCH_EXCHANGE_FILE) != 0)) {
+    util_disk_error_box();
+    ok = 0;
+  }
+  pc_dos_delete(s->staged);
+  pc_dos_delete(SCH_EXCHANGE_STAGED);
+  return ok;
 }
 
 int16_t sch_load_part(const char* path) {
@@ -147,14 +161,19 @@ void sch_prefill_c() {
   fill_when_empty(sch_c_data.sc_ssn, form_return.ssn);
 }
 
-void sch_prefill_d() {
+void sch_take_4684_rows() {
   SchPartD& d = sch_d_data;
-  fill_full_name(d.sd_name);
-  fill_when_empty(d.sd_ssn, form_return.ssn);
   transfer_row(d.sd_l1d_4684.kind, d.sd_l1d_4684_gain, form_return.f4684_st_text,
                form_return.f4684_st_amount);
   transfer_row(d.sd_l9d_4684.kind, d.sd_l9d_4684_gain, form_return.f4684_lt_text,
                form_return.f4684_lt_amount);
+}
+
+void sch_prefill_d() {
+  SchPartD& d = sch_d_data;
+  fill_full_name(d.sd_name);
+  fill_when_empty(d.sd_ssn, form_return.ssn);
+  sch_take_4684_rows();
   sch_compute_d();
 }
 
@@ -234,12 +253,13 @@ int16_t sch_main() {
   sch_request = form_slot_control(form_return.request_code);
 
   if (sch_request == REQUEST_RECALC_SCH_D) {
+    if (!util_file_exists(SCH_D_FILE)) return 0;   // no Schedule D: nothing to recalculate
     int16_t box = -1;
     win_box(&BOX_RECALCULATING, &box);
     sch_load_part(SCH_D_FILE);
-    sch_compute_d();   // Schedule D alone; the Form 4684 rows stay as stored
-    sch_write_exchange(SCH_EXCHANGE_FILE);
-    sch_save_part(SCH_D_FILE);
+    sch_take_4684_rows();
+    sch_compute_d();   // Schedule D alone
+    sch_write_files();
     if (box >= 0) win_close(box);
     return 0;
   }
@@ -252,7 +272,6 @@ int16_t sch_main() {
   if (result != SCH_EXIT_EDITED) return result;
 
   win_box(&BOX_SWITCHING);   // stays on the screen as the program ends
-  sch_write_exchange(SCH_EXCHANGE_FILE);
-  sch_save_part(s->file);
+  sch_write_files();
   return SCH_EXIT_EDITED;
 }

@@ -40,8 +40,15 @@ int run_main(const std::string& keys) {
   return status;
 }
 
-const char* const ALL_FILES[] = {"sch.tmp", "schc.x", "schd.x", "sche.x", "sch.$$$",
-                                 "schc.$$$", "schd.$$$", "sche.$$$"};
+const char* const ALL_FILES[] = {"sch.tmp",  "schc.x",   "schd.x",   "sche.x",  "sch.$$$",
+                                 "schc.$$$", "schd.$$$", "sche.$$$", "sch.$$N", "schc.$$N",
+                                 "schd.$$N", "sche.$$N"};
+
+// No temporary or staged file is left behind.
+void expect_no_temporary_files() {
+  for (size_t i = 4; i < sizeof ALL_FILES / sizeof ALL_FILES[0]; i++)
+    EXPECT_FALSE(pc_file_exists(ALL_FILES[i])) << ALL_FILES[i];
+}
 
 }  // namespace
 
@@ -117,9 +124,9 @@ TEST_F(ProgramTest, ScheduleDTakesTheForm4684TransfersOfTheReturn) {
 }
 
 // Request 123: the recalculation box only, Schedule D alone, both files, status 0; the Form 4684
-// rows stay as stored and no page is shown.
+// rows take the transfers of the return as a page run does, and no page is shown.
 TEST_F(ProgramTest, RecalculationWritesBothFilesWithoutAPage) {
-  SchPartD d = fixture_record<SchPartD>({{"sd_l1d_4684.kind", "KEPT"},
+  SchPartD d = fixture_record<SchPartD>({{"sd_l1d_4684.kind", "OLD"},
                                          {"sd_l1a[0].price", "1000"},
                                          {"sd_l1a[0].basis", "400"}});
   write_part("schd.x", d);
@@ -130,7 +137,7 @@ TEST_F(ProgramTest, RecalculationWritesBothFilesWithoutAPage) {
   EXPECT_FALSE(tst_has("CAPITAL GAINS"));
   EXPECT_FALSE(tst_has("RECALCULATING"));   // closed at the end
   SchPartD out = read_part<SchPartD>("schd.x");
-  EXPECT_STREQ(out.sd_l1d_4684.kind, "KEPT");
+  EXPECT_STREQ(out.sd_l1d_4684.kind, "NEW");
   EXPECT_TRUE(form_slot_blank(out.sd_name));
   EXPECT_EQ(form_slot_amount(out.sd_l1a_gain[0]), 600);
   ReturnBlock back = read_part<ReturnBlock>("sch.tmp");
@@ -146,6 +153,51 @@ TEST_F(ProgramTest, RecalculationWritesBothFilesWithoutAPage) {
   EXPECT_EQ(tst_text_at(10, 11, 27), " .....RECALCULATING SCH D  ");
   EXPECT_TRUE(tst_attr_run(10, 10, 27, 0x70));   // the text in the highlight attribute
   EXPECT_TRUE(tst_has("Insufficient disk space.  Data may be lost."));
+}
+
+// A Form 4684 gain that went away since Schedule D was opened leaves Schedule D and Form 1040 at
+// the recalculation; one that is there reaches them.
+TEST_F(ProgramTest, RecalculationTakesTheForm4684RowsOfTheReturn) {
+  struct Case {
+    const char* label;
+    FixtureSlots transfers;   // in the return
+    double net_gain;          // Form 1040 line 13 from sch.tmp
+    const char* flag;
+  } cases[] = {
+      {"the gain is gone", {}, 0, "0"},
+      {"a short-term gain", {{"f4684_st_text", "BOAT"}, {"f4684_st_amount", "2000"}}, 2000, "1"},
+      {"a long-term gain", {{"f4684_lt_text", "CAR"}, {"f4684_lt_amount", "700"}}, 700, "1"},
+  };
+  for (const Case& c : cases) {
+    annex_reset();
+    write_part("schd.x", fixture_record<SchPartD>({{"sd_l1d_4684.kind", "BOAT"},
+                                                   {"sd_l1d_4684_gain", "2000"},
+                                                   {"sd_l9d_4684.kind", "OLD"},
+                                                   {"sd_l9d_4684_gain", "900"}}));
+    ReturnBlock r = exchange("123");
+    fixture_fill(r, {{"sch_d_flag", "1"}, {"sch_d_net_gain", "2900"}});
+    fixture_fill(r, c.transfers);
+    write_exchange(r);
+    EXPECT_EQ(run_main(""), 0) << c.label;
+    ReturnBlock back = read_part<ReturnBlock>("sch.tmp");
+    EXPECT_EQ(form_slot_amount(back.sch_d_net_gain), c.net_gain) << c.label;
+    EXPECT_STREQ(back.sch_d_flag, c.flag) << c.label;
+    SchPartD out = read_part<SchPartD>("schd.x");
+    EXPECT_STREQ(out.sd_l1d_4684.kind, form_slot_blank(r.f4684_st_text) ? "" : "BOAT") << c.label;
+    EXPECT_STREQ(out.sd_l9d_4684.kind, form_slot_blank(r.f4684_lt_text) ? "" : "CAR") << c.label;
+  }
+}
+
+// Request 123 without a Schedule D: nothing to recalculate, nothing written.
+TEST_F(ProgramTest, RecalculationWithoutScheduleDWritesNothing) {
+  ReturnBlock r = exchange("123");
+  r.last_name[0] = 1;   // a control byte: a rewritten sch.tmp would have it cleaned
+  write_exchange(r);
+  std::string before = tst_read_file("sch.tmp");
+  EXPECT_EQ(run_main(""), 0);
+  EXPECT_EQ(tst_read_file("sch.tmp"), before);
+  EXPECT_FALSE(pc_file_exists("schd.x"));
+  expect_no_temporary_files();
 }
 
 // Storing a part and loading it again gives the same bytes, those no slot uses included.
@@ -211,74 +263,84 @@ TEST_F(ProgramTest, ShortOrOversizedPartFileIsNoRecord) {
   EXPECT_EQ(sch_load_part("schc.x"), 1);
 }
 
-// With 5000 bytes free sch.tmp is written, the part is not: the space box, the old file kept.
-TEST_F(ProgramTest, TooLittleSpaceForThePartKeepsTheOldFile) {
+// The room for both files is tested before either is written: with room for sch.tmp but not for
+// the part, the space box once, and both old files stay as they were.
+TEST_F(ProgramTest, TooLittleSpaceForEitherFileWritesNeither) {
   SchPartC old = fixture_record<SchPartC>({{"sc_a_business", "OLD SHOP"}});
-  write_part("schc.x", old);
-  ReturnBlock r = exchange("97");
-  r.last_name[0] = 1;   // a control byte, cleaned on reading: shows that sch.tmp was written again
-  write_exchange(r);
-  std::string before = tst_read_file("schc.x");
-  pc_test_force_disk_free(5000);
-  EXPECT_EQ(run_main("{Enter}NEW{Esc}"), -1);
-  EXPECT_TRUE(tst_has("Insufficient disk space.  Data may be lost."));
+  struct Case {
+    const char* request;
+    long long free;
+    const char* keys;
+  } cases[] = {
+      {"97", 5000, "{Enter}{Enter}{Enter}NEW{Esc}"},
+      {"97", 4298, "{Enter}{Enter}{Enter}NEW{Esc}"},
+      {"97", 5330, "{Esc}"},
+      {"123", 5000, ""},
+  };
+  for (const Case& c : cases) {
+    annex_reset();
+    bool recalc = std::strcmp(c.request, "123") == 0;
+    const char* part = recalc ? "schd.x" : "schc.x";
+    if (recalc)
+      write_part(part, fixture_record<SchPartD>({{"sd_l1a[0].price", "1000"}}));
+    else
+      write_part(part, old);
+    ReturnBlock r = exchange(c.request);
+    r.last_name[0] = 1;   // a control byte, cleaned on reading: a rewritten sch.tmp loses it
+    write_exchange(r);
+    std::string part_before = tst_read_file(part);
+    std::string exchange_before = tst_read_file("sch.tmp");
+    pc_test_force_disk_free(c.free);
+    EXPECT_EQ(run_main(c.keys), -1) << c.request << " " << c.free;
+    EXPECT_TRUE(tst_has("Insufficient disk space.  Data may be lost.")) << c.request << " " << c.free;
+    annex_reset();
+    pc_test_force_disk_free(c.free);
+    EXPECT_EQ(run_main(std::string(c.keys) + "{Space}"), recalc ? 0 : SCH_EXIT_EDITED)
+        << c.request << " " << c.free;
+    EXPECT_EQ(tst_read_file(part), part_before) << c.request << " " << c.free;
+    EXPECT_EQ(tst_read_file("sch.tmp"), exchange_before) << c.request << " " << c.free;
+    expect_no_temporary_files();
+  }
+  // With room for both (whole sectors of 512 bytes), both are written.
   annex_reset();
   write_part("schc.x", old);
-  write_exchange(r);
-  pc_test_force_disk_free(5000);
-  EXPECT_EQ(run_main("{Esc}{Space}"), SCH_EXIT_EDITED);
-  EXPECT_EQ(tst_read_file("schc.x"), before);
-  EXPECT_EQ(read_part<ReturnBlock>("sch.tmp").last_name[0], ' ');
-  // Below 4299 neither file is written.
-  annex_reset();
-  write_exchange(r);
-  std::string exchange_before = tst_read_file("sch.tmp");
-  pc_test_force_disk_free(4298);
-  EXPECT_EQ(run_main("{Esc}{Space}{Space}"), SCH_EXIT_EDITED);
-  EXPECT_EQ(tst_read_file("sch.tmp"), exchange_before);
-  EXPECT_EQ(tst_read_file("schc.x"), before);
+  write_exchange(exchange("97"));
+  pc_test_force_disk_free(11 * 512);
+  EXPECT_EQ(run_main("{Enter}{Enter}{Enter}NEW{Esc}"), SCH_EXIT_EDITED);
+  EXPECT_STREQ(read_part<SchPartC>("schc.x").sc_a_business, "NEW SHOP");
 }
 
-// A write that fails leaves the old file whole and no temporary file behind; the user is told.
-TEST_F(ProgramTest, FailedWritesKeepTheOldFiles) {
+// A write of either file that fails leaves both old files whole and no temporary file behind;
+// the user is told once.
+TEST_F(ProgramTest, FailedWritesKeepBothOldFiles) {
   SchPartC old = fixture_record<SchPartC>({{"sc_a_business", "OLD SHOP"}});
-  write_part("schc.x", old);
   ReturnBlock r = exchange("97");
-  r.last_name[0] = 1;
-  write_exchange(r);
-  std::string part_before = tst_read_file("schc.x");
-  std::string exchange_before = tst_read_file("sch.tmp");
-
-  // The part's write fails (the second write of the run).
-  pc_test_fail_write_after(2);
-  EXPECT_EQ(run_main("{Enter}{Enter}{Enter}NEW{Esc}"), -1);
-  EXPECT_TRUE(tst_has("Disk error. Error opening file."));
-  EXPECT_EQ(tst_read_file("schc.x"), part_before);
-  EXPECT_NE(tst_read_file("sch.tmp"), exchange_before);
-  EXPECT_FALSE(pc_file_exists("schc.$$$"));
-
-  // sch.tmp cannot be created: the old one stays, the part is saved.
-  annex_reset();
-  write_part("schc.x", old);
-  write_exchange(r);
-  pc_test_fail_next_create();
-  EXPECT_EQ(run_main("{Enter}{Enter}{Enter}NEW{Esc}{Space}"), SCH_EXIT_EDITED);
-  EXPECT_EQ(tst_read_file("sch.tmp"), exchange_before);
-  EXPECT_FALSE(pc_file_exists("sch.$$$"));
-  EXPECT_STREQ(read_part<SchPartC>("schc.x").sc_a_business, "NEW SHOP");
-
-  // A rename that fails: the old file stays, with the error box.
-  annex_reset();
-  write_part("schc.x", old);
-  sch_request = REQUEST_SCH_C;
-  form_set_text(sch_c_data.sc_a_business, "NEWER");
-  pc_test_fail_next_rename();
-  int16_t saved = -1;
-  tst_keys("{Space}");
-  EXPECT_FALSE(tst_run([&] { saved = sch_save_part("schc.x"); }));
-  EXPECT_EQ(saved, 0);
-  EXPECT_EQ(tst_read_file("schc.x"), part_before);
-  EXPECT_FALSE(pc_file_exists("schc.$$$") || pc_file_exists("schc.$$B"));
+  r.last_name[0] = 1;   // a control byte, cleaned on reading: a rewritten sch.tmp loses it
+  struct Case {
+    const char* label;
+    void (*fail)();
+  } cases[] = {
+      {"sch.tmp's write", [] { pc_test_fail_write_after(1); }},
+      {"the part's write", [] { pc_test_fail_write_after(2); }},
+      {"sch.tmp's create", [] { pc_test_fail_next_create(); }},
+      {"a rename", [] { pc_test_fail_next_rename(); }},
+  };
+  for (const Case& c : cases) {
+    annex_reset();
+    write_part("schc.x", old);
+    write_exchange(r);
+    std::string part_before = tst_read_file("schc.x");
+    std::string exchange_before = tst_read_file("sch.tmp");
+    c.fail();
+    EXPECT_EQ(run_main("{Enter}{Enter}{Enter}NEW{Esc}"), -1) << c.label;
+    EXPECT_TRUE(tst_has("Disk error. Error opening file.")) << c.label;
+    annex_reset();
+    c.fail();
+    EXPECT_EQ(run_main("{Enter}{Enter}{Enter}NEW{Esc}{Space}"), SCH_EXIT_EDITED) << c.label;
+    EXPECT_EQ(tst_read_file("schc.x"), part_before) << c.label;
+    EXPECT_EQ(tst_read_file("sch.tmp"), exchange_before) << c.label;
+    expect_no_temporary_files();
+  }
 }
 
 // The calculator of the schedules program shows four decimals in seven characters.
