@@ -8,6 +8,7 @@
 #include "annex/sch_compute.h"   // the computations of Schedules C, D, E and Form 1040
 #include "forms/form_engine.h"
 #include "forms/records/records.h"
+#include "shell/calculator.h"
 
 // ---- State of the run (static for the whole run) -------------------------------------------
 enum {
@@ -97,6 +98,9 @@ int16_t sch_holding_period(const char* acquired, const char* sold);
 // "%2.4f" right-justified in 7; above 99.9999 or below -9.9999 the bell and "00.0000".
 // Writes at most size - 1 characters and a NUL.
 void sch_format_rate7(float x, char* out, size_t size);
+
+// The calculator's 4-decimal format in this program, with the totals it shows.
+extern const CalcRateFormat SCH_CALC_RATE;
 
 // ---- Reports (F1) -----------------------------------------------------------------------------
 void sch_show_report_c();

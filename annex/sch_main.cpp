@@ -20,6 +20,7 @@ char sch_form_name[SCH_FORM_NAME_SIZE];
 char sch_file_name[SCH_FILE_NAME_SIZE];
 char sch_key_help[SCH_KEY_HELP_SIZE] = "<Esc>Exit   <F1>Report    ALT+(F)orm (C)alc ";
 char sch_empty_text[SCH_EMPTY_TEXT_SIZE];
+const CalcRateFormat SCH_CALC_RATE = {sch_format_rate7, 99.9999, -9.9999};
 
 namespace {
 
@@ -247,7 +248,7 @@ int16_t sch_main() {
   win_shadow_buffer();
   win_init_base();
   win_load_rect();
-  calc_format_rate = sch_format_rate7;
+  calc_rate_format = SCH_CALC_RATE;
 
   ret_read_exchange(SCH_EXCHANGE_FILE);   // a missing file leaves the record empty: request 0
   sch_request = form_slot_control(form_return.request_code);

@@ -45,22 +45,26 @@ const BoxDef BOX_ACTIVE_FORMS = {
 }  // namespace
 
 void menu_active_forms() {
+    constexpr size_t COUNT = sizeof ACTIVE_FORMS / sizeof ACTIVE_FORMS[0];
+    int16_t listed[COUNT];
     int16_t id = -1;
     win_box(&BOX_ACTIVE_FORMS, &id);
-    for (const ActiveForm& f : ACTIVE_FORMS) {
-        int16_t listed = f.active ? *f.active == 1 : util_file_exists(f.part_file);
-        if (listed) win_print_in(id, f.col, f.row, f.name);
+    for (size_t i = 0; i < COUNT; i++) {
+        const ActiveForm& f = ACTIVE_FORMS[i];
+        listed[i] = f.active ? *f.active == 1 : util_file_exists(f.part_file);
+        if (listed[i]) win_print_in(id, f.col, f.row, f.name);
     }
     // The entry stands right behind the last line.
     win_box_cursor_behind_last_line(&BOX_ACTIVE_FORMS);
     char entry[ENTRY_WIDTH + 1] = "";
-    // Whichever key ends the editing, the typed name is used.
-    form_edit_line(entry, ENTRY_WIDTH, 0, win_state.normal_attr, 0);
+    int16_t key = form_edit_line(entry, ENTRY_WIDTH, 0, win_state.normal_attr, 0);
     win_close(id);
+    if (key == KEY_ESC) return;   // cancelled: nothing deleted, nothing recomputed
 
-    for (const ActiveForm& f : ACTIVE_FORMS) {
-        if (util_equal_nocase(entry, f.name)) {
-            f.drop();
+    // Only a form the box lists is deleted.
+    for (size_t i = 0; i < COUNT; i++) {
+        if (listed[i] && util_equal_nocase(entry, ACTIVE_FORMS[i].name)) {
+            ACTIVE_FORMS[i].drop();
             break;
         }
     }

@@ -2,6 +2,7 @@
 // field, and an optional printed tape.
 #include "shell/calculator.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "forms/form_engine.h"
@@ -10,7 +11,7 @@
 #include "screen/screen.h"
 
 char calc_result[CALC_RESULT_SIZE];
-void (*calc_format_rate)(float x, char* out, size_t size) = util_format_rate10;
+CalcRateFormat calc_rate_format = {util_format_rate10, 99999.999, -9999.9999};
 
 namespace {
 
@@ -76,13 +77,12 @@ const BoxDef BOX_CALC_BAD_NUMBER = {1, 1, 20, 2, "", BOX_BELL_BEFORE, BOX_WAIT_C
                                      {2, 2, "< PRESS ANY KEY >"},
                                      {0, 0, nullptr}}};
 
-// The totals a step may reach (the lower bounds keep every text within 10 characters).
-constexpr double LIMIT_2 = 9999999.99, LIMIT_4 = 99999.999;
-constexpr double FLOOR_2 = -999999.99, FLOOR_4 = -9999.9999;
+// The totals a step may reach with two decimals (the lower bound keeps the text within 10
+// characters); the 4-decimal ones come with calc_rate_format.
+constexpr double LIMIT_2 = 9999999.99, FLOOR_2 = -999999.99;
 
 struct CalcState {
     float total;
-    float previous;
     char precision;                 // '2' or '4'
     char entry[ENTRY_SIZE];
     char op[2];
@@ -105,7 +105,7 @@ void calc_tape(const CalcState& s, const char* text) {
 
 void calc_format(const CalcState& s, float x, char* out) {
     if (s.precision == '4')
-        calc_format_rate(x, out, ENTRY_SIZE);
+        calc_rate_format.format(x, out, ENTRY_SIZE);
     else
         util_format_money10(x, out, ENTRY_SIZE);
 }
@@ -133,13 +133,22 @@ void calc_show_total(const CalcState& s) {
     calc_show_text(TOTAL_COL, TOTAL_ROW, calc_result);
 }
 
-// A total outside the range of the precision rings the bell and goes back to the value before.
-void calc_limit(CalcState& s, float before, int16_t upper) {
-    double limit = s.precision == '4' ? LIMIT_4 : LIMIT_2;
-    double floor = s.precision == '4' ? FLOOR_4 : FLOOR_2;
-    if ((upper && s.total > limit) || s.total < floor) {
+// 1 when the precision shows the total in its row.
+int16_t calc_fits(const CalcState& s, float total) {
+    double limit = s.precision == '4' ? calc_rate_format.upper : LIMIT_2;
+    double floor = s.precision == '4' ? calc_rate_format.lower : FLOOR_2;
+    return total <= limit && total >= floor;   // false for a division by zero's infinity
+}
+
+// The total of a step, and shown: one the precision cannot show rings the bell and is refused,
+// the total stays, and the TOTAL row and calc_result keep the figure they show.
+void calc_take_total(CalcState& s, double total) {
+    if (calc_fits(s, float(total))) {
+        s.total = float(total);
+        calc_show_total(s);
+    } else {
         pc_dos_putch(7);
-        s.total = before;
+        if (calc_fits(s, s.total)) calc_show_total(s);
     }
 }
 
@@ -161,28 +170,19 @@ void calc_tape_result(const CalcState& s, const char* rule, const char* result, 
 // Carries out the operator on the entry.
 void calc_operate(CalcState& s) {
     float x = float(form_parse_amount(s.entry, ENTRY_SIZE));
-    float before = s.total;
     switch (s.op[0]) {
     case '+':
-        s.previous = s.total;
-        s.total = float(double(s.total) + double(x));
-        calc_limit(s, s.previous, 1);
-        calc_show_total(s);
+        calc_take_total(s, double(s.total) + double(x));
         calc_tape_entry(s, " + ");
         calc_clear_entry(s);
         break;
     case '-':
-        s.total = float(double(s.total) - double(x));
-        calc_limit(s, before, 0);
-        calc_show_total(s);
+        calc_take_total(s, double(s.total) - double(x));
         calc_tape_entry(s, " - ");
         calc_clear_entry(s);
         break;
     case '*':
-        s.previous = s.total;
-        s.total = float(double(s.total) * double(x));
-        calc_limit(s, s.previous, 1);
-        calc_show_total(s);
+        calc_take_total(s, double(s.total) * double(x));
         calc_tape_entry(s, " * ");
         calc_tape_result(s, "   ==========\n", calc_result, "   subtotal", "\n\n");
         calc_clear_entry(s);
@@ -191,9 +191,8 @@ void calc_operate(CalcState& s) {
         char previous_result[CALC_RESULT_SIZE];
         std::memcpy(previous_result, calc_result, sizeof previous_result);
         calc_tape_result(s, "   ==========\n", previous_result, "   subtotal", "\n");
-        s.total = x > 0 ? float(double(s.total) / double(x)) : 0.0f;
-        calc_limit(s, before, 0);
-        calc_show_total(s);
+        // Dividing by zero is refused like a total beyond the limit.
+        calc_take_total(s, x != 0 ? double(s.total) / double(x) : HUGE_VAL);
         calc_tape_entry(s, " / ");
         calc_tape_result(s, "   ==========\n", calc_result, "   subtotal", "\n\n");
         calc_clear_entry(s);
@@ -201,14 +200,13 @@ void calc_operate(CalcState& s) {
     }
     case 't':
     case 'T':
-        calc_show_total(s);
+        calc_take_total(s, s.total);
         calc_tape_result(s, "   __________\n", calc_result, "   TOTAL", "\n\n\n");
         calc_clear_entry(s);
         break;
     case 'c':
     case 'C':
-        s.total = 0;
-        calc_show_total(s);
+        calc_take_total(s, 0);
         calc_tape_result(s, "   **********\n", calc_result, "   CLEAR", "\n\n");
         calc_clear_entry(s);
         break;
@@ -275,13 +273,16 @@ void calc_open_tape(CalcState& s) {
     win_close(sh);
     win_close(h);
     win_box(&BOX_TAPE_PRINTER);
-    if (lpt_ready()) {
-        lpt_center_underlined(heading);
-        lpt_center_line(subheading);
-        lpt_send_text("\n\n\n");
-        lpt_send_text(lpt_underlined_field(list_name, int16_t(std::strlen(list_name) + 1)));
-        lpt_send_text("\n");
+    // A printer that is not ready: its box has told the user, and the tape is off.
+    if (!lpt_ready()) {
+        s.tape = 0;
+        return;
     }
+    lpt_center_underlined(heading);
+    lpt_center_line(subheading);
+    lpt_send_text("\n\n\n");
+    lpt_send_text(lpt_underlined_field(list_name, int16_t(std::strlen(list_name) + 1)));
+    lpt_send_text("\n");
 }
 
 }  // namespace

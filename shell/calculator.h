@@ -7,7 +7,11 @@ enum { CALC_RESULT_SIZE = 12 };
 
 void calc_run();
 
-// The 4-decimal format of the entry and the total (the main program's "%5.4f" in 10 characters;
-// the schedules program sets its own before the first run).
+// The 4-decimal format of the entry and the total, and the totals that it shows (the main
+// program's "%5.4f" in 10 characters; the schedules program sets its own before the first run).
 #include <cstddef>
-extern void (*calc_format_rate)(float x, char* out, size_t size);
+struct CalcRateFormat {
+    void (*format)(float x, char* out, size_t size);
+    double upper, lower;
+};
+extern CalcRateFormat calc_rate_format;

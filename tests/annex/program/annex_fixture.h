@@ -30,7 +30,7 @@ inline void annex_reset() {
   std::memset(sch_file_name, 0, sizeof sch_file_name);
   std::memset(sch_empty_text, 0, sizeof sch_empty_text);
   std::memset(calc_result, 0, CALC_RESULT_SIZE);
-  calc_format_rate = sch_format_rate7;
+  calc_rate_format = SCH_CALC_RATE;
 }
 
 struct AnnexTest : ::testing::Test {

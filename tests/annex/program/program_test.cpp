@@ -345,11 +345,17 @@ TEST_F(ProgramTest, FailedWritesKeepBothOldFiles) {
 
 // The calculator of the schedules program shows four decimals in seven characters.
 TEST_F(ProgramTest, CalculatorUsesTheSevenCharacterRate) {
-  calc_format_rate = nullptr;
+  calc_rate_format = {};
   write_exchange(exchange("97"));
   run_main("{Alt+C}n{Enter}{F4}1.5{Enter}{Enter}");
-  EXPECT_EQ(calc_format_rate, sch_format_rate7);
+  EXPECT_EQ(calc_rate_format.format, sch_format_rate7);
   EXPECT_STREQ(calc_result, " 1.5000");
+  // A total beyond 99.9999 is refused: calc_result never holds "00.0000".
+  annex_reset();
+  write_exchange(exchange("97"));
+  run_main("{Alt+C}n{Enter}{F4}60{Enter}{Enter}60{Enter}{Enter}");
+  EXPECT_STREQ(calc_result, "60.0000");
+  EXPECT_EQ(pc_test_bells(), 1);
 }
 
 namespace {

@@ -59,22 +59,32 @@ TEST_F(Popups, CalculatorSteps) {
         int bells;
     } cases[] = {
         {"20{Enter}{Enter}5{Enter}/{Enter}", "      4.00", 0},
-        {"20{Enter}{Enter}0{Enter}/{Enter}", "      0.00", 0},
-        {"20{Enter}{Enter}-3{Enter}/{Enter}", "      0.00", 0},
+        // A negative divisor divides; dividing by zero rings the bell and keeps the total.
+        {"20{Enter}{Enter}-4{Enter}/{Enter}", "     -5.00", 0},
+        {"20{Enter}{Enter}-3{Enter}/{Enter}", "     -6.67", 0},
+        {"20{Enter}{Enter}0{Enter}/{Enter}", "     20.00", 1},
         {"20{Enter}{Enter}3{Enter}*{Enter}", "     60.00", 0},
         {"20{Enter}{Enter}30{Enter}-{Enter}", "    -10.00", 0},
         {"20{Enter}{Enter}{Enter}c{Enter}", "      0.00", 0},
         {"20{Enter}{Enter}{Enter}t{Enter}", "     20.00", 0},
         // Beyond the limit the bell rings and the total stays.
         {"9999999{Enter}{Enter}1{Enter}{Enter}", "9999999.00", 1},
-        // A total whose text would not fit 10 characters is refused the same way.
+        // A total whose text would not fit 10 characters is refused the same way, after any
+        // operator.
         {"999999{Enter}-{Enter}1000{Enter}-{Enter}", "-999999.00", 1},
+        {"9999999{Enter}{Enter}-1{Enter}-{Enter}", "9999999.00", 1},
+        {"5000000{Enter}{Enter}0.5{Enter}/{Enter}", "5000000.00", 1},
+        {"999999{Enter}-{Enter}0.5{Enter}/{Enter}", "-999999.00", 1},
+        {"{F4}99999{Enter}{Enter}-1{Enter}-{Enter}", "99999.0000", 1},
+        // A total the new precision cannot show: the bell, the row and calc_result as they were.
+        {"5000000{Enter}{Enter}{F4}{Enter}t{Enter}", "5000000.00", 1},
     };
     for (const Case& c : cases) {
         SetUp();
         tst_keys(std::string("n{Enter}") + c.keys);
         EXPECT_TRUE(tst_run(calc_run));
         EXPECT_EQ(total_row(), c.total) << c.keys << "\n" << tst_dump();
+        EXPECT_EQ(std::string(calc_result), c.total) << c.keys;
         EXPECT_EQ(pc_test_bells(), c.bells) << c.keys;
     }
 }
@@ -141,6 +151,22 @@ TEST_F(Popups, CalculatorTapeLinesOfEveryOperator) {
         "\f";
     EXPECT_EQ(tst_spool(), heading + steps + "\n\f");
     EXPECT_EQ(std::string(calc_result), "      0.00");
+}
+
+// A printer that is not ready when the tape starts: its box tells the user, and the tape is off.
+TEST_F(Popups, CalculatorTapeIsOffWhenThePrinterIsNotReady) {
+    TstScratch scratch;
+    pc_test_force_printer_status(PC_LPT_IO_ERROR);
+    tst_keys("y{Enter}" "H{Enter}" "S{Enter}" "L{Enter}" "x");
+    EXPECT_TRUE(tst_run(calc_run));
+    EXPECT_TRUE(tst_has("Printer not responding. Press any key,")) << tst_dump();
+    SetUp();
+    pc_test_force_printer_status(PC_LPT_IO_ERROR);
+    tst_keys("y{Enter}" "H{Enter}" "S{Enter}" "L{Enter}" "x" "x" "100{Enter}{Enter}" "{Esc}");
+    EXPECT_FALSE(tst_run(calc_run)) << tst_dump();
+    pc_test_force_printer_status(-1);
+    EXPECT_EQ(tst_spool(), "");
+    EXPECT_EQ(std::string(calc_result), "    100.00");
 }
 
 TEST_F(Popups, CalculatorFeedsAPageWithoutTheTapeAndKeepsTheOperator) {
@@ -247,10 +273,40 @@ TEST_F(Popups, ActiveFormsListsAndDropsTheNamedSchedule) {
     EXPECT_EQ(tst_text_at(67, 15, 5), "sch d");   // the entry right behind the last line
     EXPECT_EQ(pc_test_bells(), 1);
     SetUp();
-    tst_keys("sch d{Esc}");
+    tst_keys("sch d{Enter}");
     EXPECT_FALSE(tst_run(menu_active_forms));
     EXPECT_FALSE(util_file_exists("schd.x"));
     EXPECT_EQ(std::string(form_return.sch_d_flag), "0");
+    form_active_2441 = 0;
+}
+
+// Esc cancels: nothing is deleted and the return is not recomputed. Enter and the other ending
+// keys delete the form named.
+TEST_F(Popups, ActiveFormsEscCancels) {
+    TstScratch scratch;
+    struct Case {
+        const char* keys;
+        int deleted;
+    } cases[] = {
+        {"2441{Esc}", 0}, {"sch d{Esc}", 0}, {"{Esc}", 0},
+        {"2441{Enter}", 1}, {"2441{Up}", 1}, {"2441{PgDn}", 1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        tst_write_file("schd.x", std::string(SCH_PART_D_SIZE, '\0'));
+        form_active_2441 = 1;
+        form_set_text(form_return.sch_d_flag, "1");
+        form_set_text(form_return.f1040_l7, "1000");   // a recompute would give the AGI
+        form_clear_slot(form_return.agi);
+        tst_keys(c.keys);
+        EXPECT_FALSE(tst_run(menu_active_forms)) << c.keys;
+        int kept = form_active_2441 == 1 && util_file_exists("schd.x");
+        EXPECT_EQ(kept, !c.deleted) << c.keys;
+        if (!c.deleted) {
+            EXPECT_EQ(std::string(form_return.sch_d_flag), "1") << c.keys;
+            EXPECT_TRUE(form_slot_blank(form_return.agi)) << c.keys;
+        }
+    }
     form_active_2441 = 0;
 }
 
@@ -266,6 +322,15 @@ TEST_F(Popups, ActiveFormsComparesWholeNamesWithoutCase) {
     // Nothing in use and nothing typed: nothing deleted.
     tst_keys("{Enter}");
     EXPECT_FALSE(tst_run(menu_active_forms));
+    // Only a name the box lists acts: Form 2441 and Schedule E not in use are left alone.
+    form_set_text(form_return.sch_e_flag, "1");
+    form_set_text(form_return.sch_e_net_income, "400");
+    const char* unlisted[] = {"2441{Enter}", "sch e{Enter}"};
+    for (const char* keys : unlisted) {
+        tst_keys(keys);
+        EXPECT_FALSE(tst_run(menu_active_forms)) << keys;
+    }
+    EXPECT_EQ(std::string(form_return.sch_e_flag), "1");
 }
 
 }  // namespace
@@ -276,11 +341,18 @@ namespace {
 void format_rate7(float x, char* out, size_t size) { std::snprintf(out, size, "%7.4f", double(x)); }
 
 TEST_F(Popups, CalculatorShorterFormatLeavesNoStaleDigits) {
-    calc_format_rate = format_rate7;
+    const CalcRateFormat main_format = calc_rate_format;
+    calc_rate_format = {format_rate7, 99.9999, -9.9999};
     tst_keys("n{Enter}" "12.5{Enter}{Enter}" "{F4}1.5{Enter}{Enter}");
     EXPECT_TRUE(tst_run(calc_run));
-    calc_format_rate = util_format_rate10;
     EXPECT_EQ(total_row(), "14.0000   ") << tst_dump();
+    // Its own limits: a total beyond 99.9999 is refused.
+    SetUp();
+    tst_keys("n{Enter}" "{F4}60{Enter}{Enter}" "60{Enter}{Enter}");
+    EXPECT_TRUE(tst_run(calc_run));
+    calc_rate_format = main_format;
+    EXPECT_EQ(total_row(), "60.0000   ") << tst_dump();
+    EXPECT_EQ(pc_test_bells(), 1);
 }
 
 }  // namespace
