@@ -97,8 +97,8 @@ void help_show() {
     win_state.hot_letters = 0;
     long page = long(help_request.first_page) - 1;
 
-    // The file is opened for reading and writing: a read-only help file counts as missing.
-    FILE* f = pc_fopen(help_request.file_name, "r+b");
+    // Read only: a help file that cannot be written (read-only file or folder) is shown.
+    FILE* f = pc_fopen(help_request.file_name, "rb");
     HelpFileHeader header{};
     long size = f ? pc_file_size(help_request.file_name) : -1;
     uint8_t head[HELP_HEADER_SIZE];

@@ -1,5 +1,7 @@
 // The IRA deduction worksheet: compensation, the largest deductible contributions for you, your
 // spouse and a spousal IRA, with the phase-out for those covered by a retirement plan at work.
+#include <cmath>
+
 #include "taxcalc/tax_internal.h"
 
 namespace {
@@ -76,8 +78,10 @@ void tax_compute_ira() {
         } else {
             float room = threshold - w.modified_agi;
             if (room > 10000) room = 10000;
-            int32_t limit = util_round_dollars(static_cast<float>((room / 10000.0) * 2000.0));
-            if (limit % 10 != 0) limit = limit + 10 - limit % 10;
+            // 20% of the room, raised to the next multiple of $10 (the room is whole dollars,
+            // so the figure has at most one decimal and an exact multiple stays as it is).
+            const double fifth = (double(room) * 2000.0) / 10000.0;
+            int32_t limit = static_cast<int32_t>(std::ceil(fifth / 10.0)) * 10;
             if (limit < 200) limit = 200;
             const float lim = static_cast<float>(limit);
             w.yours = earned < lim ? earned : lim;

@@ -360,7 +360,12 @@ TEST_F(IraWorksheet, PhaseOutLimits) {
     } cases[] = {
         {"filing_single", "28000", "", 35000, 28000, 1400},
         {"filing_single", "34990", "", 35000, 34990, 200},     // limit 2, raised to 10, then 200
-        {"filing_single", "27223", "", 35000, 27223, 1560},    // 1,555.4 rounds to 1,555, raised to 1,560
+        {"filing_single", "27223", "", 35000, 27223, 1560},    // 1,555.40 raised to 1,560
+        // The 20% figure itself is raised to the next $10: a fraction is not rounded away.
+        {"filing_single", "27249", "", 35000, 27249, 1560},    // room 7,751: 1,550.20 gives 1,560
+        {"filing_single", "27248", "", 35000, 27248, 1560},    // 1,550.40
+        {"filing_single", "27250", "", 35000, 27250, 1550},    // exactly 1,550
+        {"filing_single", "27200", "", 35000, 27200, 1560},    // 1,560 exactly stays
         {"filing_separate", "10000", "", 10000, 10000, 0},
         {"filing_joint", "40000", "", 50000, 40000, 2000},
         {"filing_head", "29000", "1000", 35000, 30000, 1000},   // the deduction taken is added back
