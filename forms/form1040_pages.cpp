@@ -39,7 +39,7 @@ const FieldDef form_1040_page0[] = {
 const FieldDef form_1040_page1[] = {
     /* [0] */ {1, 1, "EXEMPTIONS", form_empty_text, 0, FD_B},
     /* [1] */ {1, 2, "6a [", form_return.f1040_l6a, 1, FD_O},
-    /* [2] */ {8, 2, "] Yourself (dependent check box line 27b)", form_empty_text, 0, FD_O},
+    /* [2] */ {8, 2, "] Yourself (dependent check box line 33b)", form_empty_text, 0, FD_O},
     /* [3] */ {2, 4, "b [", form_return.f1040_l6b, 1, FD_O},
     /* [4] */ {8, 4, "] Spouse", form_empty_text, 0, FD_O},
     /* [5] */ {2, 6, "c DEPENDENTS", form_empty_text, 0, FD_B},

@@ -13,7 +13,7 @@ const FieldDef form_sch_eic_page0[] = {
     {1, 7, " * Your filing can be any status EXCEPT married filing a separate return,AND", form_empty_text, 0, FD_O},  // [7]
     {1, 8, " * You MUST have at least one qualifying child (see below), AND", form_empty_text, 0, FD_O},  // [8]
     {1, 9, " * You cannot be a qualifying child yourself", form_empty_text, 0, FD_O},  // [9]
-    {1, 11, "A QUALIFYING CHILD is a child who meets meets ALL the following:", form_empty_text, 0, FD_O},  // [10]
+    {1, 11, "A QUALIFYING CHILD is a child who meets ALL the following:", form_empty_text, 0, FD_O},  // [10]
     {1, 12, " * is your son,daughter,adopted child,grandchild,stepchild, or foster child", form_empty_text, 0, FD_O},  // [11]
     {1, 13, " * was (at end of 1992): under age 19 OR under age 24 and a full-time student", form_empty_text, 0, FD_O},  // [12]
     {1, 14, "   OR any age and totally disabled", form_empty_text, 0, FD_O},  // [13]

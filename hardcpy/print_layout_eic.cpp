@@ -20,7 +20,7 @@ static const PrintItem PRINT_LAYOUT_EIC_ITEMS[] = {
     T(" * You MUST have at least one qualifying child (see below), AND"), LF,
     T(" * You cannot be a qualifying child yourself"), LF,
     T("----------------------------------------------------------------------------"), LF,
-    T("A QUALIFYING CHILD is a child who meets meets ALL the following:"), LF,
+    T("A QUALIFYING CHILD is a child who meets ALL the following:"), LF,
     T(" * is your son,daughter,adopted child,grandchild,stepchild, or foster child"), LF,
     T(" * was (at end of 1992): under age 19 OR under age 24 and a full-time student"), LF,
     T("   OR any age and permanently  and totally disabled"), LF,

@@ -217,6 +217,7 @@ TEST(PrintRun, MendedLines) {
     EXPECT_NE(find_line(r.lines, "page 63 of 1040A booklet or pEIC-2 of 1040 booklet)...... 4.{      2222}|"), -1);
     EXPECT_EQ(count_lines(r.lines, "{      1111}"), 0);
     EXPECT_NE(find_line(r.lines, "  lines 1c and 9c, column(d), attach a statement"), -1);
+    EXPECT_NE(find_line(r.lines, "A QUALIFYING CHILD is a child who meets ALL the following:"), -1);
     EXPECT_NE(find_line(r.lines, "Section B - Short-Term Capital Loss Carryover to 1993---"), -1);
     EXPECT_NE(find_line(r.lines, "  52  Total (add lines 49 through 51)....................... 52. {"), -1);
 }

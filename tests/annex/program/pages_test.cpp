@@ -100,6 +100,26 @@ TEST_F(PagesTest, RefusedPercentageBringsTheCursorBack) {
   EXPECT_TRUE(cursor_on(record_of(sch_page_d9, sch_d_data.sd_l49)));
 }
 
+// The captions of Schedule D name the lines of the 1992 form, as its print does.
+TEST_F(PagesTest, ScheduleDCaptionsNameThe1992Lines) {
+  struct Case {
+    int pages_on;   // PgDn from page D1
+    int row;
+    const char* text;
+  } cases[] = {
+      {0, 18, "        the total of lines 1c and 9c, column(d), attach a statement"},
+      {3, 20, "  9b Amounts from Sch D-1 ln 9b"},
+      {3, 22, "  9c Total col(d),9a & 9b"},
+      {5, 3, "   20 If line 19 is loss, enter smaller of:"},
+      {5, 7, "  Use this part to figure your tax only if both lines 18 & 19 are gains and:"},
+  };
+  for (const Case& c : cases) {
+    annex_reset();
+    run_session(REQUEST_SCH_D, "{PgDn*" + std::to_string(c.pages_on) + "}");
+    EXPECT_EQ(tst_text_at(1, c.row, static_cast<int>(std::strlen(c.text))), c.text) << tst_dump();
+  }
+}
+
 TEST_F(PagesTest, DateSoldWithOneSeparatorGivesTheDateBox) {
   run_session(REQUEST_SCH_D, "{PgDn}{Enter}{Enter}12/31{Enter}");
   EXPECT_EQ(tst_text_at(31, 5, 34), "Invalid date: number-number-number");

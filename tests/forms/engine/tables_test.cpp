@@ -141,6 +141,8 @@ TEST(Form1040Tables, SpotChecksOfLabelsPositionsAndSlots) {
   EXPECT_EQ(wages.col, 1);
   EXPECT_EQ(wages.row, 3);
   EXPECT_STREQ(form_1040_page0[24].label, "] Head of household: name of child if not dependent  ");
+  // The 1992 form's line number, as the transfer copy prints it.
+  EXPECT_STREQ(form_1040_page1[2].label, "] Yourself (dependent check box line 33b)");
   EXPECT_EQ(form_1040_page0[24].value, form_return.f1040_head_child_name);
   EXPECT_EQ(form_1040_page0[24].width, 19);
   EXPECT_STREQ(form_1040_page6[11].label, "  YOU HAVE A REFUND DUE YOU FOR............");

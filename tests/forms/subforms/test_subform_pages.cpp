@@ -189,6 +189,8 @@ TEST(SubformPages, RecordsTheOtherRoutinesRelyOn) {
   EXPECT_EQ(form_sch_a_page2[14].label_bg, 3);
   EXPECT_EQ(form_sch_b_page0[6].width, 38);
   EXPECT_EQ(sizeof form_return.sb_l1_payer1_name, 51u);
+  // Schedule EIC names the qualifying child's tests once.
+  EXPECT_STREQ(form_sch_eic_page0[10].label, "A QUALIFYING CHILD is a child who meets ALL the following:");
   // The foreign account questions name the 1992 tax year.
   EXPECT_STREQ(form_sch_b_page2[1].label, "During 1992, did you have an interest in or a signature");
   EXPECT_STREQ(form_sch_b_page2[10].label, "trust that existed during 1992, whether or not you have");
