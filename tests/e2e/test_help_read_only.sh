@@ -16,11 +16,9 @@ fi
 # line_help: the line help of line 7 on page 2, then closed again.
 line_help() {
   e2e_wait "For year Jan1-Dec31, 1992"
-  e2e_keys NPage NPage
-  e2e_wait "INCOME"
-  e2e_keys M-h
-  e2e_wait "1040 Lines Help      <ESC> to Exit"
-  e2e_expect_screen "LINE 7  WAGES, SALARIES, TIPS, ETC."
+  e2e_keys NPage NPage M-h
+  e2e_wait "LINE 7  WAGES, SALARIES, TIPS, ETC."
+  e2e_expect_screen "1040 Lines Help      <ESC> to Exit"
   e2e_keys Escape
   e2e_wait_gone "1040 Lines Help"
   e2e_keys Escape
