@@ -40,11 +40,10 @@ for f in "${working[@]}"; do [ -e "$f" ] && e2e_fail "left behind: $f"; done
 e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
 
 # After a normal end a new one starts; after kill -9 as well.
-e2e_start ./taxdesk
+e2e_start_shell "sh -c 'echo \$\$ > killed.pid; exec ./taxdesk'"
 e2e_wait "FILE: NEW.X92"
-shell_pid=$(e2e_tmux display-message -p -t "$E2E_TARGET" '#{pane_pid}')
-pid=$(pgrep -P "$shell_pid" -x taxdesk) || e2e_fail "no taxdesk process found"
-kill -9 "$pid"
+kill -9 "$(cat killed.pid)"
+rm -f killed.pid
 e2e_wait_exit
 e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
 e2e_start ./taxdesk
