@@ -1,9 +1,11 @@
 // The main program's own costs: start to the first Form 1040 page, saving and loading a return
-// with every part present, and the hand-off around a child that does nothing.
+// with every part present, the load dialog's list of 2,000 returns, and the hand-off around a
+// child that does nothing.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include "forms/records/records.h"
 #include "platform/pc.h"
 #include "screen/screen.h"
+#include "shell/dialogs.h"
 #include "shell/handoff.h"
 #include "shell/return_file.h"
 #include "shell/shell.h"
@@ -79,6 +82,28 @@ void BM_LoadFullReturn(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadFullReturn)->Unit(benchmark::kMillisecond);
+
+// The load dialog in a folder of 2,000 returns, until its list waits for the first key (Esc then
+// leaves it). The list must be there within 50 ms.
+void BM_LoadDialogListOf2000Returns(benchmark::State& state) {
+  Scratch scratch("pick");
+  for (int i = 0; i < 2000; i++) fixture_write_file("R" + std::to_string(i) + ".X92", {'x'});
+  tst_reset();
+  win_video_init();
+  win_init_base();
+  win_load_rect();
+  double worst = 0;
+  for (auto _ : state) {
+    pc_test_queue_text("\x1b");
+    auto start = std::chrono::steady_clock::now();
+    menu_load_return();
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (ms > worst) worst = ms;
+  }
+  state.counters["worst_ms"] = worst;
+  if (worst > 50) state.SkipWithError("the list of 2,000 returns took more than 50 ms");
+}
+BENCHMARK(BM_LoadDialogListOf2000Returns)->Unit(benchmark::kMillisecond);
 
 // A schedules run whose child cannot be found: everything of the hand-off but the child.
 void BM_HandOffWithoutChild(benchmark::State& state) {

@@ -14,6 +14,12 @@ void pc_init(int with_screen);
 void pc_refresh();
 // End the program with a status, terminal restored when this program owns it.
 [[noreturn]] void pc_exit(int status);
+// Takes the lock of the current folder for this system: an advisory lock on the lock file
+// "taxdesk.lock" (no 8.3 name, so no program of the system can open, list or delete it), held
+// until the process ends however it ends. Called by the main program before anything else; the
+// child programs run under it. 1 when taken, or when the folder can hold no lock file (read-only);
+// 0 when another program holds it, after one line on standard error naming the folder.
+int pc_lock_folder();
 
 // ---- Video (interrupt 10h and video memory) ------------------------------------------------
 enum { PC_COLS = 80, PC_ROWS = 25, PC_VIDEO_BYTES = PC_COLS * PC_ROWS * 2 };
@@ -67,11 +73,14 @@ int pc_fflush_durable(FILE* f);
 
 // Find first / find next (functions 4Eh, 4Fh): regular files with valid 8.3 names matching the DOS
 // wildcard pattern without regard to case, in sorted order. The found name is as on the disk.
+// Find first takes one sorted snapshot of the matches; find next walks it (a find next on an
+// older search takes a new snapshot and goes on after the name it found).
 struct PcFindData {
   char name[13];
   uint32_t size;
   int index;          // position in the sorted match list
   char pattern[13];
+  uint32_t search;    // the snapshot walked
 };
 int pc_dos_find_first(const char* pattern, int attributes, PcFindData* found);  // 0 found, 18 none
 int pc_dos_find_next(PcFindData* found);                                        // 0 found, 18 none

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
@@ -256,37 +257,41 @@ static std::string upper(const std::string& s) {
 }
 
 struct Found {
+  std::string key;    // the name in upper case, the sort key
   std::string name;
   uint32_t size;
 };
 
-static std::vector<Found> collect(const char* pattern) {
-  std::vector<Found> list;
+// The one snapshot of the last find first.
+static std::vector<Found> snapshot;
+static uint32_t snapshot_search = 0;
+
+static void collect(const char* pattern) {
+  snapshot.clear();
+  snapshot_search++;
   char p[11];
   fcb_form(pattern, p);
   DIR* d = opendir(".");
-  if (!d) return list;
+  if (!d) return;
   while (struct dirent* e = readdir(d)) {
     if (!pc_valid_dos_name(e->d_name) || !matches(p, e->d_name)) continue;
     struct stat st;
     if (stat(e->d_name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
     uint32_t size = st.st_size > 0xFFFFFFFFLL ? 0xFFFFFFFFu : static_cast<uint32_t>(st.st_size);
-    list.push_back({e->d_name, size});
+    snapshot.push_back({upper(e->d_name), e->d_name, size});
   }
   closedir(d);
-  std::sort(list.begin(), list.end(), [](const Found& a, const Found& b) {
-    std::string ua = upper(a.name), ub = upper(b.name);
-    return ua != ub ? ua < ub : a.name < b.name;
+  std::sort(snapshot.begin(), snapshot.end(), [](const Found& a, const Found& b) {
+    return a.key != b.key ? a.key < b.key : a.name < b.name;
   });
-  return list;
 }
 
 static int find_at(PcFindData* found, int index) {
-  std::vector<Found> list = collect(found->pattern);
-  if (index < 0 || index >= static_cast<int>(list.size())) return 18;
-  std::snprintf(found->name, sizeof found->name, "%s", list[index].name.c_str());
-  found->size = list[index].size;
+  if (index < 0 || index >= static_cast<int>(snapshot.size())) return 18;
+  std::snprintf(found->name, sizeof found->name, "%s", snapshot[index].name.c_str());
+  found->size = snapshot[index].size;
   found->index = index;
+  found->search = snapshot_search;
   return 0;
 }
 
@@ -295,11 +300,24 @@ int pc_dos_find_first(const char* pattern, int, PcFindData* found) {
   if (!valid_83(pattern, 1)) return 3;
   std::snprintf(found->pattern, sizeof found->pattern, "%s", pattern);
   found->index = -1;
+  collect(pattern);
   return find_at(found, 0);
 }
 
 int pc_dos_find_next(PcFindData* found) {
   if (!found || !valid_83(found->pattern, 1)) return 18;
+  if (found->search != snapshot_search) {
+    // another search ran since: a fresh snapshot, walked on after the name found last
+    char last[13];
+    std::snprintf(last, sizeof last, "%s", found->index >= 0 ? found->name : "");
+    collect(found->pattern);
+    std::string key = upper(last);
+    int next = 0;
+    while (last[0] && next < static_cast<int>(snapshot.size()) &&
+           (snapshot[next].key < key || (snapshot[next].key == key && snapshot[next].name <= last)))
+      next++;
+    return find_at(found, next);
+  }
   return find_at(found, found->index + 1);
 }
 
@@ -331,6 +349,24 @@ int pc_dos_disk_free(uint16_t* sectors_per_cluster, uint16_t* clusters, uint16_t
   if (clusters) *clusters = static_cast<uint16_t>(count);
   if (bytes_per_sector) *bytes_per_sector = 512;
   return rc;
+}
+
+// ---- The folder lock ------------------------------------------------------------------------
+int pc_lock_folder() {
+  static const char LOCK_FILE[] = "taxdesk.lock";
+  int fd = open(LOCK_FILE, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+    fd = open(LOCK_FILE, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);   // a read-only folder
+  if (fd < 0) return 1;   // no lock file can be had: nothing can be written here either
+  int rc;
+  while ((rc = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (rc == 0 || errno != EWOULDBLOCK) return 1;   // held until the process ends
+  close(fd);
+  char folder[4096];
+  if (!getcwd(folder, sizeof folder)) std::snprintf(folder, sizeof folder, ".");
+  std::fprintf(stderr, "The folder %s is in use by another taxdesk.\n", folder);
+  return 0;
 }
 
 // ---- Program execution -----------------------------------------------------------------------

@@ -15,9 +15,16 @@ static int open_spool() {
   if (spool_fd >= 0) return 1;
   char real[13];
   pc_resolve_name("lpt1.prn", real);
-  spool_fd = open(real, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (spool_fd < 0) spool_error = errno ? errno : EIO;
-  return spool_fd >= 0;
+  // Never waits at the open: a FIFO without a reader, or a device that is not there, is a printer
+  // that is not ready. A symlink is followed (it may point at a printer device).
+  spool_fd = open(real, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (spool_fd < 0) {
+    spool_error = errno ? errno : EIO;
+    return 0;
+  }
+  int flags = fcntl(spool_fd, F_GETFL);
+  if (flags >= 0) fcntl(spool_fd, F_SETFL, flags & ~O_NONBLOCK);
+  return 1;
 }
 
 // Safe in a signal handler: write only.

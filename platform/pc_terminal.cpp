@@ -246,6 +246,8 @@ static void take_terminal(PcAdapter* a) {
 void pc_init(int with_screen) {
   if (pc_test_mode || initialised) return;
   initialised = 1;
+  // A write beyond the file-size limit fails with EFBIG like any other failed write.
+  install(SIGXFSZ, SIG_IGN);
   int colour = terminal_has_colour();
   PcAdapter* a = attach_inherited();
   if (!a) a = create_segment(colour ? 3 : 7, colour);

@@ -62,8 +62,8 @@ int16_t util_write_replacing(const char* name, const void* data, size_t size) {
   }
   const char ext[] = ".$$$";
   for (int i = 0; ext[i]; i++) temp[n + i] = ext[i];
-  pc_dos_delete(temp);
-  FILE* f = pc_fopen(temp, "wb");
+  // Created exclusively, never opened over another writer's: a leftover goes at the next start.
+  FILE* f = pc_fopen(temp, "wbx");
   if (!f) return -1;
   int ok = pc_fwrite(data, size, f) == size;
   ok = (pc_fflush_durable(f) == 0) && ok;

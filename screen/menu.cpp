@@ -254,37 +254,40 @@ int16_t win_pick_list(const char* const* list) {
 
 // ---- File picker ---------------------------------------------------------------------------
 namespace {
-void free_list(char** list, int n) {
-  for (int i = 0; i < n; ++i) win_free(list[i]);
-  win_free(list);
-}
+// The picker's name list, freed on every way out of the picker.
+struct PickNames {
+  char** list = nullptr;
+  int count = 0;
+  ~PickNames() {
+    if (list == nullptr) return;
+    for (int i = 0; i < count; ++i) win_free(list[i]);
+    win_free(list);
+  }
+};
 }  // namespace
 
 int16_t win_pick_file(const char* pattern, char* chosen) {
   int count = util_count_files(pattern);
+  PickNames names;
   char** list = static_cast<char**>(win_alloc(sizeof(char*) * size_t(count + 1)));
   if (list == nullptr) return 1;
   for (int i = 0; i <= count; ++i) list[i] = nullptr;
-  int found = 0;
+  names.list = list;
   PcFindData data;
-  for (int more = pc_dos_find_first(pattern, 0, &data) == 0; more && found < count;
+  for (int more = pc_dos_find_first(pattern, 0, &data) == 0; more && names.count < count;
        more = pc_dos_find_next(&data) == 0) {
     if (std::strlen(data.name) > WIN_PICK_NAME_SIZE - 1) continue;   // does not fit an entry
     char* entry = static_cast<char*>(win_alloc(WIN_PICK_NAME_SIZE));
-    if (entry == nullptr) {
-      free_list(list, found);
-      return 1;
-    }
+    if (entry == nullptr) return 1;
     std::snprintf(entry, WIN_PICK_NAME_SIZE, "%-12s", data.name);
-    list[found++] = entry;
+    list[names.count++] = entry;
   }
-  if (found > 0) {
+  if (names.count > 0) {
     int16_t index = win_pick_list(list);
     if (index >= 0)
       std::snprintf(chosen, WIN_PICK_NAME_SIZE, "%s", list[index]);
     else
       chosen[0] = 0;
   }
-  free_list(list, found);
   return 0;
 }

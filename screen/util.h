@@ -87,10 +87,10 @@ int16_t util_file_exists(const char* name);   // 1 when a regular file opens for
 int16_t util_current_drive();                 // 0 = A
 uint32_t util_disk_free();                    // free bytes of the current drive
 // Writes a whole file without ever losing the old one: the bytes go to a temporary file beside it
-// (the base name with ".$$$"), every write and the close are checked, the file is flushed to disk
-// and then takes the old file's place in one step. 1 written; 0 a write, the flush or the
-// replacing failed (the old file is as it was, no temporary file is left); -1 the file cannot be
-// created (a bad name or a folder that refuses it).
+// (the base name with ".$$$", created exclusively), every write and the close are checked, the file
+// is flushed to disk and then takes the old file's place in one step. 1 written; 0 a write, the
+// flush or the replacing failed (the old file is as it was, no temporary file is left); -1 the file
+// cannot be created (a bad name, a folder that refuses it, or a temporary file already there).
 int16_t util_write_replacing(const char* name, const void* data, size_t size);
 
 // ---- Printer (BIOS printer 0) --------------------------------------------------------------

@@ -2,7 +2,8 @@
 # Installs the Debian packages that the build and the tests need, when any is missing.
 set -euo pipefail
 need=()
-for p in cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev tmux; do
+# clang-14 and libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) build the fuzz targets.
+for p in cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev tmux clang-14 libclang-rt-14-dev; do
   dpkg -s "$p" >/dev/null 2>&1 || need+=("$p")
 done
 [ ${#need[@]} -eq 0 ] && exit 0

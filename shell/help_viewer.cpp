@@ -77,6 +77,16 @@ void help_draw_page(const uint8_t* page, int16_t width, int16_t height) {
     }
 }
 
+// The open help file and the page buffer of a display, let go on every way out of it.
+struct HelpHold {
+    FILE* file = nullptr;
+    uint8_t* page = nullptr;
+    ~HelpHold() {
+        if (file) pc_fclose(file);
+        std::free(page);
+    }
+};
+
 }  // namespace
 
 void help_set_defaults() {
@@ -98,7 +108,9 @@ void help_show() {
     long page = long(help_request.first_page) - 1;
 
     // Read only: a help file that cannot be written (read-only file or folder) is shown.
-    FILE* f = pc_fopen(help_request.file_name, "rb");
+    HelpHold hold;
+    hold.file = pc_fopen(help_request.file_name, "rb");
+    FILE* f = hold.file;
     HelpFileHeader header{};
     long size = f ? pc_file_size(help_request.file_name) : -1;
     uint8_t head[HELP_HEADER_SIZE];
@@ -112,9 +124,11 @@ void help_show() {
     long page_bytes = usable ? long(header.page_width) * header.page_height : 0;
     long pages = usable ? (size - HELP_HEADER_SIZE) / page_bytes : 0;
     // A file without one whole page, or with an unusable header, is shown as not found.
-    uint8_t* buffer = pages > 0 ? static_cast<uint8_t*>(std::malloc(size_t(page_bytes))) : nullptr;
+    hold.page = pages > 0 ? static_cast<uint8_t*>(std::malloc(size_t(page_bytes))) : nullptr;
+    uint8_t* buffer = hold.page;
     if (!buffer) {
         if (f) pc_fclose(f);
+        hold.file = nullptr;
         help_not_found();
     } else {
         if (page > pages - 1) page = pages - 1;
@@ -137,8 +151,6 @@ void help_show() {
             if (page > pages - 1) page = pages - 1;
             if (page < 0) page = 0;
         }
-        pc_fclose(f);
-        std::free(buffer);
         win_close(id);
     }
     win_state.draw_attr = saved_attr;

@@ -18,7 +18,9 @@
 #   e2e_fail "message"           # print the screen and the message, end the test with status 1
 #   e2e_pass                     # end the test with status 0
 # The tmux server is killed and the scratch folder removed when the test ends (E2E_KEEP=1 keeps
-# the folder). Each test has its own tmux server (tmux -L), so tests can run in parallel.
+# the folder). In the sanitizer build ($TAXDESK_SANITIZER_LOGS set) the programs' sanitizer reports
+# go to a folder of the test's own, and any report fails the test. Each test has its own tmux
+# server (tmux -L), so tests can run in parallel.
 # $TAXDESK_TOOLS is the folder of the test tools (pcprobe, ...). E2E_COLS and E2E_ROWS change the
 # terminal size (80 x 25), E2E_TERM its TERM (screen); e2e_tmux runs any tmux command on the
 # test's server, e.g. e2e_tmux display-message -p -t "$E2E_TARGET" '#{alternate_on}'.
@@ -32,8 +34,20 @@ E2E_ESC_PAUSE=${E2E_ESC_PAUSE:-0.15}
 
 e2e_tmux() { env -u TMUX tmux -L "$E2E_SOCK" -f /dev/null "$@"; }
 
+E2E_SANITIZER_DIR=""
+
 e2e_cleanup() {
   e2e_tmux kill-server >/dev/null 2>&1 || true
+  # In the sanitizer build any report of a program fails the test.
+  if [ -n "$E2E_SANITIZER_DIR" ] && [ -n "$(ls -A "$E2E_SANITIZER_DIR" 2>/dev/null)" ]; then
+    echo "FAIL: sanitizer report:" >&2
+    cat "$E2E_SANITIZER_DIR"/* >&2
+    rm -rf -- "$E2E_SANITIZER_DIR"
+    E2E_SANITIZER_DIR=""
+    [ -n "$E2E_DIR" ] && [ "${E2E_KEEP:-0}" != 1 ] && cd / && rm -rf -- "$E2E_DIR"
+    exit 1
+  fi
+  [ -n "$E2E_SANITIZER_DIR" ] && rm -rf -- "$E2E_SANITIZER_DIR"
   [ -n "$E2E_STATUS_FILE" ] && rm -f -- "$E2E_STATUS_FILE" "$E2E_STATUS_FILE.tmp" "$E2E_STATUS_FILE.done"
   if [ -n "$E2E_DIR" ] && [ "${E2E_KEEP:-0}" != 1 ]; then
     cd / && rm -rf -- "$E2E_DIR"
@@ -43,6 +57,12 @@ e2e_cleanup() {
 e2e_setup() {
   E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/taxdesk-e2e.XXXXXX") || { echo "e2e: no scratch folder" >&2; exit 1; }
   trap e2e_cleanup EXIT
+  if [ -n "${TAXDESK_SANITIZER_LOGS:-}" ]; then
+    mkdir -p "$TAXDESK_SANITIZER_LOGS"
+    E2E_SANITIZER_DIR=$(mktemp -d "$TAXDESK_SANITIZER_LOGS/$(basename "$0" .sh).XXXXXX")
+    export ASAN_OPTIONS="log_path=$E2E_SANITIZER_DIR/asan${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+    export UBSAN_OPTIONS="log_path=$E2E_SANITIZER_DIR/ubsan:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+  fi
   if [ -n "${TAXDESK_RUN:-}" ] && [ -d "$TAXDESK_RUN" ]; then
     cp -a "$TAXDESK_RUN"/. "$E2E_DIR"/
   fi

@@ -2,7 +2,8 @@
 # A printer that stops answering after a first print: the second "Print return" shows the
 # not-responding box, writes no prt.tmp and leaves the command menu open; once the printer answers
 # again the next print comes out whole. A printer that fails in the middle of a run (a spool that
-# takes no byte) is reported when the run ends.
+# takes no byte) is reported when the run ends. A spool that is a FIFO without a reader is a printer
+# that is not ready, never a wait.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 e2e_start ./taxdesk
@@ -52,6 +53,15 @@ ln -s /dev/full lpt1.prn
 e2e_keys p
 e2e_wait "Printer not responding. Press any key,"
 e2e_expect_screen "Print return"
+e2e_keys x
+e2e_wait_gone "Printer not responding"
+e2e_expect_screen "Print return"
+
+rm lpt1.prn prt.tmp   # the failed print above left its prt.tmp
+mkfifo lpt1.prn
+e2e_keys p
+e2e_wait "Printer not responding. Press any key,"
+[ ! -e prt.tmp ] || e2e_fail "prt.tmp written for a FIFO without a reader"
 e2e_keys x
 e2e_wait_gone "Printer not responding"
 e2e_expect_screen "Print return"

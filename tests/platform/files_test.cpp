@@ -2,9 +2,13 @@
 // program execution, and the fault hooks. Each test works in its own scratch folder.
 #include <gtest/gtest.h>
 #include <cerrno>
+#include <algorithm>
 #include <string>
 #include <vector>
+#include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include "platform/pc.h"
 #include "tests/support/harness.h"
@@ -148,6 +152,83 @@ TEST_F(Files, FindListsMatchingRegularFilesSorted) {
   EXPECT_EQ(f.size, 5u);
   EXPECT_EQ(pc_dos_find_next(&f), 18);
   EXPECT_NE(pc_dos_find_first("../*.*", 0, &f), 0);
+}
+
+// Find first takes one sorted snapshot; find next walks it, whatever happens in the folder
+// meanwhile (the file picker deletes nothing, but a clean-up deletes what it finds). A find next
+// on a search that another find first replaced goes on after the name it found.
+TEST_F(Files, FindNextWalksTheSnapshotOfFindFirst) {
+  for (const char* n : {"A.X92", "C.X92", "E.X92"}) tst_write_file(n, "x");
+  PcFindData f, other;
+  ASSERT_EQ(pc_dos_find_first("*.x92", 0, &f), 0);
+  EXPECT_STREQ(f.name, "A.X92");
+  tst_write_file("B.X92", "new");
+  ASSERT_EQ(pc_dos_delete("A.X92"), 0);
+  ASSERT_EQ(pc_dos_find_next(&f), 0);
+  EXPECT_STREQ(f.name, "C.X92");
+  ASSERT_EQ(pc_dos_delete("E.X92"), 0);
+  ASSERT_EQ(pc_dos_find_next(&f), 0);
+  EXPECT_STREQ(f.name, "E.X92");
+  EXPECT_EQ(pc_dos_find_next(&f), 18);
+
+  tst_write_file("D.X92", "x");
+  ASSERT_EQ(pc_dos_find_first("*.x92", 0, &f), 0);   // B, C, D
+  ASSERT_EQ(pc_dos_find_next(&f), 0);
+  EXPECT_STREQ(f.name, "C.X92");
+  ASSERT_EQ(pc_dos_find_first("*", 0, &other), 18);
+  ASSERT_EQ(pc_dos_find_next(&f), 0);
+  EXPECT_STREQ(f.name, "D.X92");
+  EXPECT_EQ(pc_dos_find_next(&f), 18);
+}
+
+// The folder lock: the first taker holds it; any other open of the lock file (another program in
+// the same folder) is refused with one line on standard error that names the folder. The lock file
+// has no 8.3 name: no listing shows it and no program of the system can open it.
+TEST_F(Files, TheFolderLockIsHeldByTheFirstTaker) {
+  ASSERT_EQ(pc_lock_folder(), 1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(pc_lock_folder(), 0);
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find(scratch.path), std::string::npos) << said;
+  EXPECT_NE(said.find("in use"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_TRUE(on_disk("taxdesk.lock"));
+  EXPECT_EQ(find_all("*.*"), std::vector<std::string>{});
+  EXPECT_EQ(pc_fopen("taxdesk.lock", "rb"), nullptr);
+  EXPECT_EQ(pc_dos_delete("taxdesk.lock"), 3);
+}
+
+// A FIFO without a reader as the spool is a printer that is not ready, never a wait. The check
+// runs in a child process, so that a hang fails the test instead of stopping it.
+TEST_F(Files, AFifoSpoolWithoutAReaderIsNotReady) {
+  ASSERT_EQ(mkfifo("lpt1.prn", 0644), 0);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    int ok = pc_bios_printer_status() == PC_LPT_IO_ERROR && pc_bios_printer_write('x') == PC_LPT_IO_ERROR;
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  pid_t done = 0;
+  for (int i = 0; i < 300 && done == 0; i++) {
+    done = waitpid(pid, &status, WNOHANG);
+    if (done == 0) usleep(10000);
+  }
+  if (done == 0) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    FAIL() << "the printer waited for a reader of the FIFO";
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// A symlink named lpt1.prn is followed: the bytes go where it points.
+TEST_F(Files, ASymlinkSpoolIsFollowed) {
+  ASSERT_EQ(symlink("printer.out", "lpt1.prn"), 0);
+  EXPECT_EQ(pc_bios_printer_status(), PC_LPT_READY);
+  for (char c : std::string("AB\f")) pc_bios_printer_write(static_cast<uint8_t>(c));
+  EXPECT_EQ(pc_bios_printer_status(), PC_LPT_READY);
+  EXPECT_EQ(tst_read_file("printer.out"), "AB\f");
 }
 
 TEST(DiskFree, RegisterPartsNeverWrap) {

@@ -102,4 +102,18 @@ TEST_F(UtilFiles, DiskFree) {
   EXPECT_EQ(util_disk_free(), 0u);
 }
 
+// The temporary file is created exclusively: one already there (another writer's, or a leftover
+// that the next start removes) is neither opened nor removed, and the old file stays.
+TEST_F(UtilFiles, WriteReplacingNeverOpensATemporaryFileAlreadyThere) {
+  touch("SMITH.X92", "old");
+  touch("smith.$$$", "other");
+  EXPECT_EQ(util_write_replacing("SMITH.X92", "new", 3), -1);
+  EXPECT_EQ(read("SMITH.X92"), "old");
+  EXPECT_EQ(read("smith.$$$"), "other");
+  std::remove("smith.$$$");
+  EXPECT_EQ(util_write_replacing("SMITH.X92", "new", 3), 1);
+  EXPECT_EQ(read("SMITH.X92"), "new");
+  EXPECT_FALSE(fs::exists("SMITH.$$$"));
+}
+
 }  // namespace

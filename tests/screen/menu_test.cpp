@@ -1,10 +1,13 @@
 // The bar menu, the list picker and the file picker, driven by queued keys.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
 
 #include "screen_fixture.h"
+#include "tests/support/harness.h"
 
 namespace {
 
@@ -295,6 +298,32 @@ TEST_F(FilePicker, OutOfMemoryFreesWhatItTook) {
   win_test_fail_alloc_after(-1);
   EXPECT_STREQ(chosen, "keep");
   EXPECT_EQ(screen_lines(), before);
+}
+
+// A test leaves the key wait by an exception: the name list goes all the same.
+TEST_F(FilePicker, LeftByAnExceptionFreesTheList) {
+  touch("a.x92");
+  touch("b.x92");
+  char chosen[WIN_PICK_NAME_SIZE] = "keep";
+  int held = win_test_blocks_held();
+  pc_test_on_keys_exhausted([] { throw KeysExhausted{}; });
+  EXPECT_THROW(win_pick_file("*.x92", chosen), KeysExhausted);
+  EXPECT_EQ(win_test_blocks_held(), held);
+}
+
+// Find first takes one snapshot that find next walks: 2,000 returns are listed at once, not after
+// one folder read per name (the benchmark measures it; the bound here is loose enough for the
+// sanitizer build).
+TEST_F(FilePicker, TwoThousandReturnsAreListedAtOnce) {
+  for (int i = 0; i < 2000; ++i) touch(("R" + std::to_string(i) + ".X92").c_str());
+  char chosen[WIN_PICK_NAME_SIZE] = "keep";
+  pc_test_queue_ext(WIN_SCAN_PGDN);
+  pc_test_queue_text("\r");
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(win_pick_file("*.x92", chosen), 0);
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_LT(ms.count(), 2000);
+  EXPECT_EQ(std::string(chosen).substr(0, 1), "R");
 }
 
 }  // namespace

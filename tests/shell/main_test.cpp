@@ -9,13 +9,17 @@ using namespace shell_test;
 class MainTest : public ShellTest {};
 
 TEST_F(MainTest, CleanUpRemovesTheTemporaryFilesAndRestsTheChildren) {
-  for (const char* f : {"sch.tmp", "schc.x", "schd.x", "sche.x", "prt.tmp"}) write_text(f, "x");
+  // The working files, and the temporary files of an interrupted save or load.
+  const char* const temporary[] = {"sch.tmp",  "schc.x",   "schd.x",   "sche.x",    "prt.tmp",
+                                   "SMITH.$$$", "prt.$$$", "schc.$$$", "sch.$$$",  "a.$$$",
+                                   "b.$$$",    "c.$$$"};
+  for (const char* f : temporary) write_text(f, "x");
   write_text("annex.exe", "annex");
   write_text("hardcpy.exe", "hardcpy");
   write_text("SMITH.X92", "keep");
   menu_clean_up_files();
-  for (const char* f : {"sch.tmp", "schc.x", "schd.x", "sche.x", "prt.tmp", "annex.exe", "hardcpy.exe"})
-    EXPECT_FALSE(exists(f)) << f;
+  for (const char* f : temporary) EXPECT_FALSE(exists(f)) << f;
+  for (const char* f : {"annex.exe", "hardcpy.exe"}) EXPECT_FALSE(exists(f)) << f;
   EXPECT_EQ(read_text("annex.chd"), "annex");
   EXPECT_EQ(read_text("hardcpy.chd"), "hardcpy");
   EXPECT_EQ(read_text("SMITH.X92"), "keep");

@@ -1,0 +1,33 @@
+// The print program on any prt.tmp: the loader takes each record whole or leaves it absent, every
+// record it takes has each slot ended by a NUL, and the whole print runs to its end.
+#include <cstdio>
+
+#include "forms/records/records.h"
+#include "fuzz/fuzz_support.h"
+#include "hardcpy/print.h"
+#include "platform/pc.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz_enter_scratch();
+  fuzz_reset_pc();
+  std::remove("lpt1.prn");
+  fuzz_write_file("prt.tmp", data, size);
+  static const RecordDesc* const descs[PRINT_REC_COUNT] = {
+      &RETURN_BLOCK_DESC, &SECTION_2106_DESC, &SECTION_2441_DESC, &SECTION_3903_DESC,
+      &SECTION_4684_DESC, &SCH_PART_C_DESC,   &SCH_PART_D_DESC,   &SCH_PART_E_DESC};
+  print_reset_return();
+  if (print_load_return("prt.tmp")) {
+    for (int r = 0; r < PRINT_REC_COUNT; r++) {
+      PrintRecord rec = static_cast<PrintRecord>(r);
+      if (print_record_size(rec) != descs[r]->size) fuzz_fail("a print record of the wrong size");
+      if (print_record_present(rec)) fuzz_check_slots(*descs[r], print_record(rec), descs[r]->name);
+    }
+  }
+  print_reset_return();
+  try {
+    print_main();
+  } catch (const FuzzStop&) {
+  }
+  pc_printer_flush();
+  return 0;
+}

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# One system to a folder: while a taxdesk runs in a folder, a second one started there touches no
+# file and no screen, says in one line that the folder is in use and ends with a non-zero status.
+# The lock goes with the first program however it ends: after a normal exit and after kill -9 a
+# new taxdesk starts there.
+source "$(dirname "$0")/lib.sh"
+e2e_setup
+folder=$(pwd -P)
+
+e2e_start ./taxdesk
+e2e_wait "FILE: NEW.X92"
+# The first system's working files, as its schedules runs and a save in progress leave them.
+working=(schc.x schd.x sche.x sch.tmp prt.tmp SMITH.\$\$\$)
+for f in "${working[@]}"; do printf 'first' > "$f"; done
+
+# The second one, in a terminal of its own.
+e2e_tmux new-window -t e2e -c "$E2E_DIR" \
+  "export TERM=screen; ./taxdesk 2>second.err; echo \$? > second.tmp; mv second.tmp second.status; exec sleep 100000"
+for i in $(seq 1 100); do [ -s second.status ] && break; sleep 0.05; done
+[ -s second.status ] || e2e_fail "the second taxdesk did not end"
+[ "$(cat second.status)" != 0 ] || e2e_fail "the second taxdesk ended with status 0"
+[ "$(wc -l < second.err)" = 1 ] || e2e_fail "not one line on standard error: $(cat second.err)"
+grep -qF "$folder" second.err || e2e_fail "the message does not name the folder: $(cat second.err)"
+grep -q "in use" second.err || e2e_fail "the message does not say the folder is in use: $(cat second.err)"
+[ -z "$(e2e_tmux capture-pane -p -t e2e:1 | tr -d ' \n')" ] || e2e_fail "the second taxdesk drew on its terminal"
+[ "$(e2e_tmux display-message -p -t e2e:1 '#{alternate_on}')" = 0 ] || e2e_fail "the second taxdesk took its terminal"
+for f in "${working[@]}"; do
+  [ "$(cat "$f" 2>/dev/null)" = first ] || e2e_fail "the second taxdesk touched $f"
+done
+e2e_tmux kill-window -t e2e:1
+
+# The first one goes on as before and cleans up at its end.
+e2e_expect_screen "FILE: NEW.X92"
+e2e_keys Escape
+e2e_wait "EXIT TO DOS<Y/N>?"
+e2e_keys y
+e2e_wait_exit
+[ "$E2E_STATUS" = 121 ] || e2e_fail "the first taxdesk ended with $E2E_STATUS"
+for f in "${working[@]}"; do [ -e "$f" ] && e2e_fail "left behind: $f"; done
+e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
+
+# After a normal end a new one starts; after kill -9 as well.
+e2e_start_shell "sh -c 'echo \$\$ > killed.pid; exec ./taxdesk'"
+e2e_wait "FILE: NEW.X92"
+kill -9 "$(cat killed.pid)"
+rm -f killed.pid
+e2e_wait_exit
+e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
+e2e_start ./taxdesk
+e2e_wait "FILE: NEW.X92"
+e2e_keys Escape
+e2e_wait "EXIT TO DOS<Y/N>?"
+e2e_keys y
+e2e_wait_exit
+[ "$E2E_STATUS" = 121 ] || e2e_fail "the taxdesk after kill -9 ended with $E2E_STATUS"
+e2e_pass
