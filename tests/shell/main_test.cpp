@@ -12,7 +12,7 @@ TEST_F(MainTest, CleanUpRemovesTheTemporaryFilesAndRestsTheChildren) {
   // The working files, and the temporary files of an interrupted save or load.
   const char* const temporary[] = {"sch.tmp",  "schc.x",   "schd.x",   "sche.x",    "prt.tmp",
                                    "SMITH.$$$", "prt.$$$", "schc.$$$", "sch.$$$",  "a.$$$",
-                                   "b.$$$",    "c.$$$"};
+                                   "b.$$$",    "c.$$$",   "sch.$$N",  "schd.$$N"};
   for (const char* f : temporary) write_text(f, "x");
   write_text("annex.exe", "annex");
   write_text("hardcpy.exe", "hardcpy");
