@@ -49,6 +49,10 @@ TEST(Terminfo, MaxColoursDecidesColour) {
   if (old) setenv("TERMINFO", keep.c_str(), 1);
   else unsetenv("TERMINFO");
   // the system's own entries, where they are installed
-  if (pc_terminfo_colours("screen") >= 0) EXPECT_EQ(pc_terminfo_colours("screen"), 8);
-  if (pc_terminfo_colours("dumb") >= 0) EXPECT_EQ(pc_terminfo_colours("dumb"), 0);
+  if (pc_terminfo_colours("screen") >= 0) {
+    EXPECT_EQ(pc_terminfo_colours("screen"), 8);
+  }
+  if (pc_terminfo_colours("dumb") >= 0) {
+    EXPECT_EQ(pc_terminfo_colours("dumb"), 0);
+  }
 }

@@ -50,7 +50,7 @@ void fill_all(void* record, const RecordDesc& desc) {
 }
 
 template <class R> void round_trip() {
-    R out, in;
+    R out{}, in;
     fill_all(&out, form_desc(out));
     std::memset(&in, 0x55, sizeof in);
     ASSERT_EQ(form_store_record("rec.tmp", out), 1);
