@@ -88,7 +88,9 @@ int16_t start_index(const PageEditorSetup* setup, const FieldDef* table, int16_t
 }
 
 // The amount check of a width-10 (or 8) field: 1 when valid (normalised and redrawn), else 0.
-// A figure of 1,000,000,000 or more in size is no amount: no slot or integer could hold it.
+// The figure is the number the text begins with; what stands behind the blank after it (the rest
+// of a figure typed over) is dropped. A figure of 1,000,000,000 or more in size is no amount: no
+// slot or integer could hold it.
 int check_amount(const FieldDef* f, void (*pad)(char*)) {
   if (!util_is_amount_text(f->value)) return 0;
   if (f->value[0] == 0) return 1;

@@ -53,6 +53,12 @@ TEST_F(PagesTest, AmountTypedOnPageC2IsRoundedAndTheSessionEndsWithEsc) {
   EXPECT_FALSE(tst_has("Not a valid number."));
   EXPECT_TRUE(cursor_on(record_of(sch_page_c2, sch_c_data.sc_l1)));
   EXPECT_STREQ(sch_c_data.sc_l1, "1,234");
+  // Typing over a figure: the number the text begins with, the rest of the old figure dropped.
+  annex_reset();
+  std::strcpy(sch_c_data.sc_l1, "       600");
+  run_session(REQUEST_SCH_C, "{PgDn}2600{Enter}");
+  EXPECT_STREQ(sch_c_data.sc_l1, "      2600");
+  EXPECT_FALSE(tst_has("Not a valid number."));
 }
 
 // The yes-and-no box after marking both boxes of question I; Enter stays on the box just marked.

@@ -173,6 +173,34 @@ TEST_F(PageEditor, AmountsAreRoundedAndRightJustified) {
   }
 }
 
+// Typing over a figure in overtype leaves the rest of the old figure behind a blank: the number
+// the text begins with is taken, the rest dropped, and the field shows what was taken.
+TEST_F(PageEditor, TypingOverAFigureTakesTheNumberItBeginsWith) {
+  struct Case {
+    const char* before;
+    const char* typed;
+    const char* stored;   // null: the number box, the text kept
+  } cases[] = {{"       600", "2600", "      2600"}, {"      1234", "5", "         5"},
+               {"", "12 -5", "        12"},          {"", "1 000", "         1"},
+               {"", "  -7.5  3", "        -8"},       {"      1234", "-", nullptr},
+               {"", "12abc", nullptr},                {"", "48,250", nullptr},
+               {"", "1.2.3 4", nullptr},              {"", "12-5 4", nullptr},
+               {"", ". 5", nullptr},                  {"", "1000000000 5", nullptr}};
+  for (const Case& c : cases) {
+    engine_reset();
+    std::strcpy(form_return.f1040_l7, c.before);
+    EXPECT_EQ(run_1040(2, 1, std::string(c.typed) + "{Enter}"), -1) << c.typed;
+    if (c.stored) {
+      EXPECT_STREQ(form_return.f1040_l7, c.stored) << c.before << " + " << c.typed;
+      EXPECT_EQ(tst_text_at(value_col(form_1040_page2[1]), 3, 10), c.stored) << c.typed;
+      EXPECT_EQ(form_field_index, 6) << c.typed;
+      EXPECT_FALSE(tst_has("Not a valid number.")) << c.typed;
+    } else {
+      EXPECT_TRUE(tst_has("Not a valid number.")) << c.before << " + " << c.typed;
+    }
+  }
+}
+
 TEST_F(PageEditor, NumberBoxStepsBackAndKeepsTheText) {
   for (const char* bad : {"1,234", "1000000000", "9999999999", "12-5", "1.2.3", "5e3", "-"}) {
     engine_reset();
