@@ -87,6 +87,8 @@ int pc_dos_exec(const char* name);
 enum { PC_LPT_READY = 0x90, PC_LPT_IO_ERROR = 0x08, PC_LPT_PAPER_OUT = 0x20 };
 uint8_t pc_bios_printer_write(uint8_t c);   // function 00h: returns the status
 uint8_t pc_bios_printer_status();           // function 02h
+// What was printed reaches lpt1.prn at every key wait, before a child, at a status query and at
+// the end; this writes it at once.
 void pc_printer_flush();
 
 // ---- Test hooks (in process) ---------------------------------------------------------------
