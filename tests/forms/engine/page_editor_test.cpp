@@ -1,6 +1,8 @@
 // The page editor through the screen: drawing, entry, the amount and date checks, every box of
 // the editor and of the field rules, the keys, the maps and Alt-P.
 #include "tests/forms/engine/engine_fixture.h"
+#include "forms/subform_pages.h"
+#include "tests/support/page_check.h"
 
 namespace {
 
@@ -199,6 +201,24 @@ TEST_F(PageEditor, TypingOverAFigureTakesTheNumberItBeginsWith) {
       EXPECT_TRUE(tst_has("Not a valid number.")) << c.before << " + " << c.typed;
     }
   }
+}
+
+// After an edit whose rule recomputes, the computed fields of the page show the new figures at
+// once: Schedule EIC line 5 cleared, then line 6 left, shows line 7 and the credits recomputed.
+TEST_F(PageEditor, ComputedFieldsShowTheFiguresOfTheLastRecompute) {
+  std::strcpy(form_return.eic_l1_child1_name1, "ANN");
+  std::strcpy(form_return.eic_l4, "      5000");
+  std::strcpy(form_return.eic_l2, "      1000");
+  std::strcpy(form_return.eic_l7, "      6000");   // as the last recompute left it
+  form_resume_field = 8;                          // line 5
+  EXPECT_EQ(run_page(form_sch_eic_page3, 1), -1);
+  EXPECT_EQ(tst_stale_computed_field(form_sch_eic_page3), "");
+  tst_keys("{Del*10}{Enter}{Enter}");             // line 5 cleared, line 6 left as it is
+  form_resume_field = 8;
+  EXPECT_EQ(run_page(form_sch_eic_page3, 1), -1);
+  EXPECT_EQ(form_slot_amount(form_return.eic_l7), 5000);
+  EXPECT_FALSE(form_slot_blank(form_return.eic_l8));
+  EXPECT_EQ(tst_stale_computed_field(form_sch_eic_page3), "") << tst_dump();
 }
 
 TEST_F(PageEditor, NumberBoxStepsBackAndKeepsTheText) {
