@@ -212,6 +212,7 @@ void pc_test_reset() {
   test_exit = nullptr;
   test_bells = 0;
   pc_test_capture_reset();
+  pc_charset = PcCharset{};
   pc_printer_reset();
   pc_files_reset();
 }
