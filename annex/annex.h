@@ -39,6 +39,7 @@ inline constexpr const char* SCH_EXCHANGE_FILE = "sch.tmp";
 // ---- Program, page loop and files ------------------------------------------------------------
 int16_t sch_main();                  // the whole run; returns the exit status
 int16_t sch_run_session();           // pages until Esc: 121, or the request code when no schedule
+void sch_recompute_schedule();       // the active schedules alone (after every edit, before a page)
 void sch_recompute_all();            // the active schedules, then Form 1040
 // Name, number and Form 4684 transfers taken from the return before the pages open.
 void sch_prefill_c();

@@ -75,6 +75,15 @@ const uint8_t SCH_LINE_END_KEYS[] = {KEY_UP,    KEY_DOWN,  KEY_PGUP,  KEY_PGDN, 
                                      KEY_F4,    KEY_ALT_M, KEY_ALT_H, KEY_ALT_F, KEY_ALT_C,
                                      KEY_ALT_P, KEY_ALT_N, KEY_ALT_T, 0};
 
+// The field rules, then, after every edit of an amount, a box, a date or the line 48 percentage,
+// the schedule recomputed (Form 1040 waits for the report, the calculator and the exit): the
+// page editor then shows the new figures.
+FieldRuleCode sch_edit_rules(char* text, int16_t width, int16_t index) {
+  FieldRuleCode code = sch_check_field(text, width, index);
+  if (width == 10 || width == 8 || width == 1 || text == sch_d_data.sd_l48) sch_recompute_schedule();
+  return code;
+}
+
 // A width-8 field is a date when it is a date of a Schedule D row, else an 8-wide amount.
 int16_t sch_width8_kind(const FieldDef* f) {
   return sch_is_date_field(f->value) ? WIDTH8_DATE : WIDTH8_AMOUNT;
@@ -98,7 +107,7 @@ int16_t sch_is_date_field(const char* value) {
 }
 
 const PageEditorSetup SCH_EDITOR = {
-    &sch_field_index, &sch_resume_field, nullptr,         sch_check_field,
+    &sch_field_index, &sch_resume_field, nullptr,         sch_edit_rules,
     SCH_RULES,        SCH_KEYS,          sch_width8_kind, SCH_LINE_END_KEYS,
 };
 

@@ -184,10 +184,14 @@ void sch_prefill_e() {
 }
 
 // ---- The run --------------------------------------------------------------------------------
-void sch_recompute_all() {
+void sch_recompute_schedule() {
   if (sch_active_c) sch_compute_c();
   if (sch_active_d) sch_compute_d();
   if (sch_active_e) sch_compute_e();
+}
+
+void sch_recompute_all() {
+  sch_recompute_schedule();
   sch_compute_1040();
   // Schedule D's tax lines read Form 1040 lines 35 and 37, which depend on its own line 13:
   // one more round settles them.
@@ -207,6 +211,7 @@ int16_t sch_run_session() {
   sch_page = 0;
   int16_t mode = 0;
   for (;;) {
+    sch_recompute_schedule();   // every page is drawn from the figures of the last edit
     FormCode key = sch_edit_page(sch_pages[s->first_page + sch_page], mode);
     switch (key) {
       case FC_ENTER:

@@ -1,5 +1,5 @@
-// The schedules program's field rules: run after every edit of a field, they recompute the
-// schedule on its trigger fields and check boxes, dates and the social security number.
+// The schedules program's field rules: run after every edit of a field, they check boxes, dates
+// and the social security number (the page editor recomputes the schedule after them).
 // A field is known by its slot; the checks of the boxes look at the boxes themselves, so a
 // conflict is reported again after every edit until it is resolved.
 #include <cmath>
@@ -33,15 +33,7 @@ struct Pair {
   Slot a, b;
 };
 
-int16_t one_of(const char* value, const char* const* list) {
-  for (; *list; list++)
-    if (value == *list) return 1;
-  return 0;
-}
-
 // ---- Schedule C ----
-const char* const C_TRIGGERS[] = {C.sc_l2,  C.sc_l6,  C.sc_l27a_amount4, C.sc_l30,
-                                  C.sc_l37, C.sc_l39, C.sc_l24b,         nullptr};
 const Pair C_YES_NO[] = {
     {S(C.sc_h_yes), S(C.sc_h_no)},
     {S(C.sc_i_yes), S(C.sc_i_no)},
@@ -58,19 +50,11 @@ const SchDRow* const D_PART_I[] = {&D.sd_l1a[0], &D.sd_l1a[1], &D.sd_l1a[2], &D.
 const SchDRow* const D_PART_II[] = {&D.sd_l9a[0], &D.sd_l9a[1], &D.sd_l9a[2], &D.sd_l9a[3],
                                     &D.sd_l9a[4], &D.sd_l9a[5], &D.sd_l9a[6], &D.sd_l9d[0],
                                     &D.sd_l9d[1], &D.sd_l9d_4684, nullptr};
-const char* const D_TRIGGERS[] = {D.sd_l6, D.sd_l16, D.sd_l50, D.sd_l51, D.sd_l21, nullptr};
 
 const SchDRow* row_of_sold(const char* value, const SchDRow* const* rows) {
   for (; *rows; rows++)
     if (value == (*rows)->sold) return *rows;
   return nullptr;
-}
-int16_t is_basis(const char* value) {
-  for (const SchDRow* const* r = D_PART_I; *r; r++)
-    if (value == (*r)->basis) return 1;
-  for (const SchDRow* const* r = D_PART_II; *r; r++)
-    if (value == (*r)->basis) return 1;
-  return 0;
 }
 
 // ---- Schedule E ----
@@ -110,27 +94,6 @@ const Pair E_RENTS_ROYALTIES[] = {
     {S(E.se_groups[2].amounts.l3[1]), S(E.se_groups[2].amounts.l4[1])},
     {S(E.se_groups[2].amounts.l3[2]), S(E.se_groups[2].amounts.l4[2])},
 };
-// Column C of lines 3, 4 and 12, the last line 18 entry, lines 20 and 23, the last columns of
-// lines 27, 32 and 37, line 39, and the same Part I slots of the extra groups.
-#define SCH_E_GROUP_TRIGGERS(g)                                                           \
-  E.se_groups[g].amounts.l3[2], E.se_groups[g].amounts.l4[2], E.se_groups[g].amounts.l12[2], \
-      E.se_groups[g].amounts.l18[3][2], E.se_groups[g].amounts.l20[2],                    \
-      E.se_groups[g].amounts.l23[2]
-const char* const E_TRIGGERS[] = {E.se_amounts.l3[2],
-                                  E.se_amounts.l4[2],
-                                  E.se_amounts.l12[2],
-                                  E.se_amounts.l18[3][2],
-                                  E.se_amounts.l20[2],
-                                  E.se_amounts.l23[2],
-                                  E.se_l27_amounts[4].nonpassive_income,
-                                  E.se_l32_amounts[2].nonpassive_income,
-                                  E.se_l37_income,
-                                  E.se_l39,
-                                  SCH_E_GROUP_TRIGGERS(0),
-                                  SCH_E_GROUP_TRIGGERS(1),
-                                  SCH_E_GROUP_TRIGGERS(2),
-                                  nullptr};
-#undef SCH_E_GROUP_TRIGGERS
 
 int16_t any_pair_marked(const Pair* pairs, size_t n) {
   for (size_t i = 0; i < n; i++)
@@ -184,7 +147,6 @@ FieldRuleCode sch_check_field(char* text, int16_t width, int16_t index) {
   const char* v = text;
 
   // Schedule C.
-  if (one_of(v, C_TRIGGERS)) sch_compute_c();
   if (any_pair_marked(C_YES_NO, count_of(C_YES_NO))) return RULE_YES_AND_NO;
   if (count_marked(C_METHODS, count_of(C_METHODS)) >= 2) return RULE_TWO_METHODS;
   if (count_marked(C_VALUATION, count_of(C_VALUATION)) >= 2) return RULE_TWO_METHODS;
@@ -205,7 +167,6 @@ FieldRuleCode sch_check_field(char* text, int16_t width, int16_t index) {
       if (row2 && term == 1) return RULE_SHORT_TERM_DATES;
     }
   }
-  if (is_basis(v) || one_of(v, D_TRIGGERS)) sch_compute_d();
 
   // Schedule E.
   if (v == E.se_ssn && util_check_ssn(E.se_ssn)) return RULE_BAD_SSN;
@@ -213,7 +174,6 @@ FieldRuleCode sch_check_field(char* text, int16_t width, int16_t index) {
   if (any_pair_marked(E_AT_RISK, count_of(E_AT_RISK))) return RULE_TWO_METHODS;
   for (const Pair& p : E_RENTS_ROYALTIES)
     if (amount(p.a) > 0 && amount(p.b) > 0) return RULE_TWO_METHODS;
-  if (one_of(v, E_TRIGGERS)) sch_compute_e();
 
   return RULE_REDRAW;
 }

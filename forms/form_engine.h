@@ -49,6 +49,7 @@ enum {
   FORM_EMPTY_TEXT_SIZE = 2,    // one fill character and its NUL
   FORM_KEY_HELP_SIZE = 46,
   FORM_1040_PAGE_COUNT = 7,
+  FORM_FIELD_MAX = 159,        // longest field text the line editor takes
 };
 
 // The shared empty text of label-only records; writable (the Deductions heading of page 4 is a

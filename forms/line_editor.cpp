@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int HALF_SIZE = 256;           // each half of the text, and the joined text
-constexpr int FIELD_MAX = 159;           // longest field text the editor takes
+constexpr int FIELD_MAX = FORM_FIELD_MAX;
 
 constexpr uint8_t SCAN_LEFT = 75, SCAN_RIGHT = 77, SCAN_HOME = 71, SCAN_END = 79;
 constexpr uint8_t SCAN_INS = 82, SCAN_DEL = 83;

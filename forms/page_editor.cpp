@@ -55,11 +55,32 @@ void draw_page(const FieldDef* table, int16_t count) {
 }
 
 // Writes the field again in the bright normal attribute.
-void redraw_field(const FieldDef* f) {
+void redraw_field(const FieldDef* f, const char* text) {
   uint8_t saved = win_state.draw_attr;
   win_blank_field(value_col(f), f->row, f->width);
-  win_print_at(value_col(f), f->row, f->value);
+  win_print_at(value_col(f), f->row, text);
   win_state.draw_attr = saved;
+}
+void redraw_field(const FieldDef* f) { redraw_field(f, f->value); }
+
+// The computed fields written again with their current text, after an edit whose rules may have
+// recomputed (an empty one shows the fill; its slot is left as it is). The refresh sends only the
+// cells that changed.
+void redraw_computed(const FieldDef* table, int16_t count) {
+  char fill[FORM_FIELD_MAX + 1];
+  for (int16_t i = 0; i < count; i++) {
+    const FieldDef* f = &table[i];
+    if (f->label_bg != 3 || f->label_fg == 3 || f->width <= 0 || f->width > FORM_FIELD_MAX ||
+        !f->value)
+      continue;
+    if (f->value[0]) {
+      redraw_field(f, f->value);
+      continue;
+    }
+    std::memset(fill, FIELD_FILL, static_cast<size_t>(f->width));
+    fill[f->width] = 0;
+    redraw_field(f, fill);
+  }
 }
 
 // Index of the first visitable record at or after from (forward), or at or before it (backward);
@@ -88,7 +109,9 @@ int16_t start_index(const PageEditorSetup* setup, const FieldDef* table, int16_t
 }
 
 // The amount check of a width-10 (or 8) field: 1 when valid (normalised and redrawn), else 0.
-// A figure of 1,000,000,000 or more in size is no amount: no slot or integer could hold it.
+// The figure is the number the text begins with; what stands behind the blank after it (the rest
+// of a figure typed over) is dropped. A figure of 1,000,000,000 or more in size is no amount: no
+// slot or integer could hold it.
 int check_amount(const FieldDef* f, void (*pad)(char*)) {
   if (!util_is_amount_text(f->value)) return 0;
   if (f->value[0] == 0) return 1;
@@ -186,6 +209,7 @@ FormCode form_page_editor(const PageEditorSetup* setup, const FieldDef* table, i
         if (a->steps_back && editable) index = edited - 1;
         if (a->kept_keys && !key_listed(a->kept_keys, key)) key = a->code;
       }
+      redraw_computed(table, count);
     }
 
     const PageKey* k = find_key(setup, key);

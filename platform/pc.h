@@ -9,6 +9,11 @@
 // with_screen = 1: an interactive program; the first such program owns the terminal (raw mode,
 // alternate screen) and gives it back at every end. with_screen = 0: files and printer only.
 void pc_init(int with_screen);
+// A terminal that cannot show the screen (TERM unset, empty, dumb, or no cursor addressing): one
+// line on standard error naming the terminals that work, and the program ends with status 1, the
+// terminal and the working folder untouched. pc_init(1) makes the same check; the main program
+// makes it before it takes the folder's lock.
+void pc_require_terminal();
 // Bring the terminal up to date (diff refresh). Called by the layer before every key wait, before a
 // child starts and at the end; callable by anyone.
 void pc_refresh();
@@ -96,6 +101,8 @@ int pc_dos_exec(const char* name);
 enum { PC_LPT_READY = 0x90, PC_LPT_IO_ERROR = 0x08, PC_LPT_PAPER_OUT = 0x20 };
 uint8_t pc_bios_printer_write(uint8_t c);   // function 00h: returns the status
 uint8_t pc_bios_printer_status();           // function 02h
+// What was printed reaches lpt1.prn at every key wait, before a child, at a status query and at
+// the end; this writes it at once.
 void pc_printer_flush();
 
 // ---- Test hooks (in process) ---------------------------------------------------------------

@@ -117,6 +117,7 @@ uint8_t pc_dos_getch() {
   PcAdapter* a = pc_adapter_get();
   uint8_t c;
   while (!pc_queue_pop(&c)) {
+    pc_printer_flush();   // what the screen says was printed is in the spool before the wait
     if (pc_test_mode) {
       pc_refresh();
       if (keys_exhausted) keys_exhausted();
@@ -211,6 +212,7 @@ void pc_test_reset() {
   test_exit = nullptr;
   test_bells = 0;
   pc_test_capture_reset();
+  pc_charset = PcCharset{};
   pc_printer_reset();
   pc_files_reset();
 }

@@ -75,7 +75,36 @@ void pc_term_write(const char* bytes, size_t n);   // to the terminal, or the te
 int pc_term_pump(int wait_ms);     // reads terminal input into the queue; 1 when bytes came
 int pc_term_active();              // 1 when this program draws on a terminal
 void pc_term_after_child();        // raw mode back, full repaint
-int pc_terminfo_colours(const char* term);   // max_colors of the entry; -1 none, 0 no colours
+// What the programs need of a compiled terminfo entry.
+enum { PC_TERMINFO_SEQ = 9 };   // longest alternate-charset switch kept, with its NUL
+struct PcTerminfo {
+  int colours;                  // max_colors; 0 when the entry has none
+  int cursor_address;           // 1 when the entry has cup
+  char smacs[PC_TERMINFO_SEQ];  // line-drawing set on and off ("" when absent or longer)
+  char rmacs[PC_TERMINFO_SEQ];
+  char enacs[PC_TERMINFO_SEQ];  // makes the set available (some terminals need it first), or ""
+  char acsc[128];               // acsc as a map: line-drawing letter -> the terminal's byte, 0 none
+};
+// Reads the entry of a terminal name (TERMINFO, ~/.terminfo, TERMINFO_DIRS, the system folders):
+// 1 found, 0 none (info zeroed).
+int pc_terminfo_read(const char* term, PcTerminfo* info);
+// Why a terminal cannot show the screen (TERM unset, empty, dumb, or an entry without cursor
+// addressing), as one line for standard error; null when it can. An unknown name is let through.
+const char* pc_terminal_refusal(const char* term);
+
+// How the refresh writes characters outside ASCII: UTF-8 (all zero, the default), or in a locale
+// whose character set is not UTF-8 the terminal's line-drawing set and the nearest ASCII.
+struct PcCharset {
+  int ascii;                    // 1: no UTF-8
+  char smacs[PC_TERMINFO_SEQ];
+  char rmacs[PC_TERMINFO_SEQ];
+  char enacs[PC_TERMINFO_SEQ];  // sent with every full repaint
+  char acsc[128];
+};
+extern PcCharset pc_charset;
+// 1 when the locale's character set is UTF-8, decided as a C program does (setlocale of LC_CTYPE
+// from the environment, then nl_langinfo); the program's own locale is left as it was.
+int pc_locale_utf8();
 void pc_term_before_child();      // refresh, keys typed so far into the queue
 
 // ---- Printer and files ----------------------------------------------------------------------

@@ -114,6 +114,102 @@ int pc_sgr(int from, int to, int mono, char* out) {
   return std::snprintf(out, 40, "\x1b[%sm", params);
 }
 
+// ---- Terminals without UTF-8 -------------------------------------------------------------------
+PcCharset pc_charset;
+
+// The line and box characters B3h-DAh by the sides they join.
+enum { J_U = 1, J_D = 2, J_L = 4, J_R = 8 };
+static const uint8_t BOX_JOINS[0xDA - 0xB3 + 1] = {
+    J_U | J_D,       J_U | J_D | J_L, J_U | J_D | J_L, J_U | J_D | J_L, J_D | J_L,       // B3-B7
+    J_D | J_L,       J_U | J_D | J_L, J_U | J_D,       J_D | J_L,       J_U | J_L,       // B8-BC
+    J_U | J_L,       J_U | J_L,       J_D | J_L,       J_U | J_R,       J_U | J_L | J_R, // BD-C1
+    J_D | J_L | J_R, J_U | J_D | J_R, J_L | J_R,       0x0F,            J_U | J_D | J_R, // C2-C6
+    J_U | J_D | J_R, J_U | J_R,       J_D | J_R,       J_U | J_L | J_R, J_D | J_L | J_R, // C7-CB
+    J_U | J_D | J_R, J_L | J_R,       0x0F,            J_U | J_L | J_R, J_U | J_L | J_R, // CC-D0
+    J_D | J_L | J_R, J_D | J_L | J_R, J_U | J_R,       J_U | J_R,       J_D | J_R,       // D1-D5
+    J_D | J_R,       0x0F,            0x0F,            J_U | J_L,       J_D | J_R,       // D6-DA
+};
+
+// The VT100 line-drawing letter of a box character.
+static char box_letter(uint8_t c) {
+  switch (BOX_JOINS[c - 0xB3]) {
+    case J_U | J_D: return 'x';
+    case J_L | J_R: return 'q';
+    case J_D | J_R: return 'l';
+    case J_D | J_L: return 'k';
+    case J_U | J_R: return 'm';
+    case J_U | J_L: return 'j';
+    case J_U | J_D | J_R: return 't';
+    case J_U | J_D | J_L: return 'u';
+    case J_U | J_L | J_R: return 'v';
+    case J_D | J_L | J_R: return 'w';
+    default: return 'n';
+  }
+}
+
+// Other characters the line-drawing set has.
+static const struct {
+  uint8_t code;
+  char letter;
+} LINE_SET[] = {{0xB0, 'a'}, {0xB1, 'a'}, {0xB2, 'a'}, {0xDB, '0'}, {0xF8, 'f'}, {0xF1, 'g'},
+                {0xF3, 'y'}, {0xF2, 'z'}, {0xE3, '{'}, {0x9C, '}'}, {0xF9, '~'}, {0xFA, '~'},
+                {0x07, '~'}, {0x04, '`'}, {0x1A, '+'}, {0x1B, ','}, {0x18, '-'}, {0x19, '.'}};
+
+// The nearest ASCII of the glyphs of 00h-1Fh and of 80h-FFh (the box characters B3h-DAh are
+// drawn by their sides instead).
+static const char ASCII_LOW[] = " oo*****#o#oodd*><|!PS-|^v><L-^v";
+static const char ASCII_HIGH[] =
+    "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--//!<>"
+    "###++++++++++++++++++++++++++++++++++++++++#####"
+    "aBGpSsutFOOd8oen=+><()/~o..vn2# ";
+static_assert(sizeof ASCII_LOW == 33 && sizeof ASCII_HIGH == 129);
+
+static char nearest_ascii(uint8_t c) {
+  if (c >= 0x20 && c < 0x7F) return static_cast<char>(c);
+  if (c < 0x20) return ASCII_LOW[c];
+  if (c == 0x7F) return '^';
+  if (c >= 0xB3 && c <= 0xDA) {
+    int j = BOX_JOINS[c - 0xB3];
+    if (j == (J_U | J_D)) return '|';
+    if (j == (J_L | J_R)) return c == 0xCD ? '=' : '-';
+    return '+';
+  }
+  return ASCII_HIGH[c - 0x80];
+}
+
+// The line-drawing letter of a character, 0 when the terminal's set does not show it.
+static char line_letter(uint8_t c) {
+  if (!pc_charset.smacs[0]) return 0;
+  char letter = 0;
+  if (c >= 0xB3 && c <= 0xDA) letter = box_letter(c);
+  for (const auto& l : LINE_SET)
+    if (l.code == c) letter = l.letter;
+  return letter ? pc_charset.acsc[static_cast<uint8_t>(letter)] : 0;
+}
+
+static size_t put_seq(const char* seq, char* out) {
+  size_t n = std::strlen(seq);
+  std::memcpy(out, seq, n);
+  return n;
+}
+
+// A character as the terminal's own line-drawing set or the nearest ASCII; *line says whether the
+// set is switched on now.
+static size_t put_ascii(uint8_t c, char* out, int* line) {
+  size_t n = 0;
+  char shown = line_letter(c);
+  if (shown) {
+    if (!*line) n += put_seq(pc_charset.smacs, out);
+    *line = 1;
+  } else {
+    if (*line) n += put_seq(pc_charset.rmacs, out);
+    *line = 0;
+    shown = nearest_ascii(c);
+  }
+  out[n++] = shown;
+  return n;
+}
+
 static int blank_char(uint8_t c) { return c == 0x00 || c == 0x20 || c == 0xFF; }
 
 // 1 when the cell looks right in the terminal's current rendition: its own, or for a blank
@@ -131,12 +227,13 @@ static int style_fits(const PcAdapter* a, uint8_t c, uint8_t attr, int mono) {
   return blank_char(c) && (style & 0x70) == (a->term_style & 0x70);
 }
 
-static size_t put_cell(uint8_t c, uint8_t attr, int mono, char* out) {
+static size_t put_cell(uint8_t c, uint8_t attr, int mono, char* out, int* line) {
   if (mono && (pc_style_of(attr, mono) & PC_MONO_BLANK)) c = ' ';
+  if (pc_charset.ascii) return put_ascii(c, out, line);
   return static_cast<size_t>(pc_cp437_to_utf8(c, out));
 }
 
-static size_t move_to(PcAdapter* a, int row, int col, int mono, char* out) {
+static size_t move_to(PcAdapter* a, int row, int col, int mono, char* out, int* line) {
   if (a->term_row == row && a->term_col == col) return 0;
   char cup[16];
   int cup_n = row == 0 && col == 0 ? std::snprintf(cup, sizeof cup, "\x1b[H")
@@ -155,10 +252,11 @@ static size_t move_to(PcAdapter* a, int row, int col, int mono, char* out) {
     int ok = 1;
     for (int k = a->term_col; k < col && ok; k++) {
       int i = (row * PC_COLS + k) * 2;
-      if (!style_fits(a, a->shown[i], a->shown[i + 1], mono) || tn + 3 > static_cast<size_t>(best))
+      if (!style_fits(a, a->shown[i], a->shown[i + 1], mono) || tn + 3 > static_cast<size_t>(best) ||
+          (pc_charset.ascii && (*line || line_letter(a->shown[i]))))
         ok = 0;
       else
-        tn += put_cell(a->shown[i], a->shown[i + 1], mono, tmp + tn);
+        tn += put_cell(a->shown[i], a->shown[i + 1], mono, tmp + tn, line);
     }
     if (ok && tn <= static_cast<size_t>(best)) {
       std::memcpy(out, tmp, tn);
@@ -182,11 +280,13 @@ static size_t move_to(PcAdapter* a, int row, int col, int mono, char* out) {
 size_t pc_render(PcAdapter* a, char* out) {
   int mono = a->mode == 7 || !a->colour;
   int full = !a->shown_valid;
+  int line = 0;   // the line-drawing set is on (terminals without UTF-8)
   size_t n = 0;
   if (full) {
     static const char clear[] = "\x1b[0m\x1b[H\x1b[2J";
     std::memcpy(out, clear, sizeof clear - 1);
     n = sizeof clear - 1;
+    if (pc_charset.ascii) n += put_seq(pc_charset.enacs, out + n);
     a->term_style = -1;
     a->term_row = 0;
     a->term_col = 0;
@@ -196,24 +296,26 @@ size_t pc_render(PcAdapter* a, char* out) {
       int i = (row * PC_COLS + col) * 2;
       uint8_t c = a->cells[i], attr = a->cells[i + 1];
       if (!full && c == a->shown[i] && attr == a->shown[i + 1]) continue;
-      n += move_to(a, row, col, mono, out + n);
+      n += move_to(a, row, col, mono, out + n, &line);
       if (!style_fits(a, c, attr, mono)) {
         int style = pc_style_of(attr, mono);
         n += pc_sgr(a->term_style, style, mono, out + n);
         a->term_style = style;
       }
-      n += put_cell(c, attr, mono, out + n);
+      n += put_cell(c, attr, mono, out + n, &line);
       a->shown[i] = c;
       a->shown[i + 1] = attr;
       a->term_col = col + 1;
       if (a->term_col >= PC_COLS) a->term_row = a->term_col = -1;   // pending wrap: unknown
     }
   }
+  if (line) n += put_seq(pc_charset.rmacs, out + n);   // the set is never left on
+  line = 0;
   int kind = pc_cursor_kind(a->cursor_start, a->cursor_end, a->mode);
   if (kind != PC_CURSOR_HIDDEN) {
     int row = a->cursor_row < PC_ROWS ? a->cursor_row : PC_ROWS - 1;
     int col = a->cursor_col < PC_COLS ? a->cursor_col : PC_COLS - 1;
-    n += move_to(a, row, col, mono, out + n);
+    n += move_to(a, row, col, mono, out + n, &line);
   }
   if (kind != a->term_cursor) {
     const char* seq = "";

@@ -1,6 +1,7 @@
 // The terminal: the session's shared adapter segment, raw mode on the alternate screen and its
 // restoration at every end, the refresh, and reading keys.
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +9,9 @@
 #include <ctime>
 #include <string>
 #include <fcntl.h>
+#include <langinfo.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -113,10 +116,10 @@ static void install(int sig, void (*handler)(int)) {
 }
 
 // ---- Start -------------------------------------------------------------------------------------
-// max_colors of the terminal's compiled terminfo entry: -1 when no entry is found, 0 when the
-// entry has no colours.
-int pc_terminfo_colours(const char* term) {
-  if (!term || !*term || term[0] == '.' || std::strchr(term, '/')) return -1;
+// The compiled entry of a terminal (legacy 16-bit or extended 32-bit numbers).
+int pc_terminfo_read(const char* term, PcTerminfo* info) {
+  std::memset(info, 0, sizeof *info);
+  if (!term || !*term || term[0] == '.' || std::strchr(term, '/')) return 0;
   std::string dirs;
   if (const char* t = std::getenv("TERMINFO")) dirs += std::string(t) + ":";
   if (const char* h = std::getenv("HOME")) dirs += std::string(h) + "/.terminfo:";
@@ -132,35 +135,87 @@ int pc_terminfo_colours(const char* term) {
     std::string path = dir + "/" + term[0] + "/" + term;
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) continue;
-    unsigned char b[4096];
+    static unsigned char b[32768];
     size_t n = std::fread(b, 1, sizeof b, f);
     std::fclose(f);
     auto le16 = [&](size_t at) { return at + 1 < n ? b[at] | (b[at + 1] << 8) : -1; };
     int magic = le16(0), width = magic == 0x011A ? 2 : magic == 0x021E ? 4 : 0;
-    if (!width || n < 12) return -1;
+    if (!width || n < 12) return 0;
     size_t names = static_cast<size_t>(le16(2)), bools = static_cast<size_t>(le16(4));
-    int nums = le16(6);
+    int nums = le16(6), strs = le16(8);
     size_t at = 12 + names + bools;
     if (at % 2) at++;
     const int MAX_COLORS = 13;   // index of max_colors among the numbers
-    if (nums <= MAX_COLORS) return 0;
-    at += MAX_COLORS * width;
-    if (at + width > n) return -1;
-    long v = width == 2 ? static_cast<int16_t>(le16(at))
-                        : static_cast<int32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
-                                               (static_cast<uint32_t>(b[at + 3]) << 24));
-    return v < 0 ? 0 : static_cast<int>(v);
+    if (nums > MAX_COLORS && at + (MAX_COLORS + 1) * width <= n) {
+      size_t c = at + MAX_COLORS * width;
+      long v = width == 2 ? static_cast<int16_t>(le16(c))
+                          : static_cast<int32_t>(b[c] | (b[c + 1] << 8) | (b[c + 2] << 16) |
+                                                 (static_cast<uint32_t>(b[c + 3]) << 24));
+      info->colours = v < 0 ? 0 : static_cast<int>(v);
+    }
+    size_t offsets = at + static_cast<size_t>(nums > 0 ? nums : 0) * width;
+    size_t table = offsets + static_cast<size_t>(strs > 0 ? strs : 0) * 2;
+    // A string capability by its index: null when absent or outside the file.
+    auto text = [&](int index) -> const char* {
+      if (index >= strs) return nullptr;
+      int16_t off = static_cast<int16_t>(le16(offsets + 2 * index));
+      if (off < 0 || table + off >= n || !std::memchr(b + table + off, 0, n - table - off)) return nullptr;
+      return reinterpret_cast<const char*>(b + table + off);
+    };
+    enum { CUP = 10, SMACS = 25, RMACS = 38, ACSC = 146, ENACS = 155 };
+    info->cursor_address = text(CUP) != nullptr;
+    const char* on = text(SMACS);
+    const char* off = text(RMACS);
+    const char* enable = text(ENACS);
+    if (!enable) enable = "";
+    if (on && off && std::strlen(on) < PC_TERMINFO_SEQ && std::strlen(off) < PC_TERMINFO_SEQ &&
+        std::strlen(enable) < PC_TERMINFO_SEQ) {
+      std::strcpy(info->smacs, on);
+      std::strcpy(info->rmacs, off);
+      std::strcpy(info->enacs, enable);
+    }
+    if (const char* pairs = text(ACSC))
+      for (; pairs[0] && pairs[1]; pairs += 2)
+        if (static_cast<uint8_t>(pairs[0]) < 128) info->acsc[static_cast<uint8_t>(pairs[0])] = pairs[1];
+    return 1;
   }
-  return -1;
+  return 0;
 }
 
-static int terminal_has_colour() {
+const char* pc_terminal_refusal(const char* term) {
+  static char line[200];
+  PcTerminfo info;
+  const char* why = nullptr;
+  if (!term) why = "TERM is not set";
+  else if (!*term) why = "TERM is empty";
+  else if (std::strcmp(term, "dumb") == 0 || (pc_terminfo_read(term, &info) && !info.cursor_address))
+    why = "this terminal cannot move the cursor";
+  if (!why) return nullptr;
+  std::snprintf(line, sizeof line,
+                "The screen needs a terminal that can move the cursor, such as xterm, screen, tmux "
+                "or the Linux console (TERM=xterm, screen, tmux or linux): %s.",
+                why);
+  return line;
+}
+
+int pc_locale_utf8() {
+  const char* now = setlocale(LC_CTYPE, nullptr);
+  std::string keep = now ? now : "C";
+  int utf8 = 0;
+  if (setlocale(LC_CTYPE, "")) {
+    const char* set = nl_langinfo(CODESET);
+    utf8 = set && (strcasecmp(set, "UTF-8") == 0 || strcasecmp(set, "UTF8") == 0);
+  }
+  setlocale(LC_CTYPE, keep.c_str());
+  return utf8;
+}
+
+static int terminal_has_colour(const PcTerminfo* info, int found) {
   const char* no_colour = std::getenv("NO_COLOR");
   if (no_colour && *no_colour) return 0;
   const char* term = std::getenv("TERM");
   if (!term || !*term) return 0;
-  int colours = pc_terminfo_colours(term);
-  if (colours >= 0) return colours >= 8;
+  if (found) return info->colours >= 8;
   // no terminfo entry: judge by the name
   std::string t = term;
   static const char* mono[] = {"dumb", "vt52", "vt100", "vt102", "vt220", "vt320", "ansi-mono", nullptr};
@@ -243,12 +298,31 @@ static void take_terminal(PcAdapter* a) {
   a->term_cursor = -1;
 }
 
+void pc_require_terminal() {
+  if (const char* refusal = pc_terminal_refusal(std::getenv("TERM"))) {
+    std::fprintf(stderr, "%s\n", refusal);
+    std::exit(1);
+  }
+}
+
 void pc_init(int with_screen) {
   if (pc_test_mode || initialised) return;
   initialised = 1;
+  // before anything is touched: the terminal, the working folder
+  if (with_screen) pc_require_terminal();
+  const char* term = std::getenv("TERM");
   // A write beyond the file-size limit fails with EFBIG like any other failed write.
   install(SIGXFSZ, SIG_IGN);
-  int colour = terminal_has_colour();
+  PcTerminfo info;
+  int found = pc_terminfo_read(term, &info);
+  int colour = terminal_has_colour(&info, found);
+  if (with_screen && !pc_locale_utf8()) {
+    pc_charset.ascii = 1;
+    std::memcpy(pc_charset.smacs, info.smacs, sizeof info.smacs);
+    std::memcpy(pc_charset.rmacs, info.rmacs, sizeof info.rmacs);
+    std::memcpy(pc_charset.enacs, info.enacs, sizeof info.enacs);
+    std::memcpy(pc_charset.acsc, info.acsc, sizeof info.acsc);
+  }
   PcAdapter* a = attach_inherited();
   if (!a) a = create_segment(colour ? 3 : 7, colour);
   pc_adapter = a;
@@ -262,7 +336,6 @@ void pc_init(int with_screen) {
   install(SIGWINCH, on_resize);
   resized = 1;   // look at the size before the first refresh
   if (a->owner_pid == 0 || (a->owner_pid != getpid() && kill(a->owner_pid, 0) != 0 && errno == ESRCH)) {
-    const char* term = std::getenv("TERM");
     a->linux_console = term && std::strcmp(term, "linux") == 0;
     take_terminal(a);
   }
@@ -288,11 +361,12 @@ static void check_size(PcAdapter* a) {
   }
   size_checked = 1;
   if (small) {
-    char msg[200];
+    char msg[256];
     int n = std::snprintf(msg, sizeof msg,
                           "\x1b[0m\x1b[H\x1b[2J\x1b[?25h"
                           "The terminal is %d columns by %d lines.\r\n"
-                          "This program needs at least 80 columns and 25 lines: please enlarge it.\r\n",
+                          "This program needs at least 80 columns and 25 lines.\r\n"
+                          "Enlarge it to 80 x 25 to go on, or press Ctrl-C to quit.\r\n",
                           ws.ws_col, ws.ws_row);
     write_all(tty_out, msg, static_cast<size_t>(n));
   }

@@ -116,21 +116,22 @@ int16_t util_is_numeric_text(const char* text) { return all_in(text, " -.0123456
 int16_t util_is_date_text(const char* text) { return all_in(text, " -./0123456789") ? 1 : 0; }
 
 int16_t util_is_amount_text(const char* text) {
+  if (!util_is_numeric_text(text)) return 0;
   size_t i = 0;
   while (text[i] == ' ') ++i;
   if (text[i] == 0) return 1;
   if (text[i] == '-') ++i;
   int digits = 0, points = 0;
-  for (; is_digit(text[i]) || text[i] == '.'; ++i) {
+  for (; text[i] != 0 && text[i] != ' '; ++i) {
     if (text[i] == '.') {
       if (++points > 1) return 0;
-    } else {
+    } else if (is_digit(text[i])) {
       ++digits;
+    } else {
+      return 0;
     }
   }
-  if (digits == 0) return 0;
-  while (text[i] == ' ') ++i;
-  return text[i] == 0 ? 1 : 0;
+  return digits > 0 ? 1 : 0;
 }
 
 int16_t util_is_checked(const char* text) { return (text[0] == 'x' || text[0] == 'X') ? 1 : 0; }

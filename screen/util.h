@@ -8,9 +8,12 @@
 // Two numeric checks:
 //   util_is_numeric_text  loose: every character a blank, '-', '.' or a digit (the calculator's
 //                         test; its entry is used all the same as the number it begins with).
-//   util_is_amount_text   strict: the check of an amount field (page editors): blanks, an
-//                         optional '-', digits with at most one '.' among them, blanks.
-//                         "1 000", "12-5", "1.2.3", "-" and "." are not amounts; "" is.
+//   util_is_amount_text   the check of an amount field (page editors): the loose form, and the
+//                         number the text begins with well formed: blanks, an optional '-',
+//                         digits with at most one '.' among them, up to the first blank behind
+//                         it or the end. What follows that blank (the rest of a figure typed
+//                         over) is not looked at further: "2600   600" reads 2600. "12-5",
+//                         "1.2.3", "-", "." and "12abc" are not amounts; "" is.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +31,7 @@ enum { UTIL_DATE_PART_MAX = 3, UTIL_DATE_PART_SIZE = UTIL_DATE_PART_MAX + 1 };
 void util_split_date(const char* text, char* month, char* day, char* year);
 
 int16_t util_is_numeric_text(const char* text);   // loose form, see above
-int16_t util_is_amount_text(const char* text);    // strict amount check, see above
+int16_t util_is_amount_text(const char* text);    // amount field check, see above
 int16_t util_is_date_text(const char* text);      // like the loose form, '/' allowed too
 int16_t util_is_checked(const char* text);        // 1 when the first character is 'x' or 'X'
 

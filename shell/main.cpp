@@ -3,7 +3,8 @@
 #include "shell/shell.h"
 
 int main() {
-  // One system to a folder: a second one touches neither the screen nor any file.
+  // A terminal that cannot show the screen, or a folder another system holds: nothing is touched.
+  pc_require_terminal();
   if (!pc_lock_folder()) pc_exit(1);
   pc_init(1);
   pc_exit(menu_main());

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Keys typed into a real terminal arrive as PC keys; a too small terminal gets a message (and keys
-# typed meanwhile are dropped) and a resize to 80 x 25 brings the screen.
+# Keys typed into a real terminal arrive as PC keys; a too small terminal gets a message that says
+# how to go on (and keys typed meanwhile are dropped) and a resize to 80 x 25 brings the screen.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 cp "$TAXDESK_TOOLS/pcprobe" .
 E2E_COLS=60 E2E_ROWS=20 e2e_start ./pcprobe
 e2e_wait "needs at least 80 columns and 25 lines"
+e2e_expect_screen "Enlarge it to 80 x 25 to go on, or press Ctrl-C to quit."
 e2e_type "z"   # typed blind: dropped
 sleep 0.3
 e2e_tmux resize-window -t e2e -x 80 -y 25
@@ -42,4 +43,14 @@ e2e_wait "key: 82" 5
 e2e_keys q
 e2e_wait_exit
 [ "$E2E_STATUS" = 0 ] || e2e_fail "status $E2E_STATUS"
+e2e_cleanup
+
+# Ctrl-C on the too small screen ends the program, as the message says.
+e2e_setup
+cp "$TAXDESK_TOOLS/pcprobe" .
+E2E_COLS=60 E2E_ROWS=20 e2e_start ./pcprobe
+e2e_wait "or press Ctrl-C to quit"
+e2e_keys C-c
+e2e_wait_exit
+[ "$E2E_STATUS" = 130 ] || e2e_fail "Ctrl-C on the too small screen: status $E2E_STATUS"
 e2e_pass

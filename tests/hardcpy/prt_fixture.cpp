@@ -12,7 +12,8 @@
 
 namespace {
 const SlotDesc* find_slot(PrintRecord rec, int offset) {
-    std::string name = "@" + std::to_string(offset);
+    std::string name = "@";
+    name += std::to_string(offset);
     return fixture_find(*prt_desc(rec), name.c_str());
 }
 

@@ -309,6 +309,17 @@ TEST_F(Files, ExecFlushesThePrinterSpoolFirst) {
   EXPECT_EQ(tst_spool(), "PCQ");
 }
 
+// What was printed is in the spool file before the program waits for a key (a calculator tape is
+// on paper while the user types, and a kill loses nothing); a key already waiting is no wait.
+TEST_F(Files, PrinterSpoolIsWrittenBeforeAKeyWait) {
+  pc_bios_printer_write('T');
+  pc_test_queue_text("k");
+  EXPECT_EQ(pc_dos_getch(), 'k');
+  pc_bios_printer_write('A');
+  EXPECT_TRUE(tst_run([] { pc_dos_getch(); }));   // the queue is empty: the program would wait
+  EXPECT_EQ(tst_read_file("lpt1.prn"), "TA");     // read as the disk holds it, no flush here
+}
+
 TEST_F(Files, PrinterSpoolsEveryByteUnchanged) {
   tst_write_file("LPT1.PRN", "earlier\f");
   std::string bytes = std::string("\x1b" "E" "Line\n\x1b-1x\x1b-0\f", 14) + std::string(1, '\0') + "\xff";

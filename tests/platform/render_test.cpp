@@ -1,5 +1,6 @@
 // What the refresh sends: code page 437 as UTF-8, renditions, cursor shapes and the diff.
 #include <gtest/gtest.h>
+#include <cstring>
 #include <set>
 #include <string>
 #include "platform/pc.h"
@@ -212,4 +213,42 @@ TEST(Refresh, KeyWaitRefreshesFirst) {
   put(1, 2, 'Z', 0x07);
   EXPECT_TRUE(tst_run([] { pc_dos_getch(); }));
   EXPECT_NE(sent().find('Z'), std::string::npos);
+}
+
+// A locale without UTF-8: line and box characters (single and double alike) go out in the
+// terminal's line-drawing set, switched on and off around them; every other character outside
+// ASCII as the nearest ASCII. No byte of 80h or above is ever sent.
+TEST(Refresh, WithoutUtf8TheLineDrawingSetAndTheNearestAscii) {
+  struct Case {
+    bool line_set;          // the terminal has smacs, rmacs and acsc
+    const char* row;        // what row 2 sends for the cells below
+  } cases[] = {{true, "\x1b[2HA\x0elqk\x0f" "e\x0el\x0f" "C\x0ex\x0f" "o"},
+               {false, "\x1b[2HA+-+e+C|o"}};
+  const uint8_t cells[] = {'A', 0xDA, 0xC4, 0xBF, 0x82, 0xC9, 0x80, 0xBA, 0x01};
+  for (const Case& c : cases) {
+    tst_reset();
+    pc_charset.ascii = 1;
+    if (c.line_set) {
+      std::strcpy(pc_charset.smacs, "\x0e");
+      std::strcpy(pc_charset.rmacs, "\x0f");
+      std::strcpy(pc_charset.enacs, "\x1b)0");
+      for (char l : std::string("lqkxmjtuvwn")) pc_charset.acsc[static_cast<uint8_t>(l)] = l;
+    }
+    pc_bios_set_cursor_shape(0x20, 0);
+    pc_refresh();   // the full paint makes the set available first
+    EXPECT_EQ(sent().substr(11, 3) == "\x1b)0", c.line_set);
+    pc_test_clear_output();
+    for (int i = 0; i < 9; i++) put(1 + i, 2, static_cast<char>(cells[i]), 0x07);
+    pc_refresh();
+    EXPECT_EQ(sent(), c.row) << c.line_set;
+    // A full paint of every code: ASCII bytes only, and the set is off at the end.
+    for (int i = 0; i < 256; i++) put(1 + i % 80, 3 + i / 80, static_cast<char>(i), 0x07);
+    pc_test_clear_output();
+    pc_refresh();
+    std::string all = sent();
+    for (unsigned char b : all) EXPECT_LT(b, 0x80) << c.line_set;
+    if (c.line_set) {
+      EXPECT_EQ(all.rfind('\x0f') > all.rfind('\x0e'), true);
+    }
+  }
 }

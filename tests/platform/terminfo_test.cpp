@@ -1,5 +1,8 @@
-// The number of colours from a compiled terminfo entry: mode 3 or 7 is chosen by it.
+// What the layer takes from a compiled terminfo entry: the number of colours (mode 3 or 7), cursor
+// addressing (without it the screen is refused), and the line-drawing set.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -7,8 +10,20 @@
 #include "platform/pc_internal.h"
 #include "tests/support/harness.h"
 
-// A compiled entry (legacy 16-bit format) with the given numbers.
-static std::string entry(const std::string& names, const std::vector<int>& numbers) {
+namespace {
+
+// A compiled entry (legacy 16-bit format) with the given numbers and strings (index -> text).
+std::string entry(const std::string& names, const std::vector<int>& numbers,
+                  const std::vector<std::pair<int, std::string>>& strings = {}) {
+  int count = 0;
+  for (auto& s : strings) count = std::max(count, s.first + 1);
+  std::vector<int> offsets(count, -1);
+  std::string table;
+  for (auto& s : strings) {
+    offsets[s.first] = static_cast<int>(table.size());
+    table += s.second;
+    table += '\0';
+  }
   std::string b;
   auto le16 = [&](int v) {
     b += static_cast<char>(v & 0xFF);
@@ -18,37 +33,132 @@ static std::string entry(const std::string& names, const std::vector<int>& numbe
   le16(static_cast<int>(names.size() + 1));
   le16(1);   // one boolean
   le16(static_cast<int>(numbers.size()));
-  le16(0);
-  le16(0);
+  le16(count);
+  le16(static_cast<int>(table.size()));
   b += names;
   b += '\0';
   b += '\1';
   if (b.size() % 2) b += '\0';
   for (int v : numbers) le16(v);
-  return b;
+  for (int v : offsets) le16(v);
+  return b + table;
 }
 
-TEST(Terminfo, MaxColoursDecidesColour) {
+enum { CUP = 10, SMACS = 25, RMACS = 38, ACSC = 146, ENACS = 155 };
+
+// A scratch TERMINFO folder with a few entries, put back as it was afterwards.
+struct Terminfo : ::testing::Test {
   TstScratch scratch;
-  for (const char* d : {"f", "p", "s"}) mkdir(d, 0755);
-  std::vector<int> colours(14, -1);
-  colours[0] = 80;
-  colours[13] = 256;
-  tst_write_file("f/fancy", entry("fancy|a colour terminal", colours));
-  std::vector<int> none(14, -1);
-  tst_write_file("p/plain", entry("plain|no colours", none));
-  tst_write_file("s/short", entry("short|few numbers", {80, -1, 24}));
-  const char* old = std::getenv("TERMINFO");
-  std::string keep = old ? old : "";
-  setenv("TERMINFO", scratch.path.c_str(), 1);
-  EXPECT_EQ(pc_terminfo_colours("fancy"), 256);
-  EXPECT_EQ(pc_terminfo_colours("plain"), 0);
-  EXPECT_EQ(pc_terminfo_colours("short"), 0);
-  EXPECT_EQ(pc_terminfo_colours("no-such-terminal-here"), -1);
-  EXPECT_EQ(pc_terminfo_colours("../f/fancy"), -1);
-  if (old) setenv("TERMINFO", keep.c_str(), 1);
-  else unsetenv("TERMINFO");
-  // the system's own entries, where they are installed
-  if (pc_terminfo_colours("screen") >= 0) EXPECT_EQ(pc_terminfo_colours("screen"), 8);
-  if (pc_terminfo_colours("dumb") >= 0) EXPECT_EQ(pc_terminfo_colours("dumb"), 0);
+  std::string keep;
+  bool had = false;
+  void SetUp() override {
+    for (const char* d : {"f", "p", "s", "n", "l"}) mkdir(d, 0755);
+    std::vector<int> colours(14, -1);
+    colours[0] = 80;
+    colours[13] = 256;
+    tst_write_file("f/fancy", entry("fancy|a colour terminal", colours, {{CUP, "\x1b[%i%p1%d;%p2%dH"}}));
+    tst_write_file("p/plain", entry("plain|no colours", std::vector<int>(14, -1), {{CUP, "\x1b[H"}}));
+    tst_write_file("s/short", entry("short|few numbers", {80, -1, 24}, {{CUP, "\x1b[H"}}));
+    tst_write_file("n/nocup", entry("nocup|no cursor addressing", {80}, {{5, "\x1b[2J"}}));
+    tst_write_file("l/lines", entry("lines|a line-drawing set", {80},
+                                    {{CUP, "\x1b[H"}, {SMACS, "\x0e"}, {RMACS, "\x0f"}, {ENACS, "\x1b)0"},
+                                     {ACSC, "``aaffggjjkkllmmnnqqttuuvvwwxx"}}));
+    const char* old = std::getenv("TERMINFO");
+    had = old != nullptr;
+    keep = old ? old : "";
+    setenv("TERMINFO", scratch.path.c_str(), 1);
+  }
+  void TearDown() override {
+    if (had) setenv("TERMINFO", keep.c_str(), 1);
+    else unsetenv("TERMINFO");
+  }
+};
+
+}  // namespace
+
+TEST_F(Terminfo, MaxColoursDecidesColour) {
+  struct {
+    const char* term;
+    int found, colours;
+  } cases[] = {{"fancy", 1, 256}, {"plain", 1, 0}, {"short", 1, 0},
+               {"no-such-terminal-here", 0, 0}, {"../f/fancy", 0, 0}, {"", 0, 0}};
+  for (auto& c : cases) {
+    PcTerminfo info;
+    EXPECT_EQ(pc_terminfo_read(c.term, &info), c.found) << c.term;
+    EXPECT_EQ(info.colours, c.colours) << c.term;
+  }
+}
+
+TEST_F(Terminfo, CursorAddressingAndTheLineDrawingSet) {
+  PcTerminfo info;
+  ASSERT_EQ(pc_terminfo_read("lines", &info), 1);
+  EXPECT_EQ(info.cursor_address, 1);
+  EXPECT_STREQ(info.smacs, "\x0e");
+  EXPECT_STREQ(info.rmacs, "\x0f");
+  EXPECT_STREQ(info.enacs, "\x1b)0");
+  EXPECT_EQ(info.acsc['q'], 'q');
+  EXPECT_EQ(info.acsc['l'], 'l');
+  EXPECT_EQ(info.acsc['0'], 0);   // not in its set
+  ASSERT_EQ(pc_terminfo_read("nocup", &info), 1);
+  EXPECT_EQ(info.cursor_address, 0);
+  EXPECT_STREQ(info.smacs, "");
+}
+
+// The screen is refused, with one line that names the terminals that work, for TERM unset, empty,
+// dumb, or an entry without cursor addressing; a name without an entry is let through.
+TEST_F(Terminfo, TerminalsThatCannotShowTheScreenAreRefused) {
+  struct {
+    const char* term;
+    bool refused;
+  } cases[] = {{nullptr, true}, {"", true},        {"dumb", true},
+               {"nocup", true}, {"fancy", false},  {"no-such-terminal-here", false}};
+  for (auto& c : cases) {
+    const char* why = pc_terminal_refusal(c.term);
+    EXPECT_EQ(why != nullptr, c.refused) << (c.term ? c.term : "(unset)");
+    if (why) {
+      EXPECT_NE(std::string(why).find("xterm, screen, tmux"), std::string::npos) << why;
+      EXPECT_EQ(std::string(why).find('\n'), std::string::npos);
+    }
+  }
+}
+
+TEST(TerminfoSystem, TheSystemsOwnEntries) {
+  PcTerminfo info;
+  if (pc_terminfo_read("screen", &info)) {
+    EXPECT_EQ(info.colours, 8);
+    EXPECT_EQ(info.cursor_address, 1);
+    EXPECT_NE(info.smacs[0], 0);
+    EXPECT_EQ(info.acsc['q'], 'q');
+  }
+  if (pc_terminfo_read("dumb", &info)) {
+    EXPECT_EQ(info.colours, 0);
+    EXPECT_EQ(info.cursor_address, 0);
+  }
+}
+
+// The locale decides, as a C program decides it: LC_ALL over LC_CTYPE over LANG.
+TEST(Locale, Utf8OrNot) {
+  const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+  std::string kept[3];
+  bool had[3];
+  for (int i = 0; i < 3; i++) {
+    const char* v = std::getenv(names[i]);
+    had[i] = v != nullptr;
+    kept[i] = v ? v : "";
+    unsetenv(names[i]);
+  }
+  setenv("LANG", "C", 1);
+  EXPECT_EQ(pc_locale_utf8(), 0);
+  setenv("LC_ALL", "POSIX", 1);
+  EXPECT_EQ(pc_locale_utf8(), 0);
+  setenv("LC_ALL", "C.UTF-8", 1);
+  EXPECT_EQ(pc_locale_utf8(), 1);
+  unsetenv("LC_ALL");
+  setenv("LC_CTYPE", "C.UTF-8", 1);
+  EXPECT_EQ(pc_locale_utf8(), 1);
+  EXPECT_STREQ(setlocale(LC_CTYPE, nullptr), "C");   // the program's own locale is left alone
+  for (int i = 0; i < 3; i++) {
+    if (had[i]) setenv(names[i], kept[i].c_str(), 1);
+    else unsetenv(names[i]);
+  }
 }

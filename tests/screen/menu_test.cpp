@@ -59,7 +59,9 @@ TEST_F(Menu, DrawsItsBoxWithHotLettersAndClosesIt) {
   EXPECT_EQ(win_menu_run(COMMAND_MENU, 10, 5, 0x07, 0x70), 0);
   ASSERT_EQ(seen_screens().size(), 1u);
   const auto& seen = seen_screens()[0];
-  EXPECT_EQ(seen[3].substr(8, 14), "\xDA" + std::string(12, '\xC4') + "\xBF");
+  std::string top = "\xDA";
+  top.append(12, '\xC4').append("\xBF");
+  EXPECT_EQ(seen[3].substr(8, 14), top);
   EXPECT_EQ(seen[4].substr(9, 12), "Load a file ");
   EXPECT_EQ(seen[10].substr(9, 12), "Quit        ");
   EXPECT_EQ(screen_text(10, 5, 14), "under the menu");

@@ -72,9 +72,13 @@ TEST(UtilChecks, NumericAndDateCharacters) {
   EXPECT_EQ(util_is_checked(""), 0);
 }
 
-TEST(UtilChecks, AmountsAreStrict) {
-  const char* good[] = {"", "    ", "0", "1200", "  -1200  ", "12.50", ".5", "12.", "-0.75"};
-  const char* bad[] = {"1 000", "12-5", "1.2.3", "-", ".", "--5", "- 5", "5-", "1a", "+5", "1,000"};
+// An amount field's text: numeric characters only, and the number it begins with well formed up
+// to the first blank behind it (what follows is the rest of an older figure).
+TEST(UtilChecks, AmountsAreTheNumberTheTextBeginsWith) {
+  const char* good[] = {"",      "    ",      "0",          "1200",   "  -1200  ", "12.50", ".5",
+                        "12.",   "-0.75",     "2600   600", "5     1234", "12 -5", "1 000", "1 2.3.4"};
+  const char* bad[] = {"12-5", "1.2.3", "-", ".", "--5", "- 5", "5-", "1a", "+5", "1,000",
+                       "1.2.3 4", "12 5a", "48,250", "12abc", "-."};
   for (const char* t : good) EXPECT_EQ(util_is_amount_text(t), 1) << '"' << t << '"';
   for (const char* t : bad) EXPECT_EQ(util_is_amount_text(t), 0) << '"' << t << '"';
 }

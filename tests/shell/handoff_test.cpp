@@ -1,5 +1,7 @@
 // The hand-off: sch.tmp and annex, the Schedule D recalculation, prt.tmp and hardcpy. The test
 // child stands in for both programs and logs what it was handed.
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,8 +27,9 @@ TEST_F(HandoffTest, ExchangeFileIsTheRecordAndIsReadBackOnlyWhole) {
 
   for (size_t size : {size_t(0), size_t(4298), size_t(4300)}) {
     auto other = fixture_record<ReturnBlock>({{"first_name", "BOB"}});
-    auto bytes = fixture_bytes(other);
-    bytes.resize(size, 'x');
+    auto whole = fixture_bytes(other);
+    std::vector<unsigned char> bytes(size, 'x');
+    std::memcpy(bytes.data(), whole.data(), std::min(size, whole.size()));
     ASSERT_TRUE(fixture_write_file("sch.tmp", bytes));
     EXPECT_EQ(ret_read_exchange("sch.tmp"), 0) << size;
     EXPECT_STREQ(form_return.first_name, "ANN") << size;

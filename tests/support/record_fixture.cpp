@@ -74,8 +74,9 @@ std::string fixture_dump(const void* record, const RecordDesc& desc) {
 }
 
 template <class R> static void append(std::vector<unsigned char>& out, const R* record) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(record);
-    out.insert(out.end(), p, p + sizeof(R));
+    std::size_t at = out.size();
+    out.resize(at + sizeof(R));
+    std::memcpy(out.data() + at, record, sizeof(R));
 }
 
 std::vector<unsigned char> fixture_return_image(const FixtureReturn& parts) {

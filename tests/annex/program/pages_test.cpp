@@ -1,6 +1,7 @@
 // The schedule pages as the user sees them: drawing, typing, the editor's and the rules' boxes,
 // page turns, the keys of the page loop and the reports.
 #include "tests/annex/program/annex_fixture.h"
+#include "tests/support/page_check.h"
 
 namespace {
 
@@ -53,6 +54,37 @@ TEST_F(PagesTest, AmountTypedOnPageC2IsRoundedAndTheSessionEndsWithEsc) {
   EXPECT_FALSE(tst_has("Not a valid number."));
   EXPECT_TRUE(cursor_on(record_of(sch_page_c2, sch_c_data.sc_l1)));
   EXPECT_STREQ(sch_c_data.sc_l1, "1,234");
+  // Typing over a figure: the number the text begins with, the rest of the old figure dropped.
+  annex_reset();
+  std::strcpy(sch_c_data.sc_l1, "       600");
+  run_session(REQUEST_SCH_C, "{PgDn}2600{Enter}");
+  EXPECT_STREQ(sch_c_data.sc_l1, "      2600");
+  EXPECT_FALSE(tst_has("Not a valid number."));
+}
+
+// Keys that move from the first field of a page to the field of the slot.
+std::string downs_to(const FieldDef* table, const char* slot) {
+  int n = 0;
+  for (const FieldDef* f = table; f->col && f->value != slot; f++) n += form_is_visitable(f);
+  return "{Down*" + std::to_string(n) + "}";
+}
+
+// Every edit of an amount recomputes the schedule and the page shows it at once; every page is
+// drawn from figures of the last edit (utilities typed on page C3, then page C4).
+TEST_F(PagesTest, PagesShowTheFiguresOfTheLastEdit) {
+  run_session(REQUEST_SCH_C, "{PgDn}1000{Enter}");
+  EXPECT_EQ(form_slot_amount(sch_c_data.sc_l3), 1000);
+  EXPECT_EQ(tst_stale_computed_field(sch_page_c2), "") << tst_dump();
+
+  annex_reset();
+  fixture_fill(sch_c_data, {{"sc_l1", "20000"}, {"sc_l8", "13000"}});
+  sch_compute_c();
+  run_session(REQUEST_SCH_C, "{PgDn}{PgDn}" + downs_to(sch_page_c3, sch_c_data.sc_l25) +
+                                 "500{Enter}{PgDn}");
+  EXPECT_EQ(form_slot_amount(sch_c_data.sc_l28), 13500);
+  EXPECT_EQ(tst_stale_computed_field(sch_page_c4), "") << tst_dump();
+  EXPECT_TRUE(tst_has("     13500")) << tst_dump();
+  EXPECT_TRUE(tst_has("      6500")) << tst_dump();   // line 31
 }
 
 // The yes-and-no box after marking both boxes of question I; Enter stays on the box just marked.

@@ -1,5 +1,5 @@
 // The field rules: box conflicts, holding periods, the line 48 percentage, the SS number check,
-// and the recomputation on trigger fields.
+// and the recomputation after every edit of a figure.
 #include "tests/annex/program/annex_fixture.h"
 
 namespace {
@@ -166,23 +166,44 @@ TEST_F(RulesTest, ScheduleEChecks) {
   }
 }
 
-// Only the trigger fields recompute the schedule on the spot.
-TEST_F(RulesTest, TriggerFieldsRecomputeTheirSchedule) {
-  fixture_fill(sch_c_data, {{"sc_l1", "1000"}, {"sc_l2", "100"}});
+// The rules compute nothing; the page editor recomputes the active schedule after every edit of
+// an amount (box or date), whatever the field, and leaves Form 1040 to the report, the calculator
+// and the exit.
+TEST_F(RulesTest, EveryEditOfAFigureRecomputesTheActiveSchedule) {
+  fixture_fill(sch_c_data, {{"sc_l1", "1000"}});
   check(sch_c_data.sc_l1);
-  EXPECT_TRUE(form_slot_blank(sch_c_data.sc_l3)) << "line 1 is no trigger";
-  check(sch_c_data.sc_l2);
-  EXPECT_EQ(form_slot_amount(sch_c_data.sc_l3), 900);
+  EXPECT_TRUE(form_slot_blank(sch_c_data.sc_l3)) << "the rules compute nothing";
 
-  fixture_fill(sch_d_data, {{"sd_l1a[0].price", "1000"}, {"sd_l1a[0].basis", "400"}});
-  check(sch_d_data.sd_l1a[0].price);
-  EXPECT_TRUE(form_slot_blank(sch_d_data.sd_l1a_gain[0])) << "the sales price is no trigger";
-  check(sch_d_data.sd_l1a[0].basis);
-  EXPECT_EQ(form_slot_amount(sch_d_data.sd_l1a_gain[0]), 600);
-
-  fixture_fill(sch_e_data, {{"se_amounts.l3[0]", "700"}, {"se_amounts.l3[2]", "300"}});
-  check(sch_e_data.se_amounts.l3[0]);
-  EXPECT_TRUE(form_slot_blank(sch_e_data.se_l3_total)) << "column A is no trigger";
-  check(sch_e_data.se_amounts.l3[2]);
-  EXPECT_EQ(form_slot_amount(sch_e_data.se_l3_total), 1000);
+  struct Case {
+    int16_t request;
+    const FieldDef* page;
+    const char* keys;        // to the page
+    const char* preset_slot;
+    const char* preset;
+    char* field;
+    const char* typed;
+    const char* result;      // slot name
+    double figure;
+  } cases[] = {
+      {REQUEST_SCH_C, sch_page_c2, "{PgDn}", "sc_l2", "100", sch_c_data.sc_l1, "1000", "sc_l3", 900},
+      {REQUEST_SCH_D, sch_page_d2, "{PgDn}", "sd_l1a[0].basis", "400", sch_d_data.sd_l1a[0].price,
+       "1000", "sd_l1a_gain[0]", 600},
+      {REQUEST_SCH_E, sch_page_e2, "{PgDn}", "se_amounts.l3[2]", "300",
+       sch_e_data.se_amounts.l3[0], "700", "se_l3_total", 1000},
+  };
+  for (const Case& c : cases) {
+    annex_reset();
+    if (c.request == REQUEST_SCH_C) fixture_fill(sch_c_data, {{c.preset_slot, c.preset}});
+    if (c.request == REQUEST_SCH_D) fixture_fill(sch_d_data, {{c.preset_slot, c.preset}});
+    if (c.request == REQUEST_SCH_E) fixture_fill(sch_e_data, {{c.preset_slot, c.preset}});
+    int downs = 0;
+    for (const FieldDef* f = c.page; f->col && f->value != c.field; f++) downs += form_is_visitable(f);
+    run_session(c.request, std::string(c.keys) + "{Down*" + std::to_string(downs) + "}" + c.typed +
+                               "{Enter}");
+    std::string got = c.request == REQUEST_SCH_C   ? fixture_text(sch_c_data, c.result)
+                      : c.request == REQUEST_SCH_D ? fixture_text(sch_d_data, c.result)
+                                                   : fixture_text(sch_e_data, c.result);
+    EXPECT_EQ(form_parse_amount(got.c_str(), got.size() + 1), c.figure) << c.result;
+    EXPECT_TRUE(form_slot_blank(form_return.f1040_l23)) << "Form 1040 waits, " << c.result;
+  }
 }

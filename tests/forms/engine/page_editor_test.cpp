@@ -1,6 +1,8 @@
 // The page editor through the screen: drawing, entry, the amount and date checks, every box of
 // the editor and of the field rules, the keys, the maps and Alt-P.
 #include "tests/forms/engine/engine_fixture.h"
+#include "forms/subform_pages.h"
+#include "tests/support/page_check.h"
 
 namespace {
 
@@ -171,6 +173,52 @@ TEST_F(PageEditor, AmountsAreRoundedAndRightJustified) {
       EXPECT_EQ(tst_text_at(value_col(form_1040_page2[1]), 3, 10), c.stored);
     }
   }
+}
+
+// Typing over a figure in overtype leaves the rest of the old figure behind a blank: the number
+// the text begins with is taken, the rest dropped, and the field shows what was taken.
+TEST_F(PageEditor, TypingOverAFigureTakesTheNumberItBeginsWith) {
+  struct Case {
+    const char* before;
+    const char* typed;
+    const char* stored;   // null: the number box, the text kept
+  } cases[] = {{"       600", "2600", "      2600"}, {"      1234", "5", "         5"},
+               {"", "12 -5", "        12"},          {"", "1 000", "         1"},
+               {"", "  -7.5  3", "        -8"},       {"      1234", "-", nullptr},
+               {"", "12abc", nullptr},                {"", "48,250", nullptr},
+               {"", "1.2.3 4", nullptr},              {"", "12-5 4", nullptr},
+               {"", ". 5", nullptr},                  {"", "1000000000 5", nullptr}};
+  for (const Case& c : cases) {
+    engine_reset();
+    std::strcpy(form_return.f1040_l7, c.before);
+    EXPECT_EQ(run_1040(2, 1, std::string(c.typed) + "{Enter}"), -1) << c.typed;
+    if (c.stored) {
+      EXPECT_STREQ(form_return.f1040_l7, c.stored) << c.before << " + " << c.typed;
+      EXPECT_EQ(tst_text_at(value_col(form_1040_page2[1]), 3, 10), c.stored) << c.typed;
+      EXPECT_EQ(form_field_index, 6) << c.typed;
+      EXPECT_FALSE(tst_has("Not a valid number.")) << c.typed;
+    } else {
+      EXPECT_TRUE(tst_has("Not a valid number.")) << c.before << " + " << c.typed;
+    }
+  }
+}
+
+// After an edit whose rule recomputes, the computed fields of the page show the new figures at
+// once: Schedule EIC line 5 cleared, then line 6 left, shows line 7 and the credits recomputed.
+TEST_F(PageEditor, ComputedFieldsShowTheFiguresOfTheLastRecompute) {
+  std::strcpy(form_return.eic_l1_child1_name1, "ANN");
+  std::strcpy(form_return.eic_l4, "      5000");
+  std::strcpy(form_return.eic_l2, "      1000");
+  std::strcpy(form_return.eic_l7, "      6000");   // as the last recompute left it
+  form_resume_field = 8;                          // line 5
+  EXPECT_EQ(run_page(form_sch_eic_page3, 1), -1);
+  EXPECT_EQ(tst_stale_computed_field(form_sch_eic_page3), "");
+  tst_keys("{Del*10}{Enter}{Enter}");             // line 5 cleared, line 6 left as it is
+  form_resume_field = 8;
+  EXPECT_EQ(run_page(form_sch_eic_page3, 1), -1);
+  EXPECT_EQ(form_slot_amount(form_return.eic_l7), 5000);
+  EXPECT_FALSE(form_slot_blank(form_return.eic_l8));
+  EXPECT_EQ(tst_stale_computed_field(form_sch_eic_page3), "") << tst_dump();
 }
 
 TEST_F(PageEditor, NumberBoxStepsBackAndKeepsTheText) {
