@@ -29,7 +29,7 @@ TEST_F(HandoffTest, ExchangeFileIsTheRecordAndIsReadBackOnlyWhole) {
     auto other = fixture_record<ReturnBlock>({{"first_name", "BOB"}});
     auto whole = fixture_bytes(other);
     std::vector<unsigned char> bytes(size, 'x');
-    std::memcpy(bytes.data(), whole.data(), std::min(size, whole.size()));
+    if (size) std::memcpy(bytes.data(), whole.data(), std::min(size, whole.size()));
     ASSERT_TRUE(fixture_write_file("sch.tmp", bytes));
     EXPECT_EQ(ret_read_exchange("sch.tmp"), 0) << size;
     EXPECT_STREQ(form_return.first_name, "ANN") << size;
