@@ -7,7 +7,7 @@
 
 #include "annex/sch_compute.h"   // the computations of Schedules C, D, E and Form 1040
 #include "forms/form_engine.h"
-#include "forms/records/records.h"
+#include "records/records.h"
 
 // ---- State of the run (static for the whole run) -------------------------------------------
 enum {

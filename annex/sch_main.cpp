@@ -6,7 +6,7 @@
 #include "platform/pc.h"
 #include "screen/screen.h"
 #include "screen/util.h"
-#include "shell/calculator.h"
+#include "popups/calculator.h"
 #include "shell/handoff.h"
 
 int16_t sch_active_c;

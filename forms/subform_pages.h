@@ -2,8 +2,8 @@
 // the status line and the end record), and the one-run boxes of the worksheets.
 #pragma once
 #include "forms/form_engine.h"
-#include "forms/records/records.h"
-#include "forms/subforms.h"
+#include "records/records.h"
+#include "shell/subforms.h"
 
 extern const FieldDef form_sch_a_page0[], form_sch_a_page1[], form_sch_a_page2[];
 extern const FieldDef form_sch_b_page0[], form_sch_b_page1[], form_sch_b_page2[];

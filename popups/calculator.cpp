@@ -1,11 +1,11 @@
 // The pop-up calculator: a keypad window with a running total, an entry field and an operator
 // field, and an optional printed tape.
-#include "shell/calculator.h"
+#include "popups/calculator.h"
 
 #include <cstring>
 
 #include "forms/form_engine.h"
-#include "forms/records/slots.h"
+#include "records/slots.h"
 #include "platform/pc.h"
 #include "screen/screen.h"
 

@@ -1,5 +1,5 @@
 // The help viewer: pages of a help file shown in a framed window, paged with PgUp and PgDn.
-#include "shell/help.h"
+#include "popups/help.h"
 
 #include <cstdlib>
 #include <cstring>

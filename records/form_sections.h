@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "forms/records/slot_desc.h"
+#include "records/slot_desc.h"
 
 // Form 2106, employee business expenses: 830 bytes, 81 slots.
 inline constexpr std::size_t SECTION_2106_SIZE = 830;

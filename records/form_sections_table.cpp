@@ -1,5 +1,5 @@
 // Descriptor tables of the form sections.
-#include "forms/records/form_sections.h"
+#include "records/form_sections.h"
 
 FormSection2106 form_section_2106;
 FormSection2441 form_section_2441;

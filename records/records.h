@@ -7,9 +7,9 @@
 //   slots.h           the slot library (reads, bounded writes, clear, clean, record files)
 #pragma once
 
-#include "forms/records/form_sections.h"
-#include "forms/records/return_block.h"
-#include "forms/records/return_file.h"
-#include "forms/records/schedule_parts.h"
-#include "forms/records/slot_desc.h"
-#include "forms/records/slots.h"
+#include "records/form_sections.h"
+#include "records/return_block.h"
+#include "records/return_file.h"
+#include "records/schedule_parts.h"
+#include "records/slot_desc.h"
+#include "records/slots.h"

@@ -22,7 +22,7 @@
 
 #include <cstddef>
 
-#include "forms/records/slot_desc.h"
+#include "records/slot_desc.h"
 
 inline constexpr std::size_t RETURN_BLOCK_SIZE = 4299;
 inline constexpr std::size_t RETURN_BLOCK_SLOTS = 395;

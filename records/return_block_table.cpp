@@ -1,5 +1,5 @@
 // Descriptor table of the return record.
-#include "forms/records/return_block.h"
+#include "records/return_block.h"
 
 ReturnBlock form_return;
 

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "forms/records/slot_desc.h"
+#include "records/slot_desc.h"
 
 inline constexpr std::size_t RETURN_HEADER_SIZE = 429;
 inline constexpr std::size_t RETURN_HEADER_SLOTS = 39;

@@ -1,5 +1,5 @@
 // Descriptor table of the saved-return header.
-#include "forms/records/return_file.h"
+#include "records/return_file.h"
 
 constexpr SlotDesc RETURN_HEADER_TABLE[RETURN_HEADER_SLOTS] = {
     RECORD_SLOT(ReturnFileHeader, block_pos, SLOT_NUMBER),

@@ -10,7 +10,7 @@
 
 #include <cstddef>
 
-#include "forms/records/slot_desc.h"
+#include "records/slot_desc.h"
 
 inline constexpr std::size_t SCH_PART_C_SIZE = 830;
 inline constexpr std::size_t SCH_PART_D_SIZE = 2261;

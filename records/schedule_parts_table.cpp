@@ -1,5 +1,5 @@
 // Descriptor tables of the schedule parts.
-#include "forms/records/schedule_parts.h"
+#include "records/schedule_parts.h"
 
 SchPartC sch_c_data;
 SchPartD sch_d_data;

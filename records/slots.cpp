@@ -1,5 +1,5 @@
 // The slot library.
-#include "forms/records/slots.h"
+#include "records/slots.h"
 
 #include <charconv>
 #include <cstring>

@@ -45,11 +45,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "forms/records/form_sections.h"
-#include "forms/records/return_block.h"
-#include "forms/records/return_file.h"
-#include "forms/records/schedule_parts.h"
-#include "forms/records/slot_desc.h"
+#include "records/form_sections.h"
+#include "records/return_block.h"
+#include "records/return_file.h"
+#include "records/schedule_parts.h"
+#include "records/slot_desc.h"
 
 // The character that fills an empty field of a drawn page.
 inline constexpr char FIELD_FILL = '_';

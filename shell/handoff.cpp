@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "forms/form_engine.h"
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "platform/pc.h"
 #include "screen/screen.h"
 #include "screen/util.h"

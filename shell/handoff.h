@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // The request codes (REQUEST_SCH_C 97, REQUEST_SCH_D 98, REQUEST_SCH_E 89, REQUEST_RECALC_SCH_D
-// 123) are those of forms/records/return_block.h.
+// 123) are those of records/return_block.h.
 
 // Deletes the file, then writes the 4299 bytes of the ReturnBlock; 1 when written whole.
 int16_t ret_write_exchange(const char* file_name);

@@ -1,18 +1,18 @@
 // The Form 1040 interview: pages, the codes that end them, the command and help menus, exit box.
-#include "forms/interview.h"
+#include "shell/interview.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "forms/form_engine.h"
-#include "forms/records/records.h"
-#include "forms/subforms.h"
+#include "records/records.h"
+#include "shell/subforms.h"
 #include "platform/pc.h"
 #include "screen/screen.h"
 #include "shell/active_forms.h"
-#include "shell/calculator.h"
+#include "popups/calculator.h"
 #include "shell/handoff.h"
-#include "shell/help.h"
+#include "popups/help.h"
 #include "shell/menus.h"
 #include "shell/return_file.h"
 #include "taxcalc/taxcalc.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "platform/pc.h"
 #include "screen/util.h"
 #include "taxcalc/taxcalc.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "forms/records/records.h"
+#include "records/records.h"
 
 // ret_save results.
 enum {

@@ -4,8 +4,8 @@
 
 #include "forms/subform_pages.h"
 #include "screen/screen.h"
-#include "shell/calculator.h"
-#include "shell/help.h"
+#include "popups/calculator.h"
+#include "popups/help.h"
 #include "shell/menus.h"
 #include "taxcalc/taxcalc.h"
 

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "forms/records/records.h"
-#include "forms/records/slots.h"
+#include "records/records.h"
+#include "records/slots.h"
 #include "screen/screen.h"
 #include "shell/active_forms.h"
-#include "shell/calculator.h"
-#include "shell/help.h"
+#include "popups/calculator.h"
+#include "popups/help.h"
 #include "taxcalc/taxcalc.h"
 #include "tests/support/harness.h"
 

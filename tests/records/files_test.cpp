@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "platform/pc.h"
 #include "tests/support/record_fixture.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "forms/form_engine.h"
-#include "forms/interview.h"
-#include "forms/records/records.h"
+#include "shell/interview.h"
+#include "records/records.h"
 #include "platform/pc.h"
 #include "screen/screen.h"
 #include "shell/return_file.h"

@@ -16,7 +16,7 @@
 #include "forms/subform_pages.h"
 #include "platform/pc.h"
 #include "screen/screen.h"
-#include "shell/help.h"
+#include "popups/help.h"
 #include "shell/return_file.h"
 #include "taxcalc/taxcalc.h"
 #include "tests/support/record_fixture.h"

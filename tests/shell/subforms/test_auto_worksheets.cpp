@@ -1,6 +1,6 @@
 // The worksheets that the field rules open from Form 1040, and their don't-show boxes.
-#include "forms/interview.h"
-#include "tests/forms/subforms/subform_fixture.h"
+#include "shell/interview.h"
+#include "tests/shell/subforms/subform_fixture.h"
 
 using namespace subform_test;
 

@@ -2,7 +2,7 @@
 // and left, with the keys and codes of its loop.
 #include <vector>
 
-#include "tests/forms/subforms/subform_fixture.h"
+#include "tests/shell/subforms/subform_fixture.h"
 
 using namespace subform_test;
 

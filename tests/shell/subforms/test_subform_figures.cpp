@@ -1,5 +1,5 @@
 // Each sub-form and worksheet filled in through its screen and left: its figures reach Form 1040.
-#include "tests/forms/subforms/subform_fixture.h"
+#include "tests/shell/subforms/subform_fixture.h"
 
 using namespace subform_test;
 
