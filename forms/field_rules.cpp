@@ -3,7 +3,7 @@
 #include "forms/form_engine.h"
 #include "records/records.h"
 #include "records/slots.h"
-#include "shell/subforms.h"
+#include "forms/subform_pages.h"
 #include "screen/screen.h"
 #include "screen/util.h"
 #include "taxcalc/taxcalc.h"

@@ -9,7 +9,6 @@
 #include "records/slots.h"
 #include "screen/screen.h"
 #include "screen/util.h"
-#include "popups/calculator.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include "forms/form_engine.h"
 #include "records/records.h"
 #include "records/slots.h"
-#include "popups/help.h"
 #include "taxcalc/taxcalc.h"
 
 namespace {

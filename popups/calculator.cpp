@@ -9,7 +9,6 @@
 #include "platform/pc.h"
 #include "screen/screen.h"
 
-char calc_result[CALC_RESULT_SIZE];
 void (*calc_format_rate)(float x, char* out, size_t size) = util_format_rate10;
 
 namespace {

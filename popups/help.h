@@ -2,15 +2,7 @@
 #pragma once
 #include <cstdint>
 
-struct HelpRequest {
-  char file_name[80];
-  char title[80];
-  int16_t col;
-  int16_t row;
-  int16_t first_page;   // from 1; 0 shows nothing
-  uint8_t frame_attr;
-  uint8_t text_attr;
-};
+#include "forms/form_engine.h"   // help_request, the HelpRequest the viewer shows
 
 struct HelpFileHeader {
   uint16_t page_width;
@@ -18,7 +10,6 @@ struct HelpFileHeader {
 };
 static_assert(sizeof(HelpFileHeader) == 4);
 
-extern HelpRequest help_request;
 extern int16_t help_busy;
 
 void help_set_defaults();   // the defaults that menu_main sets once at start

@@ -8,7 +8,6 @@
 #include "platform/pc.h"
 #include "screen/screen.h"
 
-HelpRequest help_request;
 int16_t help_busy;
 
 namespace {

@@ -12,7 +12,6 @@
 #include "screen/util.h"
 #include "taxcalc/taxcalc.h"
 
-char ret_file_name[RET_FILE_NAME_SIZE];
 char ret_header[RETURN_HEADER_SIZE];
 
 namespace {

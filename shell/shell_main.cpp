@@ -6,6 +6,7 @@
 #include "forms/form_engine.h"
 #include "shell/interview.h"
 #include "platform/pc.h"
+#include "records/records.h"
 #include "screen/screen.h"
 #include "screen/util.h"
 #include "shell/handoff.h"

@@ -2,16 +2,12 @@
 // how it enters a page after each code, what it sets on entry and what it runs when left.
 #include <cstring>
 
-#include "forms/subform_pages.h"
+#include "shell/subforms.h"
 #include "screen/screen.h"
 #include "popups/calculator.h"
 #include "popups/help.h"
 #include "shell/menus.h"
 #include "taxcalc/taxcalc.h"
-
-char ws_dependent_dont_show[WS_DONT_SHOW_SIZE];
-char ws_social_security_dont_show[WS_DONT_SHOW_SIZE];
-char ws_se_health_dont_show[WS_DONT_SHOW_SIZE];
 
 namespace {
 

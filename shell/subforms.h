@@ -3,12 +3,7 @@
 #pragma once
 #include <cstdint>
 
-// One-character boxes of the first three worksheets, kept for the run only and never saved.
-// Marked ('x' or 'X'), they stop the field rules from opening their worksheet again.
-enum { WS_DONT_SHOW_SIZE = 2 };
-extern char ws_dependent_dont_show[WS_DONT_SHOW_SIZE];
-extern char ws_social_security_dont_show[WS_DONT_SHOW_SIZE];
-extern char ws_se_health_dont_show[WS_DONT_SHOW_SIZE];
+#include "forms/subform_pages.h"   // the pages, and the one-run boxes of the worksheets
 
 // Schedule A from first_page (0-2) in entry mode (0 or 2). Returns FC_FORM_3903, FC_FORM_4684
 // or FC_FORM_2106 when Alt-F asked for one of those forms (form_sub_resume_field then holds the

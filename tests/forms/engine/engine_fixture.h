@@ -9,10 +9,8 @@
 #include "forms/form_engine.h"
 #include "records/records.h"
 #include "records/slots.h"
-#include "shell/subforms.h"
+#include "forms/subform_pages.h"
 #include "screen/screen.h"
-#include "popups/calculator.h"
-#include "popups/help.h"
 #include "tests/support/harness.h"
 #include "tests/support/record_fixture.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "forms/form_engine.h"
-#include "forms/subform_pages.h"
+#include "shell/subforms.h"
 #include "platform/pc.h"
 #include "screen/screen.h"
 #include "popups/help.h"
