@@ -7,7 +7,7 @@
 #include "screen/screen.h"
 #include "screen/util.h"
 #include "popups/calculator.h"
-#include "shell/handoff.h"
+#include "records/exchange.h"
 
 int16_t sch_active_c;
 int16_t sch_active_d;

@@ -5,6 +5,7 @@
 //   return_file.h     ReturnFileHeader, the head of a saved return and of prt.tmp
 //   slot_desc.h       SlotDesc / RecordDesc, the descriptor tables' row types
 //   slots.h           the slot library (reads, bounded writes, clear, clean, record files)
+//   exchange.h        the sch.tmp writer and reader
 #pragma once
 
 #include "records/form_sections.h"
@@ -13,3 +14,4 @@
 #include "records/schedule_parts.h"
 #include "records/slot_desc.h"
 #include "records/slots.h"
+#include "records/exchange.h"

@@ -200,4 +200,31 @@ TEST_F(RecordFiles, ReturnImageWithEverySectionAndPart) {
     EXPECT_EQ(std::memcmp(&re, &se, sizeof se), 0);
 }
 
+// sch.tmp, the ReturnBlock that the two interactive programs hand each other.
+TEST_F(RecordFiles, ExchangeFileIsTheRecordAndIsReadBackOnlyWhole) {
+    fixture_fill(form_return, {{"first_name", "ANN"}});
+    ASSERT_EQ(ret_write_exchange("sch.tmp"), 1);
+    EXPECT_EQ(fixture_read_file("sch.tmp"), fixture_bytes(form_return));
+
+    for (size_t size : {size_t(0), size_t(4298), size_t(4300)}) {
+        auto other = fixture_record<ReturnBlock>({{"first_name", "BOB"}});
+        auto bytes = fixture_bytes(other);
+        bytes.resize(size, 'x');
+        ASSERT_TRUE(fixture_write_file("sch.tmp", bytes));
+        EXPECT_EQ(ret_read_exchange("sch.tmp"), 0) << size;
+        EXPECT_STREQ(form_return.first_name, "ANN") << size;
+    }
+    auto other = fixture_record<ReturnBlock>({{"first_name", "BOB\x02"}});
+    ASSERT_TRUE(fixture_write_file("sch.tmp", fixture_bytes(other)));
+    EXPECT_EQ(ret_read_exchange("sch.tmp"), 1);
+    EXPECT_STREQ(form_return.first_name, "BOB ");   // cleaned
+}
+
+TEST_F(RecordFiles, AFailedExchangeWriteLeavesNoFile) {
+    ASSERT_TRUE(fixture_write_file("sch.tmp", std::vector<unsigned char>(10, 'x')));
+    pc_test_fail_write_after(1);
+    EXPECT_EQ(ret_write_exchange("sch.tmp"), 0);
+    EXPECT_NE(access("sch.tmp", F_OK), 0);
+}
+
 }  // namespace
