@@ -16,11 +16,7 @@ namespace {
 class Popups : public ::testing::Test {
 protected:
     void SetUp() override {
-        tst_reset();
-        win_video_init();
-        win_shadow_buffer();
-        win_init_base();
-        win_load_rect();
+        tst_screen_start();
         help_set_defaults();
         help_busy = 0;
         std::memset(calc_result, 0, CALC_RESULT_SIZE);

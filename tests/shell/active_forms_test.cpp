@@ -14,13 +14,7 @@ namespace {
 
 class ActiveForms : public ::testing::Test {
 protected:
-    void SetUp() override {
-        tst_reset();
-        win_video_init();
-        win_shadow_buffer();
-        win_init_base();
-        win_load_rect();
-    }
+    void SetUp() override { tst_screen_start(); }
 };
 
 TEST_F(ActiveForms, ActiveFormsListsAndDropsTheNamedSchedule) {
