@@ -7,8 +7,8 @@
 
 #include "annex/sch_compute.h"   // the computations of Schedules C, D, E and Form 1040
 #include "forms/form_engine.h"
-#include "forms/records/records.h"
-#include "shell/calculator.h"
+#include "records/records.h"
+#include "popups/calculator.h"
 
 // ---- State of the run (static for the whole run) -------------------------------------------
 enum {

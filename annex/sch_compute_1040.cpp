@@ -1,7 +1,7 @@
 // The schedules program's Form 1040: the main program's computation with its own options.
 #include "annex/sch_compute.h"
 
-#include "forms/records/records.h"
+#include "records/records.h"
 
 const Tax1040Options SCH_1040_OPTIONS = {sch_box_marked, 1, 0, 1};
 

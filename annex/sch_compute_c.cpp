@@ -2,7 +2,7 @@
 // net profit or loss handed to Form 1040 line 12.
 #include "annex/sch_compute.h"
 
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "screen/util.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // total. Hands Form 1040 line 13, the net long-term figure and the 28% amount to the return.
 #include "annex/sch_compute.h"
 
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "screen/util.h"
 
 namespace {

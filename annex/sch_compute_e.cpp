@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "screen/util.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/pc.h"
 #include "screen/screen.h"
 #include "screen/util.h"
-#include "shell/calculator.h"
-#include "shell/handoff.h"
+#include "popups/calculator.h"
+#include "records/exchange.h"
 
 int16_t sch_active_c;
 int16_t sch_active_d;

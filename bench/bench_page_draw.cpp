@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "forms/form_engine.h"
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "platform/pc.h"
 #include "screen/screen.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "forms/form_engine.h"
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "platform/pc.h"
 #include "screen/screen.h"
 #include "shell/dialogs.h"

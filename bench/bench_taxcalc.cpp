@@ -1,7 +1,7 @@
 // One recompute over a return with every form and worksheet in use.
 #include <benchmark/benchmark.h>
 
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "taxcalc/taxcalc.h"
 #include "tests/support/record_fixture.h"
 

@@ -1,9 +1,9 @@
 // The field rules of the main program: after every field left (but with Esc) the page editor asks
 // here, by the slot the field edits, whether to show a box, open a worksheet or recompute.
 #include "forms/form_engine.h"
-#include "forms/records/records.h"
-#include "forms/records/slots.h"
-#include "forms/subforms.h"
+#include "records/records.h"
+#include "records/slots.h"
+#include "forms/subform_pages.h"
 #include "screen/screen.h"
 #include "screen/util.h"
 #include "taxcalc/taxcalc.h"

@@ -1,7 +1,7 @@
 // The seven pages of Form 1040. Record indices are fixed data: the Alt-F and Alt-H maps and the
 // saved interview position refer to records by their index, given in the comments.
 #include "forms/form_engine.h"
-#include "forms/records/records.h"
+#include "records/records.h"
 
 // 30 records
 const FieldDef form_1040_page0[] = {

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "screen/screen.h"
-#include "shell/return_file.h"   // ret_file_name, shown on the status line
 
 // ---- Field definitions ---------------------------------------------------------------------
 // One screen field. A table of them describes a page; a record with col 0 ends the table.
@@ -171,6 +170,27 @@ extern const FieldDef form_1040_page6[];
 extern const FieldDef* const form_1040_pages[FORM_1040_PAGE_COUNT];
 // Keeps form_page within 0 to 6 (a position read from a file may be anything).
 void form_clamp_page();
+
+// ---- What the programs hand the engine ----------------------------------------------------
+// Name of the return being edited (up to 12 characters), shown after "FILE:" on the status line;
+// the return files write it.
+enum { RET_FILE_NAME_SIZE = 13 };
+extern char ret_file_name[RET_FILE_NAME_SIZE];
+// The calculator's last result as text; Alt-P pastes it into an amount field.
+enum { CALC_RESULT_SIZE = 12 };
+extern char calc_result[CALC_RESULT_SIZE];
+// What the help viewer shows next. Alt-H on a Form 1040 line sets first_page to the page of the
+// line help; the help topics set the rest.
+struct HelpRequest {
+  char file_name[80];
+  char title[80];
+  int16_t col;
+  int16_t row;
+  int16_t first_page;   // from 1; 0 shows nothing
+  uint8_t frame_attr;
+  uint8_t text_attr;
+};
+extern HelpRequest help_request;
 
 // ---- Table helpers --------------------------------------------------------------------------
 // Records before the end record, or -1 when none of the first FORM_MAX_RECORDS ends the table.

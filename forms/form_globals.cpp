@@ -1,5 +1,6 @@
 // Globals of the form engine and the small table helpers.
 #include "forms/form_engine.h"
+#include "forms/subform_pages.h"
 
 int16_t form_page = 0;
 int16_t form_field_index = 0;
@@ -7,6 +8,14 @@ int16_t form_resume_field = 0;
 int16_t form_sub_resume_field = 0;
 char form_name[FORM_NAME_SIZE] = "1040";
 char form_sch_a_marker = ' ';
+
+char ret_file_name[RET_FILE_NAME_SIZE];
+char calc_result[CALC_RESULT_SIZE];
+HelpRequest help_request;
+
+char ws_dependent_dont_show[WS_DONT_SHOW_SIZE];
+char ws_social_security_dont_show[WS_DONT_SHOW_SIZE];
+char ws_se_health_dont_show[WS_DONT_SHOW_SIZE];
 
 char form_empty_text[FORM_EMPTY_TEXT_SIZE];
 char form_key_help_1040[FORM_KEY_HELP_SIZE] = "<Esc><F1>Report Alt+(F)orm(H)elp(M)enu(C)alc ";

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "forms/form_engine.h"
-#include "forms/records/slots.h"
+#include "records/slots.h"
 #include "platform/pc.h"
 #include "screen/screen.h"
 

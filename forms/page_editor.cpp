@@ -6,10 +6,9 @@
 #include <cstring>
 
 #include "forms/form_engine.h"
-#include "forms/records/slots.h"
+#include "records/slots.h"
 #include "screen/screen.h"
 #include "screen/util.h"
-#include "shell/calculator.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 // The main program's page editor: its boxes, its keys, the Alt-F and Alt-H maps and its date fields.
 #include "forms/form_engine.h"
-#include "forms/records/records.h"
-#include "forms/records/slots.h"
-#include "shell/help.h"
+#include "records/records.h"
+#include "records/slots.h"
 #include "taxcalc/taxcalc.h"
 
 namespace {

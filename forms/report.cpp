@@ -1,7 +1,7 @@
 // The summary report on F1: the Form 1040 totals with the Schedule A and B figures, freshly
 // recomputed, shown over the page until a key is pressed.
 #include "forms/form_engine.h"
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "taxcalc/taxcalc.h"
 
 namespace {

@@ -2,8 +2,14 @@
 // the status line and the end record), and the one-run boxes of the worksheets.
 #pragma once
 #include "forms/form_engine.h"
-#include "forms/records/records.h"
-#include "forms/subforms.h"
+#include "records/records.h"
+
+// One-character boxes of the first three worksheets, kept for the run only and never saved.
+// Marked ('x' or 'X'), they stop the field rules from opening their worksheet again.
+enum { WS_DONT_SHOW_SIZE = 2 };
+extern char ws_dependent_dont_show[WS_DONT_SHOW_SIZE];
+extern char ws_social_security_dont_show[WS_DONT_SHOW_SIZE];
+extern char ws_se_health_dont_show[WS_DONT_SHOW_SIZE];
 
 extern const FieldDef form_sch_a_page0[], form_sch_a_page1[], form_sch_a_page2[];
 extern const FieldDef form_sch_b_page0[], form_sch_b_page1[], form_sch_b_page2[];

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "fuzz/fuzz_support.h"
 #include "screen/util.h"
 

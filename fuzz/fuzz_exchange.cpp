@@ -5,10 +5,10 @@
 #include <string>
 
 #include "annex/annex.h"
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/pc.h"
-#include "shell/handoff.h"
+#include "records/exchange.h"
 
 namespace {
 

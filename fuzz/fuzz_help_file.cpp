@@ -3,7 +3,7 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/pc.h"
 #include "screen/screen.h"
-#include "shell/help.h"
+#include "popups/help.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz_enter_scratch();

@@ -2,7 +2,7 @@
 // record it takes has each slot ended by a NUL, and the whole print runs to its end.
 #include <cstdio>
 
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "fuzz/fuzz_support.h"
 #include "hardcpy/print.h"
 #include "platform/pc.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "forms/records/records.h"
+#include "records/records.h"
 
 // A program end (pc_exit) or too many key waits inside a target: the run of that input is over.
 struct FuzzStop {};

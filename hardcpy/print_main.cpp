@@ -2,7 +2,7 @@
 // prt.tmp.
 #include <cstddef>
 
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "hardcpy/print.h"
 #include "platform/pc.h"
 #include "screen/util.h"

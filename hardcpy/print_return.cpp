@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "forms/records/records.h"
-#include "forms/records/slots.h"
+#include "records/records.h"
+#include "records/slots.h"
 #include "hardcpy/print.h"
 #include "platform/pc.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "forms/form_engine.h"
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "screen/screen.h"
 #include "screen/util.h"
 #include "shell/handoff.h"

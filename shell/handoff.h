@@ -3,12 +3,8 @@
 #include <cstdint>
 
 // The request codes (REQUEST_SCH_C 97, REQUEST_SCH_D 98, REQUEST_SCH_E 89, REQUEST_RECALC_SCH_D
-// 123) are those of forms/records/return_block.h.
-
-// Deletes the file, then writes the 4299 bytes of the ReturnBlock; 1 when written whole.
-int16_t ret_write_exchange(const char* file_name);
-// Replaces the ReturnBlock by the file, cleaned, only when it holds exactly 4299 bytes; 1 when read.
-int16_t ret_read_exchange(const char* file_name);
+// 123) are those of records/return_block.h; the writer and reader of sch.tmp are those of
+// records/exchange.h.
 
 // Starts the child program and waits; a start that fails shows "Error Code: n" in a bell box.
 // Returns the PC layer's error number (0 when the child ran).

@@ -7,12 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "platform/pc.h"
 #include "screen/util.h"
 #include "taxcalc/taxcalc.h"
 
-char ret_file_name[RET_FILE_NAME_SIZE];
 char ret_header[RETURN_HEADER_SIZE];
 
 namespace {

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "forms/records/records.h"
+#include "forms/form_engine.h"   // ret_file_name
+#include "records/records.h"
 
 // ret_save results.
 enum {
@@ -19,10 +20,6 @@ enum {
   RET_LOAD_OK = 1,
   RET_LOAD_NO_SPACE = 2,      // the schedule parts do not fit on the disk; nothing changed
 };
-
-// Name of the return being edited (up to 12 characters), shown after "FILE:" on the status line.
-enum { RET_FILE_NAME_SIZE = 13 };
-extern char ret_file_name[RET_FILE_NAME_SIZE];
 
 // Header buffer shared by ret_save and ret_load (a load brings the file's unused header bytes).
 extern char ret_header[RETURN_HEADER_SIZE];

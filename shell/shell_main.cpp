@@ -4,12 +4,13 @@
 #include <cstdio>
 
 #include "forms/form_engine.h"
-#include "forms/interview.h"
+#include "shell/interview.h"
 #include "platform/pc.h"
+#include "records/records.h"
 #include "screen/screen.h"
 #include "screen/util.h"
 #include "shell/handoff.h"
-#include "shell/help.h"
+#include "popups/help.h"
 
 // prt.tmp holds social security numbers: one left by an interrupted print goes too. So do the
 // temporary files of an interrupted save or load ("*.$$$") and the files a schedules run stages

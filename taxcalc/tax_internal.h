@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "forms/records/records.h"
-#include "forms/records/slots.h"
+#include "records/records.h"
+#include "records/slots.h"
 #include "screen/util.h"
 #include "taxcalc/taxcalc.h"
 

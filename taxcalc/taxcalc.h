@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "forms/records/records.h"
+#include "records/records.h"
 
 // ---- Flags ---------------------------------------------------------------------------------
 // Active forms: set by the sub-form drivers and by loading a return, cleared by deleting a form;

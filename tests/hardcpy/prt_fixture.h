@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "hardcpy/print.h"
 
 struct PrtFixture {

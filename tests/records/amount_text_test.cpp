@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "forms/records/slots.h"
+#include "records/slots.h"
 #include "screen/util.h"
 
 namespace {

@@ -3,13 +3,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "platform/pc.h"
 #include "tests/support/record_fixture.h"
 
@@ -198,6 +199,34 @@ TEST_F(RecordFiles, ReturnImageWithEverySectionAndPart) {
     pc_fclose(f);
     EXPECT_STREQ(re.se_groups[2].amounts.l3[1], "       700");
     EXPECT_EQ(std::memcmp(&re, &se, sizeof se), 0);
+}
+
+// sch.tmp, the ReturnBlock that the two interactive programs hand each other.
+TEST_F(RecordFiles, ExchangeFileIsTheRecordAndIsReadBackOnlyWhole) {
+    fixture_fill(form_return, {{"first_name", "ANN"}});
+    ASSERT_EQ(ret_write_exchange("sch.tmp"), 1);
+    EXPECT_EQ(fixture_read_file("sch.tmp"), fixture_bytes(form_return));
+
+    for (size_t size : {size_t(0), size_t(4298), size_t(4300)}) {
+        auto other = fixture_record<ReturnBlock>({{"first_name", "BOB"}});
+        auto whole = fixture_bytes(other);
+        std::vector<unsigned char> bytes(size, 'x');
+        if (size) std::memcpy(bytes.data(), whole.data(), std::min(size, whole.size()));
+        ASSERT_TRUE(fixture_write_file("sch.tmp", bytes));
+        EXPECT_EQ(ret_read_exchange("sch.tmp"), 0) << size;
+        EXPECT_STREQ(form_return.first_name, "ANN") << size;
+    }
+    auto other = fixture_record<ReturnBlock>({{"first_name", "BOB\x02"}});
+    ASSERT_TRUE(fixture_write_file("sch.tmp", fixture_bytes(other)));
+    EXPECT_EQ(ret_read_exchange("sch.tmp"), 1);
+    EXPECT_STREQ(form_return.first_name, "BOB ");   // cleaned
+}
+
+TEST_F(RecordFiles, AFailedExchangeWriteLeavesNoFile) {
+    ASSERT_TRUE(fixture_write_file("sch.tmp", std::vector<unsigned char>(10, 'x')));
+    pc_test_fail_write_after(1);
+    EXPECT_EQ(ret_write_exchange("sch.tmp"), 0);
+    EXPECT_NE(access("sch.tmp", F_OK), 0);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "tests/support/record_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "forms/records/records.h"
+#include "records/records.h"
 
 namespace {
 

@@ -20,33 +20,6 @@ class HandoffTest : public ShellTest {
   }
 };
 
-TEST_F(HandoffTest, ExchangeFileIsTheRecordAndIsReadBackOnlyWhole) {
-  fixture_fill(form_return, {{"first_name", "ANN"}});
-  ASSERT_EQ(ret_write_exchange("sch.tmp"), 1);
-  EXPECT_EQ(file_bytes("sch.tmp"), fixture_bytes(form_return));
-
-  for (size_t size : {size_t(0), size_t(4298), size_t(4300)}) {
-    auto other = fixture_record<ReturnBlock>({{"first_name", "BOB"}});
-    auto whole = fixture_bytes(other);
-    std::vector<unsigned char> bytes(size, 'x');
-    if (size) std::memcpy(bytes.data(), whole.data(), std::min(size, whole.size()));
-    ASSERT_TRUE(fixture_write_file("sch.tmp", bytes));
-    EXPECT_EQ(ret_read_exchange("sch.tmp"), 0) << size;
-    EXPECT_STREQ(form_return.first_name, "ANN") << size;
-  }
-  auto other = fixture_record<ReturnBlock>({{"first_name", "BOB\x02"}});
-  ASSERT_TRUE(fixture_write_file("sch.tmp", fixture_bytes(other)));
-  EXPECT_EQ(ret_read_exchange("sch.tmp"), 1);
-  EXPECT_STREQ(form_return.first_name, "BOB ");   // cleaned
-}
-
-TEST_F(HandoffTest, AFailedExchangeWriteLeavesNoFile) {
-  write_bytes("sch.tmp", 10, 'x');
-  pc_test_fail_write_after(1);
-  EXPECT_EQ(ret_write_exchange("sch.tmp"), 0);
-  EXPECT_FALSE(exists("sch.tmp"));
-}
-
 TEST_F(HandoffTest, SchedulesRunHandsTheRecordOverAndTakesItBack) {
   INSTALL_CHILD("annex.chd");
   write_text("testchild.cfg", "log\nset 57 1\nset 3031 1500\nset 35 4\nset 46 3\n");

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "forms/form_engine.h"
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "platform/pc.h"
 #include "screen/screen.h"
 #include "shell/return_file.h"

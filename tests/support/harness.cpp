@@ -9,6 +9,8 @@
 #include <unistd.h>
 #include <ftw.h>
 
+#include "screen/screen.h"
+
 static void throw_keys_exhausted() { throw KeysExhausted{}; }
 static void throw_exit(int status) { throw ProgramExit{status}; }
 
@@ -16,6 +18,14 @@ void tst_reset() {
   pc_test_reset();
   pc_test_on_keys_exhausted(throw_keys_exhausted);
   pc_test_on_exit(throw_exit);
+}
+
+void tst_screen_start() {
+  tst_reset();
+  win_video_init();
+  win_shadow_buffer();
+  win_init_base();
+  win_load_rect();
 }
 
 struct KeyName {

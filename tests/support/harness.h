@@ -27,6 +27,9 @@ struct ProgramExit {
 
 // pc_test_reset, with the two throwing handlers installed.
 void tst_reset();
+// tst_reset, then the screen as a program sets it up: video, shadow buffer, base window, the
+// load rectangle.
+void tst_screen_start();
 
 // Queue keys. Plain characters stand for themselves; a name in braces is one key:
 //   {Enter} {Esc} {Tab} {Backspace} {Space} {F1}..{F10} {Up} {Down} {Left} {Right}

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "forms/records/records.h"
+#include "records/records.h"
 
 using FixtureSlots = std::initializer_list<std::pair<const char*, const char*>>;
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "forms/records/records.h"
-#include "forms/records/slots.h"
+#include "records/records.h"
+#include "records/slots.h"
 #include "taxcalc/taxcalc.h"
 #include "tests/support/record_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "annex/sch_compute.h"
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "taxcalc/taxcalc.h"
 #include "tests/support/record_fixture.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "annex/annex.h"
-#include "forms/records/records.h"
+#include "records/records.h"
 #include "screen/screen.h"
-#include "shell/calculator.h"
+#include "popups/calculator.h"
 #include "tests/support/harness.h"
 #include "tests/support/record_fixture.h"
 

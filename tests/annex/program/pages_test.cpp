@@ -1,7 +1,7 @@
 // The schedule pages as the user sees them: drawing, typing, the editor's and the rules' boxes,
 // page turns, the keys of the page loop and the reports.
 #include "tests/annex/program/annex_fixture.h"
-#include "tests/support/page_check.h"
+#include "tests/forms/page_check.h"
 
 namespace {
 

@@ -7,12 +7,10 @@
 #include <string>
 
 #include "forms/form_engine.h"
-#include "forms/records/records.h"
-#include "forms/records/slots.h"
-#include "forms/subforms.h"
+#include "records/records.h"
+#include "records/slots.h"
+#include "forms/subform_pages.h"
 #include "screen/screen.h"
-#include "shell/calculator.h"
-#include "shell/help.h"
 #include "tests/support/harness.h"
 #include "tests/support/record_fixture.h"
 

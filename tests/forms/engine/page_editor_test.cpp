@@ -2,7 +2,7 @@
 // the editor and of the field rules, the keys, the maps and Alt-P.
 #include "tests/forms/engine/engine_fixture.h"
 #include "forms/subform_pages.h"
-#include "tests/support/page_check.h"
+#include "tests/forms/page_check.h"
 
 namespace {
 

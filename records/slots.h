@@ -1,0 +1,127 @@
+// The slot library: typed reads and writes of the text slots of every record, each bounded by
+// the slot's size, and the routines that handle a record as a whole through its descriptor table.
+//
+// Every routine takes the slot itself (a char array member; its size comes from its type), or a
+// pointer and the slot's size in bytes for callers that hold only a pointer (a field of a page
+// table: size = edit width + 1 or more). Nothing reads or writes beyond the size.
+//
+//   form_slot_blank(slot)          1 when the first byte is NUL or the text is FIELD_FILL only
+//                                  (the one emptiness test, the prefill of names included)
+//   form_slot_length(slot)         length of the text, at most size - 1 ... size
+//   form_slot_amount(slot)         the slot's figure as the DOS atof reads it, C locale: blanks,
+//                                  an optional sign, digits with at most one '.'; reading stops at
+//                                  the first other character; no exponent, hex, "inf" or "nan".
+//                                  An empty slot, a FIELD_FILL run or a text that does not start
+//                                  with a number reads 0.
+//   form_parse_amount(text, n)     the same parser on the first n bytes (or to the NUL) of a text
+//   form_slot_control(slot)        a control number (request code, resume page and field) as an
+//                                  integer, clamped to +-32767
+//   form_set_amount(slot, dollars) decimal text right-justified in 10 (util_pad_left10);
+//                                  1 written, 0 refused when it does not fit (slot unchanged)
+//   form_set_figure(slot, x)       util_round_dollars(x), then form_set_amount
+//   form_set_text(slot, text)      copies the text, cut to size - 1; 1 whole, 0 cut
+//   form_set_box(slot, marked)     "X" or empty
+//   form_box_marked(slot)          1 when the first character is 'x' or 'X'
+//   sch_box_marked(slot)           1 when 'x' or 'X' stands anywhere in the text (schedules program)
+//   form_clear_slot(slot)          zeroes the whole slot
+// Every write zeroes the slot's bytes behind the new text, so nothing of an earlier text stays.
+//
+// Whole records (desc: the record's RecordDesc; form_desc(record) gives it by type):
+//   form_clear_record(rec)         every slot zeroed (unused runs kept)
+//   form_clean_record(rec)         after a read: in every slot bytes 01h-1Fh and 7Fh become blanks
+//                                  and the last byte becomes NUL (unused runs kept as read)
+//   form_read_record(f, rec)       reads one record from an open stream: 1 read and cleaned;
+//                                  0 the stream ended first: no record, rec unchanged
+//   form_write_record(f, rec)      1 all bytes written, 0 not
+//   form_load_record(name, rec)    opens, reads, closes: 1 read, 0 short (rec unchanged),
+//                                  -1 the file cannot be opened
+//   form_store_record(name, rec)   creates, writes, closes: 1 written, 0 write failed,
+//                                  -1 the file cannot be created
+//   form_slot_find(desc, name)     descriptor of a slot by its name, nullptr when none
+//   form_slot_at(desc, offset)     descriptor of the slot that holds the byte, nullptr when none
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "records/form_sections.h"
+#include "records/return_block.h"
+#include "records/return_file.h"
+#include "records/schedule_parts.h"
+#include "records/slot_desc.h"
+
+// The character that fills an empty field of a drawn page.
+inline constexpr char FIELD_FILL = '_';
+
+// The largest record, for buffers that hold any of them.
+inline constexpr std::size_t RECORD_MAX_SIZE = SCH_PART_E_SIZE;
+static_assert(RECORD_MAX_SIZE >= RETURN_BLOCK_SIZE && RECORD_MAX_SIZE >= SCH_PART_D_SIZE);
+
+// ---- Pointer and size ------------------------------------------------------------------------
+int16_t form_slot_blank(const char* slot, std::size_t size);
+std::size_t form_slot_length(const char* slot, std::size_t size);
+double form_parse_amount(const char* text, std::size_t n);
+// A control number (request code, interview page and field): leading blanks, an optional sign,
+// decimal digits; anything else ends it. Clamped to +-32767; 0 when there is no number.
+int16_t form_slot_control(const char* slot, std::size_t size);
+int16_t form_set_amount(char* slot, std::size_t size, int32_t dollars);
+int16_t form_set_figure(char* slot, std::size_t size, float x);
+int16_t form_set_text(char* slot, std::size_t size, const char* text);
+void form_set_box(char* slot, std::size_t size, int16_t marked);
+int16_t form_box_marked(const char* slot, std::size_t size);
+int16_t sch_box_marked(const char* slot, std::size_t size);
+void form_clear_slot(char* slot, std::size_t size);
+
+inline double form_slot_amount(const char* slot, std::size_t size) {
+    return form_parse_amount(slot, size);
+}
+
+// ---- The slot itself -------------------------------------------------------------------------
+template <std::size_t N> int16_t form_slot_blank(const char (&slot)[N]) { return form_slot_blank(slot, N); }
+template <std::size_t N> std::size_t form_slot_length(const char (&slot)[N]) { return form_slot_length(slot, N); }
+template <std::size_t N> double form_slot_amount(const char (&slot)[N]) { return form_parse_amount(slot, N); }
+template <std::size_t N> int16_t form_slot_control(const char (&slot)[N]) { return form_slot_control(slot, N); }
+template <std::size_t N> int16_t form_set_amount(char (&slot)[N], int32_t dollars) { return form_set_amount(slot, N, dollars); }
+template <std::size_t N> int16_t form_set_figure(char (&slot)[N], float x) { return form_set_figure(slot, N, x); }
+template <std::size_t N> int16_t form_set_text(char (&slot)[N], const char* text) { return form_set_text(slot, N, text); }
+template <std::size_t N> void form_set_box(char (&slot)[N], int16_t marked) { form_set_box(slot, N, marked); }
+template <std::size_t N> int16_t form_box_marked(const char (&slot)[N]) { return form_box_marked(slot, N); }
+template <std::size_t N> int16_t sch_box_marked(const char (&slot)[N]) { return sch_box_marked(slot, N); }
+template <std::size_t N> void form_clear_slot(char (&slot)[N]) { form_clear_slot(slot, N); }
+
+// Copies one slot into another (a whole-text copy), bounded by the target.
+template <std::size_t N, std::size_t M> int16_t form_copy_slot(char (&to)[N], const char (&from)[M]) {
+    char text[M + 1];
+    std::size_t n = form_slot_length(from, M);
+    for (std::size_t i = 0; i < n; ++i) text[i] = from[i];
+    text[n] = '\0';
+    return form_set_text(to, N, text);
+}
+
+// ---- Whole records ---------------------------------------------------------------------------
+void form_clear_record(void* record, const RecordDesc& desc);
+void form_clean_record(void* record, const RecordDesc& desc);
+int16_t form_read_record(FILE* f, void* record, const RecordDesc& desc);
+int16_t form_write_record(FILE* f, const void* record, const RecordDesc& desc);
+int16_t form_load_record(const char* name, void* record, const RecordDesc& desc);
+int16_t form_store_record(const char* name, const void* record, const RecordDesc& desc);
+const SlotDesc* form_slot_find(const RecordDesc& desc, const char* name);
+const SlotDesc* form_slot_at(const RecordDesc& desc, std::size_t offset);
+
+inline const RecordDesc& form_desc(const ReturnBlock&) { return RETURN_BLOCK_DESC; }
+inline const RecordDesc& form_desc(const FormSection2106&) { return SECTION_2106_DESC; }
+inline const RecordDesc& form_desc(const FormSection2441&) { return SECTION_2441_DESC; }
+inline const RecordDesc& form_desc(const FormSection3903&) { return SECTION_3903_DESC; }
+inline const RecordDesc& form_desc(const FormSection4684&) { return SECTION_4684_DESC; }
+inline const RecordDesc& form_desc(const SchPartC&) { return SCH_PART_C_DESC; }
+inline const RecordDesc& form_desc(const SchPartD&) { return SCH_PART_D_DESC; }
+inline const RecordDesc& form_desc(const SchPartE&) { return SCH_PART_E_DESC; }
+inline const RecordDesc& form_desc(const ReturnFileHeader&) { return RETURN_HEADER_DESC; }
+
+template <class R> void form_clear_record(R& r) { form_clear_record(&r, form_desc(r)); }
+template <class R> void form_clean_record(R& r) { form_clean_record(&r, form_desc(r)); }
+template <class R> int16_t form_read_record(FILE* f, R& r) { return form_read_record(f, &r, form_desc(r)); }
+template <class R> int16_t form_write_record(FILE* f, const R& r) { return form_write_record(f, &r, form_desc(r)); }
+template <class R> int16_t form_load_record(const char* name, R& r) { return form_load_record(name, &r, form_desc(r)); }
+template <class R> int16_t form_store_record(const char* name, const R& r) { return form_store_record(name, &r, form_desc(r)); }

@@ -1,0 +1,159 @@
+// Shared set-up of the sub-form tests: a scratch folder as the current directory, a fresh PC
+// adapter and screen, an empty return and engine state, keys, and the screen as the user sees it.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "forms/form_engine.h"
+#include "shell/subforms.h"
+#include "platform/pc.h"
+#include "screen/screen.h"
+#include "popups/help.h"
+#include "shell/return_file.h"
+#include "taxcalc/taxcalc.h"
+#include "tests/support/record_fixture.h"
+
+namespace subform_test {
+
+// Thrown by the key handler when a test has used up its keys: the screen is then what the user
+// sees while the program waits for the next key.
+struct KeysOut {};
+inline void keys_out() { throw KeysOut{}; }
+
+inline std::string screen_line(int row) {
+  char out[81];
+  pc_test_screen_line(row, out);
+  return std::string(out, 80);
+}
+inline std::string screen_text() {
+  std::string all;
+  for (int row = 1; row <= 25; row++) all += screen_line(row) + "\n";
+  return all;
+}
+inline bool screen_has(const std::string& text) {
+  return screen_text().find(text) != std::string::npos;
+}
+// The text at (col, row) of the screen, n characters.
+inline std::string screen_at(int col, int row, int n) {
+  return screen_line(row).substr(size_t(col - 1), size_t(n));
+}
+
+inline void keys(const char* text) { pc_test_queue_text(text); }
+inline void key(char c) { pc_test_queue_keys(&c, 1); }
+inline void esc() { key(27); }
+inline void ext(uint8_t scan) { pc_test_queue_ext(scan); }
+enum : uint8_t {
+  SCAN_ALT_F = 33, SCAN_ALT_H = 35, SCAN_ALT_M = 50, SCAN_ALT_C = 46, SCAN_F1 = 59,
+  SCAN_UP = 72, SCAN_PGUP = 73, SCAN_DOWN = 80, SCAN_PGDN = 81,
+};
+
+// Runs a driver until it returns (true) or until the queued keys run out (false, the screen
+// then shows where the driver waits).
+inline bool run_until_keys_out(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const KeysOut&) {
+    return false;
+  }
+  return true;
+}
+
+// Where the value of a record of a table is drawn.
+inline int value_col(const FieldDef& f) { return f.col + int(std::strlen(f.label)) + 1; }
+
+// The cursor on a field: at its start, or behind its text when the field refuses typing.
+inline void expect_cursor_on(const FieldDef& f) {
+  int col = 0, row = 0, visible = 0;
+  pc_test_cursor(&col, &row, &visible);
+  int at = value_col(f) + (f.label_bg == 3 ? int(std::strlen(f.value)) : 0);
+  EXPECT_EQ(row, f.row) << f.label;
+  EXPECT_EQ(col, at) << f.label;
+}
+
+// Every label of the page at its place, and every value of a field (its text or its fill) at
+// the value position: the page as the table lists it.
+inline void expect_page_shown(const FieldDef* table) {
+  int n = form_table_count(table);
+  for (int i = 0; i < n; i++) {
+    const FieldDef& f = table[i];
+    std::string label = f.label;
+    if (f.col + int(label.size()) - 1 > 80) label = label.substr(0, size_t(81 - f.col));
+    if (!label.empty()) {
+      EXPECT_EQ(screen_at(f.col, f.row, int(label.size())), label) << "[" << i << "]";
+    }
+    if (f.width && f.label_fg != 3) {
+      std::string value(f.value, std::strlen(f.value));
+      EXPECT_EQ(screen_at(value_col(f), f.row, int(value.size())), value) << "[" << i << "]";
+    }
+  }
+}
+
+class SubformTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char cwd[PATH_MAX];
+    ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+    home_ = cwd;
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    scratch_ = home_ + "/scratch_subforms_" + name + "_" + std::to_string(getpid());
+    std::filesystem::remove_all(scratch_);
+    std::filesystem::create_directories(scratch_);
+    ASSERT_EQ(chdir(scratch_.c_str()), 0);
+    restart();
+  }
+  void TearDown() override {
+    if (chdir(home_.c_str()) == 0) std::filesystem::remove_all(scratch_);
+  }
+
+  // A fresh screen without keys, an empty return and engine state, as at program start.
+  static void restart() {
+    pc_test_reset();
+    pc_test_on_keys_exhausted(keys_out);
+    win_video_init();
+    win_shadow_buffer();
+    win_init_base();
+    win_load_rect();
+    help_set_defaults();
+    help_busy = 0;
+    reset_return();
+  }
+  static void reset_return() {
+    std::memset(&form_return, 0, sizeof form_return);
+    std::memset(&form_section_2106, 0, sizeof form_section_2106);
+    std::memset(&form_section_2441, 0, sizeof form_section_2441);
+    std::memset(&form_section_3903, 0, sizeof form_section_3903);
+    std::memset(&form_section_4684, 0, sizeof form_section_4684);
+    std::memset(ret_file_name, 0, sizeof ret_file_name);
+    std::memset(ws_dependent_dont_show, 0, sizeof ws_dependent_dont_show);
+    std::memset(ws_social_security_dont_show, 0, sizeof ws_social_security_dont_show);
+    std::memset(ws_se_health_dont_show, 0, sizeof ws_se_health_dont_show);
+    form_active_2106 = form_active_2441 = form_active_3903 = form_active_4684 = 0;
+    form_active_eic = form_active_ira = 0;
+    tax_reset_working_values();
+    form_page = form_field_index = form_resume_field = form_sub_resume_field = 0;
+    form_sch_a_marker = ' ';
+    std::snprintf(form_name, sizeof form_name, "%s", "1040");
+  }
+
+  // A help file of one page of one line, so that a topic shows as that text.
+  static void write_help_file(const char* name, const std::string& text) {
+    std::ofstream out(name, std::ios::binary);
+    unsigned char head[4] = {uint8_t(text.size()), 0, 1, 0};
+    out.write(reinterpret_cast<const char*>(head), 4);
+    out << text;
+  }
+
+  std::string home_, scratch_;
+};
+
+}  // namespace subform_test
