@@ -4,6 +4,7 @@
 #include "platform/pc.h"
 #include "screen/screen.h"
 #include "popups/help.h"
+#include "shell/help_topics.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz_enter_scratch();

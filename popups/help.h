@@ -14,14 +14,3 @@ extern int16_t help_busy;
 
 void help_set_defaults();   // the defaults that menu_main sets once at start
 void help_show();
-void help_lines_1040();
-void help_keys();
-void help_features();
-void help_calculator();
-void help_depreciation();
-void help_forms();
-void help_filing();
-void help_income();
-void help_dependents();
-// The topic of a help-menu result (the codes of the help menu's items); nothing for any other.
-void help_menu_topic(int16_t code);

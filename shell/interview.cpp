@@ -12,7 +12,7 @@
 #include "shell/active_forms.h"
 #include "popups/calculator.h"
 #include "shell/handoff.h"
-#include "popups/help.h"
+#include "shell/help_topics.h"
 #include "shell/menus.h"
 #include "shell/return_file.h"
 #include "taxcalc/taxcalc.h"

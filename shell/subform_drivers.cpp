@@ -5,7 +5,7 @@
 #include "shell/subforms.h"
 #include "screen/screen.h"
 #include "popups/calculator.h"
-#include "popups/help.h"
+#include "shell/help_topics.h"
 #include "shell/menus.h"
 #include "taxcalc/taxcalc.h"
 

@@ -175,24 +175,10 @@ TEST_F(Popups, CalculatorFeedsAPageWithoutTheTapeAndKeepsTheOperator) {
 
 // ---- Help viewer ---------------------------------------------------------------------------
 
-std::string help_file(int width, int height, const char* const* pages, int n) {
-    std::string out;
-    out.push_back(char(width));
-    out.push_back('\0');
-    out.push_back(char(height));
-    out.push_back('\0');
-    for (int p = 0; p < n; ++p) {
-        std::string page(pages[p]);
-        page.resize(size_t(width * height), ' ');
-        out += page;
-    }
-    return out;
-}
-
 TEST_F(Popups, HelpShowsTheLastPageForAPageBeyondIt) {
     TstScratch scratch;
     const char* pages[] = {"PAGE ONE", "PAGE TWO", "PAGE THREE"};
-    tst_write_file("keys.hlp", help_file(40, 5, pages, 3));
+    tst_write_file("keys.hlp", tst_help_file(40, 5, pages, 3));
     std::strcpy(help_request.file_name, "keys.hlp");
     help_request.first_page = 5;
     tst_keys("{PgDn}");
@@ -201,54 +187,6 @@ TEST_F(Popups, HelpShowsTheLastPageForAPageBeyondIt) {
     EXPECT_TRUE(tst_has("Esc: to exit "));
     // The window asked for (1, 1) stands at (2, 2) inside its frame.
     EXPECT_EQ(tst_text_at(2, 2, 10), "PAGE THREE");
-}
-
-TEST_F(Popups, HelpPagesAndCloses) {
-    TstScratch scratch;
-    const char* pages[] = {"PAGE ONE", "PAGE TWO"};
-    tst_write_file("forms.hlp", help_file(40, 4, pages, 2));
-    std::string before = tst_line(2);
-    tst_keys("{PgDn}a");
-    EXPECT_TRUE(tst_run(help_forms));
-    EXPECT_EQ(tst_text_at(2, 2, 8), "PAGE TWO");
-    EXPECT_TRUE(tst_has("Forms Information     <ESC> to Exit"));
-    SetUp();
-    tst_keys("{PgDn}{PgUp}{PgUp}");
-    EXPECT_TRUE(tst_run(help_forms));
-    EXPECT_EQ(tst_text_at(2, 2, 8), "PAGE ONE");
-    SetUp();
-    tst_keys("{Esc}");
-    EXPECT_FALSE(tst_run(help_forms));
-    EXPECT_EQ(tst_line(2), before);
-    EXPECT_EQ(help_busy, 0);
-}
-
-TEST_F(Popups, HelpMissingFileIsNamedInAWarning) {
-    TstScratch scratch;
-    tst_keys("");
-    EXPECT_TRUE(tst_run(help_calculator));
-    EXPECT_TRUE(tst_has("The help file calc.hlp is not found")) << tst_dump();
-    EXPECT_TRUE(tst_has("Press any key to continue."));
-    EXPECT_TRUE(tst_has(" Warning: "));
-    // Centred: 40 x 5 from (20, 10).
-    EXPECT_EQ(tst_text_at(20, 10, 35), "The help file calc.hlp is not found");
-    EXPECT_EQ(tst_text_at(20, 12, 26), "Press any key to continue.");
-    EXPECT_EQ(pc_test_bells(), 0);
-}
-
-TEST_F(Popups, HelpLineHelpWithoutAPageShowsNothing) {
-    TstScratch scratch;
-    help_request.first_page = 0;
-    std::string before = tst_dump();
-    EXPECT_FALSE(tst_run(help_lines_1040));
-    EXPECT_EQ(tst_dump(), before);
-}
-
-TEST_F(Popups, HelpFileShorterThanAPageIsNotRead) {
-    TstScratch scratch;
-    tst_write_file("income.hlp", std::string("\x28\x00\x05\x00", 4) + "short");
-    EXPECT_TRUE(tst_run(help_income));
-    EXPECT_TRUE(tst_has("The help file income.hlp is not found")) << tst_dump();
 }
 
 }  // namespace

@@ -230,6 +230,20 @@ void tst_write_file(const std::string& name, const std::string& bytes) {
   out << bytes;
 }
 
+std::string tst_help_file(int width, int height, const char* const* pages, int n) {
+  std::string out;
+  out.push_back(char(width));
+  out.push_back('\0');
+  out.push_back(char(height));
+  out.push_back('\0');
+  for (int p = 0; p < n; ++p) {
+    std::string page(pages[p]);
+    page.resize(size_t(width * height), ' ');
+    out += page;
+  }
+  return out;
+}
+
 std::string tst_spool() {
   pc_printer_flush();
   std::string bytes;

@@ -77,4 +77,6 @@ struct TstScratch {
 };
 std::string tst_read_file(const std::string& name);   // whole file, "" when missing
 void tst_write_file(const std::string& name, const std::string& bytes);
+// A help file's bytes: the page width and height, then the pages, each filled out with blanks.
+std::string tst_help_file(int width, int height, const char* const* pages, int n);
 std::string tst_spool();    // the printer spool lpt1.prn (any case), after a printer flush
