@@ -45,14 +45,13 @@ struct Schedule {
   int16_t* active;
 };
 const Schedule SCHEDULES[] = {
-    {REQUEST_SCH_C, &sch_c_data, &SCH_PART_C_DESC, SCH_C_FILE, "schc.$$N", SCH_FIRST_PAGE_C,
+    {REQUEST_SCH_C, &sch_c_data, &SCH_PART_C_DESC, SCH_C_FILE, SCH_C_STAGED, SCH_FIRST_PAGE_C,
      SCH_PAGES_C, sch_prefill_c, sch_show_report_c, "Sch C", &sch_active_c},
-    {REQUEST_SCH_D, &sch_d_data, &SCH_PART_D_DESC, SCH_D_FILE, "schd.$$N", SCH_FIRST_PAGE_D,
+    {REQUEST_SCH_D, &sch_d_data, &SCH_PART_D_DESC, SCH_D_FILE, SCH_D_STAGED, SCH_FIRST_PAGE_D,
      SCH_PAGES_D, sch_prefill_d, sch_show_report_d, "Sch D", &sch_active_d},
-    {REQUEST_SCH_E, &sch_e_data, &SCH_PART_E_DESC, SCH_E_FILE, "sche.$$N", SCH_FIRST_PAGE_E,
+    {REQUEST_SCH_E, &sch_e_data, &SCH_PART_E_DESC, SCH_E_FILE, SCH_E_STAGED, SCH_FIRST_PAGE_E,
      SCH_PAGES_E, sch_prefill_e, sch_show_report_e, "Sch E", &sch_active_e},
 };
-const char* const SCH_EXCHANGE_STAGED = "sch.$$N";
 
 // The schedule of a request; the recalculation works on Schedule D's part.
 const Schedule* schedule_of(int16_t request) {

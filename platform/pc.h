@@ -21,9 +21,10 @@ void pc_refresh();
 [[noreturn]] void pc_exit(int status);
 // Takes the lock of the current folder for this system: an advisory lock on the lock file
 // "taxdesk.lock" (no 8.3 name, so no program of the system can open, list or delete it), held
-// until the process ends however it ends. Called by the main program before anything else; the
-// child programs run under it. 1 when taken, or when the folder can hold no lock file (read-only);
-// 0 when another program holds it, after one line on standard error naming the folder.
+// until the process and the child programs it started end, however they end. Called by the main
+// program before anything else; the child programs run under it. 1 when taken, or in a read-only
+// folder without a lock file (nothing can be written there); else 0, after one line on standard
+// error naming the folder: in use by another program, or a lock file that cannot be locked.
 int pc_lock_folder();
 
 // ---- Video (interrupt 10h and video memory) ------------------------------------------------

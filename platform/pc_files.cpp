@@ -354,18 +354,29 @@ int pc_dos_disk_free(uint16_t* sectors_per_cluster, uint16_t* clusters, uint16_t
 // ---- The folder lock ------------------------------------------------------------------------
 int pc_lock_folder() {
   static const char LOCK_FILE[] = "taxdesk.lock";
-  int fd = open(LOCK_FILE, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
-    fd = open(LOCK_FILE, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);   // a read-only folder
-  if (fd < 0) return 1;   // no lock file can be had: nothing can be written here either
-  int rc;
-  while ((rc = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  // Not closed on exec: the child programs hold the lock with their parent, so it lasts until the
+  // last of them ends.
+  int fd = open(LOCK_FILE, O_RDWR | O_CREAT | O_NOFOLLOW, 0644);
+  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    fd = open(LOCK_FILE, O_RDONLY | O_NOFOLLOW);   // a folder or lock file this user cannot write
+    // A read-only folder without a lock file: nothing can be written or deleted here either.
+    if (fd < 0 && errno == ENOENT) return 1;
   }
-  if (rc == 0 || errno != EWOULDBLOCK) return 1;   // held until the process ends
-  close(fd);
+  int rc = -1;
+  if (fd >= 0) {
+    while ((rc = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (rc == 0) return 1;   // held until the process (and its children) end
+  }
+  int why = errno;
+  if (fd >= 0) close(fd);
   char folder[4096];
   if (!getcwd(folder, sizeof folder)) std::snprintf(folder, sizeof folder, ".");
-  std::fprintf(stderr, "The folder %s is in use by another taxdesk.\n", folder);
+  if (fd >= 0 && why == EWOULDBLOCK)
+    std::fprintf(stderr, "The folder %s is in use by another taxdesk.\n", folder);
+  else
+    std::fprintf(stderr, "The folder %s cannot be locked for taxdesk (%s: %s).\n", folder, LOCK_FILE,
+                 std::strerror(why));
   return 0;
 }
 

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "platform/pc_internal.h"
 
@@ -22,8 +23,12 @@ static int open_spool() {
     spool_error = errno ? errno : EIO;
     return 0;
   }
+  // A FIFO stays non-blocking: a reader that stops reading makes a printer that is not ready
+  // (EAGAIN), never a wait. A file or a device waits for its writes as a printer would.
+  struct stat st;
   int flags = fcntl(spool_fd, F_GETFL);
-  if (flags >= 0) fcntl(spool_fd, F_SETFL, flags & ~O_NONBLOCK);
+  if (flags >= 0 && (fstat(spool_fd, &st) != 0 || !S_ISFIFO(st.st_mode)))
+    fcntl(spool_fd, F_SETFL, flags & ~O_NONBLOCK);
   return 1;
 }
 

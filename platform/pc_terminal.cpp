@@ -291,7 +291,6 @@ static void take_terminal(PcAdapter* a) {
   a->owner_pid = getpid();
   static const int fatal[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, 0};
   for (int i = 0; fatal[i]; i++) install(fatal[i], on_fatal_signal);
-  install(SIGPIPE, SIG_IGN);
   tcsetattr(tty_in, TCSADRAIN, &raw_termios);
   if (!a->linux_console) write_all(tty_out, "\x1b[?1049h", 8);
   a->shown_valid = 0;
@@ -311,8 +310,10 @@ void pc_init(int with_screen) {
   // before anything is touched: the terminal, the working folder
   if (with_screen) pc_require_terminal();
   const char* term = std::getenv("TERM");
-  // A write beyond the file-size limit fails with EFBIG like any other failed write.
+  // A write beyond the file-size limit fails with EFBIG, and one to a pipe whose reader has gone
+  // with EPIPE, like any other failed write.
   install(SIGXFSZ, SIG_IGN);
+  install(SIGPIPE, SIG_IGN);
   PcTerminfo info;
   int found = pc_terminfo_read(term, &info);
   int colour = terminal_has_colour(&info, found);

@@ -41,13 +41,19 @@ void help_draw_page(const uint8_t* page, int16_t width, int16_t height) {
     }
 }
 
-// The open help file and the page buffer of a display, let go on every way out of it.
+// What a display holds, given back on every way out of it: the open help file, the page buffer,
+// the drawing attributes and the busy mark.
 struct HelpHold {
     FILE* file = nullptr;
     uint8_t* page = nullptr;
+    uint8_t saved_attr = win_state.draw_attr;
+    int16_t saved_hot = win_state.hot_letters;
     ~HelpHold() {
         if (file) pc_fclose(file);
         std::free(page);
+        win_state.draw_attr = saved_attr;
+        win_state.hot_letters = saved_hot;
+        help_busy = 0;
     }
 };
 
@@ -66,13 +72,11 @@ void help_set_defaults() {
 void help_show() {
     if (help_busy || help_request.first_page == 0) return;
     help_busy = 1;
-    uint8_t saved_attr = win_state.draw_attr;
-    int16_t saved_hot = win_state.hot_letters;
+    HelpHold hold;
     win_state.hot_letters = 0;
     long page = long(help_request.first_page) - 1;
 
     // Read only: a help file that cannot be written (read-only file or folder) is shown.
-    HelpHold hold;
     hold.file = pc_fopen(help_request.file_name, "rb");
     FILE* f = hold.file;
     HelpFileHeader header{};
@@ -91,8 +95,6 @@ void help_show() {
     hold.page = pages > 0 ? static_cast<uint8_t*>(std::malloc(size_t(page_bytes))) : nullptr;
     uint8_t* buffer = hold.page;
     if (!buffer) {
-        if (f) pc_fclose(f);
-        hold.file = nullptr;
         help_not_found();
     } else {
         if (page > pages - 1) page = pages - 1;
@@ -117,7 +119,4 @@ void help_show() {
         }
         win_close(id);
     }
-    win_state.draw_attr = saved_attr;
-    win_state.hot_letters = saved_hot;
-    help_busy = 0;
 }

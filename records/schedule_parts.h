@@ -19,6 +19,12 @@ inline constexpr std::size_t SCH_D_ROW_SIZE = 52;
 inline constexpr const char* SCH_C_FILE = "schc.x";
 inline constexpr const char* SCH_D_FILE = "schd.x";
 inline constexpr const char* SCH_E_FILE = "sche.x";
+// The names under which the schedules program writes sch.tmp and a part whole before they take
+// their files' places; the main program deletes any left by an interrupted run at its start.
+inline constexpr const char* SCH_EXCHANGE_STAGED = "sch.$$N";
+inline constexpr const char* SCH_C_STAGED = "schc.$$N";
+inline constexpr const char* SCH_D_STAGED = "schd.$$N";
+inline constexpr const char* SCH_E_STAGED = "sche.$$N";
 
 // transaction row of lines 1a, 1d, 9a, 9d (52 bytes).
 struct SchDRow {

@@ -2,7 +2,8 @@
 # One system to a folder: while a taxdesk runs in a folder, a second one started there touches no
 # file and no screen, says in one line that the folder is in use and ends with a non-zero status.
 # The lock goes with the first program however it ends: after a normal exit and after kill -9 a
-# new taxdesk starts there.
+# new taxdesk starts there. A child program holds it with its parent: killed while its child
+# runs, the first one still keeps a second one out until the child has ended.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 folder=$(pwd -P)
@@ -46,6 +47,34 @@ kill -9 "$(cat killed.pid)"
 rm -f killed.pid
 e2e_wait_exit
 e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
+
+# Killed while the schedules program runs: the child still holds the folder.
+child="${TAXDESK_TOOLS:-}/testchild"
+[ -x "$child" ] || e2e_fail "no test child at $child"
+cp annex.chd annex.real
+cp "$child" annex.chd
+printf 'write running 1 x\nwait_for go\nwrite done 1 x\n' > testchild.cfg
+e2e_start_shell "sh -c 'echo \$\$ > killed.pid; exec ./taxdesk'"
+e2e_wait "FILE: NEW.X92"
+e2e_keys NPage NPage
+e2e_wait "7   Wages"
+e2e_keys Down Down Down Down Down Down M-f
+e2e_wait_file running
+kill -9 "$(cat killed.pid)"
+rm -f killed.pid second.err second.status
+e2e_tmux new-window -t e2e -c "$E2E_DIR" \
+  "export TERM=screen; ./taxdesk 2>second.err; echo \$? > second.tmp; mv second.tmp second.status; exec sleep 100000"
+for i in $(seq 1 100); do [ -s second.status ] && break; sleep 0.05; done
+[ "$(cat second.status 2>/dev/null)" = 1 ] || e2e_fail "a taxdesk started while the child ran: $(cat second.err 2>/dev/null)"
+grep -q "in use" second.err || e2e_fail "not refused as in use: $(cat second.err)"
+[ -e sch.tmp ] || e2e_fail "the child's sch.tmp was touched"
+touch go
+e2e_wait_file done
+sleep 0.2
+e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
+mv -f annex.real annex.chd
+rm -f annex.exe go running done testchild.cfg
+
 e2e_start ./taxdesk
 e2e_wait "FILE: NEW.X92"
 e2e_keys Escape

@@ -198,28 +198,60 @@ TEST_F(Files, TheFolderLockIsHeldByTheFirstTaker) {
   EXPECT_EQ(pc_dos_delete("taxdesk.lock"), 3);
 }
 
-// A FIFO without a reader as the spool is a printer that is not ready, never a wait. The check
-// runs in a child process, so that a hang fails the test instead of stopping it.
-TEST_F(Files, AFifoSpoolWithoutAReaderIsNotReady) {
+// A lock file that cannot be locked (a folder or a link in its place) keeps the program out: it
+// never runs unlocked beside a system that may hold the folder.
+TEST_F(Files, ALockFileThatCannotBeLockedRefusesTheFolder) {
+  for (int as_link : {0, 1}) {
+    ASSERT_EQ(as_link ? symlink("elsewhere.lock", "taxdesk.lock") : mkdir("taxdesk.lock", 0755), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(pc_lock_folder(), 0) << "link " << as_link;
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(scratch.path), std::string::npos) << said;
+    EXPECT_NE(said.find("cannot be locked"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_FALSE(on_disk("elsewhere.lock"));
+    ASSERT_EQ(as_link ? unlink("taxdesk.lock") : rmdir("taxdesk.lock"), 0);
+  }
+}
+
+// A FIFO as the spool, without a reader or with one that reads nothing, is a printer that is not
+// ready, never a wait. Each check runs in a child process, so that a hang fails the test instead
+// of stopping it.
+TEST_F(Files, AFifoSpoolThatTakesNothingIsNotReady) {
   ASSERT_EQ(mkfifo("lpt1.prn", 0644), 0);
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    int ok = pc_bios_printer_status() == PC_LPT_IO_ERROR && pc_bios_printer_write('x') == PC_LPT_IO_ERROR;
-    _exit(ok ? 0 : 1);
+  for (int with_reader : {0, 1}) {
+    // The reader, when there is one, is this process, which never reads.
+    int reader = with_reader ? open("lpt1.prn", O_RDONLY | O_NONBLOCK) : -1;
+    ASSERT_EQ(reader >= 0, with_reader == 1);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      int ok;
+      if (!with_reader) {
+        ok = pc_bios_printer_status() == PC_LPT_IO_ERROR && pc_bios_printer_write('x') == PC_LPT_IO_ERROR;
+      } else {
+        // More than a pipe holds: a write fails at some point, and the status says so.
+        ok = pc_bios_printer_status() == PC_LPT_READY;
+        int refused = 0;
+        for (int i = 0; i < 256 * 1024 && !refused; i++) refused = pc_bios_printer_write('x') != PC_LPT_READY;
+        ok = ok && refused && pc_bios_printer_status() == PC_LPT_IO_ERROR;
+      }
+      _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 300 && done == 0; i++) {
+      done = waitpid(pid, &status, WNOHANG);
+      if (done == 0) usleep(10000);
+    }
+    if (reader >= 0) close(reader);
+    if (done == 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      FAIL() << "the printer waited on the FIFO, reader " << with_reader;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "reader " << with_reader;
   }
-  int status = 0;
-  pid_t done = 0;
-  for (int i = 0; i < 300 && done == 0; i++) {
-    done = waitpid(pid, &status, WNOHANG);
-    if (done == 0) usleep(10000);
-  }
-  if (done == 0) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    FAIL() << "the printer waited for a reader of the FIFO";
-  }
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 // A symlink named lpt1.prn is followed: the bytes go where it points.

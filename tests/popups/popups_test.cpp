@@ -189,6 +189,24 @@ TEST_F(Popups, HelpShowsTheLastPageForAPageBeyondIt) {
     EXPECT_EQ(tst_text_at(2, 2, 10), "PAGE THREE");
 }
 
+// Left by an exception at its key wait (the window stays as the screen showed it), the viewer
+// gives back its busy mark and the drawing attributes: help opens again.
+TEST_F(Popups, HelpLeftByAnExceptionOpensAgain) {
+    TstScratch scratch;
+    const char* pages[] = {"PAGE ONE"};
+    tst_write_file("keys.hlp", tst_help_file(40, 5, pages, 1));
+    std::strcpy(help_request.file_name, "keys.hlp");
+    help_request.first_page = 1;
+    uint8_t attr = win_state.draw_attr;
+    EXPECT_TRUE(tst_run(help_show));   // no key: the wait throws
+    EXPECT_EQ(help_busy, 0);
+    EXPECT_EQ(win_state.draw_attr, attr);
+    tst_screen_start();
+    tst_keys("{Esc}");
+    EXPECT_FALSE(tst_run(help_show));
+    EXPECT_TRUE(tst_keys_left() == 0);
+}
+
 }  // namespace
 
 namespace {

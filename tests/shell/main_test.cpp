@@ -12,17 +12,19 @@ TEST_F(MainTest, CleanUpRemovesTheTemporaryFilesAndRestsTheChildren) {
   // The working files, and the temporary files of an interrupted save or load.
   const char* const temporary[] = {"sch.tmp",  "schc.x",   "schd.x",   "sche.x",    "prt.tmp",
                                    "SMITH.$$$", "prt.$$$", "schc.$$$", "sch.$$$",  "a.$$$",
-                                   "b.$$$",    "c.$$$",   "sch.$$N",  "schd.$$N"};
+                                   "b.$$$",    "c.$$$",   "sch.$$N",  "schc.$$N", "schd.$$N", "sche.$$N"};
   for (const char* f : temporary) write_text(f, "x");
   write_text("annex.exe", "annex");
   write_text("hardcpy.exe", "hardcpy");
   write_text("SMITH.X92", "keep");
+  write_text("NOTES.$$1", "keep");   // a user's file, not one of the system's
   menu_clean_up_files();
   for (const char* f : temporary) EXPECT_FALSE(exists(f)) << f;
   for (const char* f : {"annex.exe", "hardcpy.exe"}) EXPECT_FALSE(exists(f)) << f;
   EXPECT_EQ(read_text("annex.chd"), "annex");
   EXPECT_EQ(read_text("hardcpy.chd"), "hardcpy");
   EXPECT_EQ(read_text("SMITH.X92"), "keep");
+  EXPECT_EQ(read_text("NOTES.$$1"), "keep");
 }
 
 TEST_F(MainTest, BothChildNamesPresentStayAsTheyAre) {

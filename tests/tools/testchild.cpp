@@ -8,12 +8,15 @@
 //   del_prt             delete prt.tmp
 //   write NAME SIZE C   create NAME holding SIZE copies of the character C
 //   exit N              end with status N
+//   wait_for NAME       wait until a file NAME exists (20 s at most)
 // Without a testchild.cfg it only logs.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -114,6 +117,13 @@ int main(int argc, char** argv) {
       char c = 0;
       if (std::sscanf(rest.c_str(), "%63s %lu %c", name, &size, &c) == 3)
         write_file(name, std::vector<char>(size, c));
+    } else if (!std::strcmp(cmd, "wait_for")) {
+      for (int i = 0; i < 400; i++) {
+        bool there = false;
+        read_file(rest.c_str(), &there);
+        if (there) break;
+        usleep(50000);
+      }
     } else if (!std::strcmp(cmd, "exit")) {
       return std::atoi(rest.c_str());
     }
