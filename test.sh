@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Builds everything in build/ and runs every test (unit tests and the end-to-end tests in tmux);
-# then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/,
-# and each fuzz target (clang, libFuzzer, build-fuzz/) for a few seconds on its seeds.
+# compiles the Release build in build-release/; then runs the same suite built with
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, and each fuzz target (clang, libFuzzer, build-fuzz/) for a few seconds on its seeds.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-packages.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+# The Release build is compiled as well: it warns where the others do not, and warnings are errors.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-release
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAXDESK_SANITIZE=ON -DTAXDESK_BENCH=OFF >/dev/null
 cmake --build build-asan

@@ -87,7 +87,11 @@ BENCHMARK(BM_LoadFullReturn)->Unit(benchmark::kMillisecond);
 // leaves it). The list must be there within 50 ms.
 void BM_LoadDialogListOf2000Returns(benchmark::State& state) {
   Scratch scratch("pick");
-  for (int i = 0; i < 2000; i++) fixture_write_file("R" + std::to_string(i) + ".X92", {'x'});
+  char name[16];
+  for (int i = 0; i < 2000; i++) {
+    std::snprintf(name, sizeof name, "R%d.X92", i);
+    fixture_write_file(name, {'x'});
+  }
   tst_reset();
   win_video_init();
   win_init_base();

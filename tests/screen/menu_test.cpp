@@ -317,7 +317,11 @@ TEST_F(FilePicker, LeftByAnExceptionFreesTheList) {
 // one folder read per name (the benchmark measures it; the bound here is loose enough for the
 // sanitizer build).
 TEST_F(FilePicker, TwoThousandReturnsAreListedAtOnce) {
-  for (int i = 0; i < 2000; ++i) touch(("R" + std::to_string(i) + ".X92").c_str());
+  char name[16];
+  for (int i = 0; i < 2000; ++i) {
+    std::snprintf(name, sizeof name, "R%d.X92", i);
+    touch(name);
+  }
   char chosen[WIN_PICK_NAME_SIZE] = "keep";
   pc_test_queue_ext(WIN_SCAN_PGDN);
   pc_test_queue_text("\r");
