@@ -127,16 +127,28 @@ int16_t sch_save_part(const char* path) {
 int16_t sch_write_files() {
   const Schedule* s = schedule_of(sch_request);
   if (!s) return 0;
+  // The staged copies are written while the old files still stand: room for both at once.
   uint32_t room = util_disk_free();
-  if (room < SCH_EXCHANGE_SPACE || room < SCH_PART_SPACE) {
+  if (room < SCH_EXCHANGE_SPACE + SCH_PART_SPACE) {
     util_disk_space_box();
     return 0;
   }
+  // The old part, to be put back should sch.tmp fail to take its place after the part took its own.
+  static uint8_t old_part[SCH_PART_E_SIZE];
+  static_assert(SCH_PART_C_SIZE <= sizeof old_part && SCH_PART_D_SIZE <= sizeof old_part);
+  int16_t had_part = pc_file_size(s->file) == static_cast<long>(s->desc->size) &&
+                     form_load_record(s->file, old_part, *s->desc) == 1;
   // Both written whole under their staged names first; then the part takes its file's place
   // before sch.tmp does, so that sch.tmp never carries figures of a part that was not stored.
   int16_t ok = sch_write_exchange(SCH_EXCHANGE_STAGED) && sch_save_part(s->staged);
-  if (ok && (pc_replace_file(s->staged, s->file) != 0 ||
-             pc_replace_file(SCH_EXCHANGE_STAGED, SCH_EXCHANGE_FILE) != 0)) {
+  if (ok && pc_replace_file(s->staged, s->file) != 0) {
+    util_disk_error_box();
+    ok = 0;
+  } else if (ok && pc_replace_file(SCH_EXCHANGE_STAGED, SCH_EXCHANGE_FILE) != 0) {
+    if (had_part)
+      util_write_replacing(s->file, old_part, s->desc->size);
+    else
+      pc_dos_delete(s->file);
     util_disk_error_box();
     ok = 0;
   }
@@ -261,10 +273,13 @@ int16_t sch_main() {
     if (!util_file_exists(SCH_D_FILE)) return 0;   // no Schedule D: nothing to recalculate
     int16_t box = -1;
     win_box(&BOX_RECALCULATING, &box);
-    sch_load_part(SCH_D_FILE);
-    sch_take_4684_rows();
-    sch_compute_d();   // Schedule D alone
-    sch_write_files();
+    if (sch_load_part(SCH_D_FILE)) {
+      sch_take_4684_rows();
+      sch_compute_d();   // Schedule D alone
+      sch_write_files();
+    } else {
+      util_disk_error_box();   // a damaged schd.x is not replaced by an empty one
+    }
     if (box >= 0) win_close(box);
     return 0;
   }

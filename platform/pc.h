@@ -123,6 +123,7 @@ void pc_test_fail_write_after(int n);                // the Nth pc_fwrite from n
                                                      // writes nothing and gives 0; once (-1 off)
 void pc_test_fail_next_create();                     // the next pc_fopen for writing ('w', 'a')
 void pc_test_fail_next_rename();                     // the next rename gives error 5
+void pc_test_fail_rename_after(int n);               // the Nth rename from now (1: the next)
 // When the key queue runs dry inside a test, the read does not block: it calls this handler
 // (the default ends the test with a failure message). A handler that returns gives Esc.
 void pc_test_on_keys_exhausted(void (*handler)());

@@ -36,6 +36,9 @@ void pc_files_reset() {
 void pc_test_fail_write_after(int n) { fail_write_countdown = n >= 1 ? n : -1; }
 void pc_test_fail_next_create() { fail_create = 1; }
 void pc_test_fail_next_rename() { fail_rename = 1; }
+void pc_test_fail_rename_after(int n) { fail_rename = n > 0 ? n : 0; }
+// The rename that the test hook names fails.
+static int rename_fails() { return fail_rename > 0 && --fail_rename == 0; }
 void pc_test_force_disk_free(long long bytes) { forced_free = bytes < 0 ? -1 : bytes; }
 
 // ---- Names ------------------------------------------------------------------------------------
@@ -158,10 +161,7 @@ int pc_dos_rename(const char* old_name, const char* new_name) {
   if (!pc_resolve_name(old_name, from)) return 3;
   if (lstat(from, &st) != 0) return 2;
   if (!pc_valid_dos_name(new_name)) return 3;
-  if (fail_rename) {
-    fail_rename = 0;
-    return 5;
-  }
+  if (rename_fails()) return 5;
   pc_resolve_name(new_name, existing);
   if (lstat(existing, &st) == 0) return 5;   // never replaces, in any case of letters
   if (renameat2(AT_FDCWD, from, AT_FDCWD, new_name, RENAME_NOREPLACE) == 0) return 0;
@@ -181,10 +181,7 @@ int pc_replace_file(const char* from_name, const char* to_name) {
   if (lstat(from, &st) != 0) return 2;
   if (!S_ISREG(st.st_mode)) return 5;
   if (lstat(to, &st) == 0 && !S_ISREG(st.st_mode)) return 5;
-  if (fail_rename) {
-    fail_rename = 0;
-    return 5;
-  }
+  if (rename_fails()) return 5;
   // One step: the folder holds either the old file or the new one under the name, never neither.
   if (rename(from, to) != 0) return dos_error(errno);
   int dir = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);

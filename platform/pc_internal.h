@@ -79,7 +79,7 @@ void pc_term_after_child();        // raw mode back, full repaint
 enum { PC_TERMINFO_SEQ = 9 };   // longest alternate-charset switch kept, with its NUL
 struct PcTerminfo {
   int colours;                  // max_colors; 0 when the entry has none
-  int cursor_address;           // 1 when the entry has cup
+  int cursor_address;           // 1 when the entry has cup in the ANSI form (ESC [)
   char smacs[PC_TERMINFO_SEQ];  // line-drawing set on and off ("" when absent or longer)
   char rmacs[PC_TERMINFO_SEQ];
   char enacs[PC_TERMINFO_SEQ];  // makes the set available (some terminals need it first), or ""

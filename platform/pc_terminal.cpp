@@ -163,7 +163,9 @@ int pc_terminfo_read(const char* term, PcTerminfo* info) {
       return reinterpret_cast<const char*>(b + table + off);
     };
     enum { CUP = 10, SMACS = 25, RMACS = 38, ACSC = 146, ENACS = 155 };
-    info->cursor_address = text(CUP) != nullptr;
+    // The screen is drawn with ANSI sequences: a cup of another form (vt52's) cannot place it.
+    const char* cup = text(CUP);
+    info->cursor_address = cup != nullptr && cup[0] == '\x1b' && cup[1] == '[';
     const char* on = text(SMACS);
     const char* off = text(RMACS);
     const char* enable = text(ENACS);

@@ -139,16 +139,17 @@ int16_t calc_fits(const CalcState& s, float total) {
     return total <= limit && total >= floor;   // false for a division by zero's infinity
 }
 
-// The total of a step, and shown: one the precision cannot show rings the bell and is refused,
-// the total stays, and the TOTAL row and calc_result keep the figure they show.
-void calc_take_total(CalcState& s, double total) {
+// The total of a step, and shown: 1. One the precision cannot show rings the bell and is refused
+// (0): the total stays, and the TOTAL row and calc_result keep the figure they show.
+int calc_take_total(CalcState& s, double total) {
     if (calc_fits(s, float(total))) {
         s.total = float(total);
         calc_show_total(s);
-    } else {
-        pc_dos_putch(7);
-        if (calc_fits(s, s.total)) calc_show_total(s);
+        return 1;
     }
+    pc_dos_putch(7);
+    if (calc_fits(s, s.total)) calc_show_total(s);
+    return 0;
 }
 
 void calc_tape_entry(const CalcState& s, const char* sign) {
@@ -170,43 +171,43 @@ void calc_tape_result(const CalcState& s, const char* rule, const char* result, 
 void calc_operate(CalcState& s) {
     float x = float(form_parse_amount(s.entry, ENTRY_SIZE));
     switch (s.op[0]) {
+    // A refused step is not on the tape.
     case '+':
-        calc_take_total(s, double(s.total) + double(x));
-        calc_tape_entry(s, " + ");
+        if (calc_take_total(s, double(s.total) + double(x))) calc_tape_entry(s, " + ");
         calc_clear_entry(s);
         break;
     case '-':
-        calc_take_total(s, double(s.total) - double(x));
-        calc_tape_entry(s, " - ");
+        if (calc_take_total(s, double(s.total) - double(x))) calc_tape_entry(s, " - ");
         calc_clear_entry(s);
         break;
     case '*':
-        calc_take_total(s, double(s.total) * double(x));
-        calc_tape_entry(s, " * ");
-        calc_tape_result(s, "   ==========\n", calc_result, "   subtotal", "\n\n");
+        if (calc_take_total(s, double(s.total) * double(x))) {
+            calc_tape_entry(s, " * ");
+            calc_tape_result(s, "   ==========\n", calc_result, "   subtotal", "\n\n");
+        }
         calc_clear_entry(s);
         break;
     case '/': {
         char previous_result[CALC_RESULT_SIZE];
         std::memcpy(previous_result, calc_result, sizeof previous_result);
-        calc_tape_result(s, "   ==========\n", previous_result, "   subtotal", "\n");
         // Dividing by zero is refused like a total beyond the limit.
-        calc_take_total(s, x != 0 ? double(s.total) / double(x) : HUGE_VAL);
-        calc_tape_entry(s, " / ");
-        calc_tape_result(s, "   ==========\n", calc_result, "   subtotal", "\n\n");
+        if (calc_take_total(s, x != 0 ? double(s.total) / double(x) : HUGE_VAL)) {
+            calc_tape_result(s, "   ==========\n", previous_result, "   subtotal", "\n");
+            calc_tape_entry(s, " / ");
+            calc_tape_result(s, "   ==========\n", calc_result, "   subtotal", "\n\n");
+        }
         calc_clear_entry(s);
         break;
     }
     case 't':
     case 'T':
-        calc_take_total(s, s.total);
-        calc_tape_result(s, "   __________\n", calc_result, "   TOTAL", "\n\n\n");
+        if (calc_take_total(s, s.total))
+            calc_tape_result(s, "   __________\n", calc_result, "   TOTAL", "\n\n\n");
         calc_clear_entry(s);
         break;
     case 'c':
     case 'C':
-        calc_take_total(s, 0);
-        calc_tape_result(s, "   **********\n", calc_result, "   CLEAR", "\n\n");
+        if (calc_take_total(s, 0)) calc_tape_result(s, "   **********\n", calc_result, "   CLEAR", "\n\n");
         calc_clear_entry(s);
         break;
     case 'u':

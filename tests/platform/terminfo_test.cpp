@@ -52,7 +52,7 @@ struct Terminfo : ::testing::Test {
   std::string keep;
   bool had = false;
   void SetUp() override {
-    for (const char* d : {"f", "p", "s", "n", "l"}) mkdir(d, 0755);
+    for (const char* d : {"f", "p", "s", "n", "l", "o"}) mkdir(d, 0755);
     std::vector<int> colours(14, -1);
     colours[0] = 80;
     colours[13] = 256;
@@ -60,6 +60,8 @@ struct Terminfo : ::testing::Test {
     tst_write_file("p/plain", entry("plain|no colours", std::vector<int>(14, -1), {{CUP, "\x1b[H"}}));
     tst_write_file("s/short", entry("short|few numbers", {80, -1, 24}, {{CUP, "\x1b[H"}}));
     tst_write_file("n/nocup", entry("nocup|no cursor addressing", {80}, {{5, "\x1b[2J"}}));
+    tst_write_file("o/othercup", entry("othercup|cursor addressing not in the ANSI form", {80},
+                                       {{CUP, "\x1bY%p1%' '%+%c%p2%' '%+%c"}}));
     tst_write_file("l/lines", entry("lines|a line-drawing set", {80},
                                     {{CUP, "\x1b[H"}, {SMACS, "\x0e"}, {RMACS, "\x0f"}, {ENACS, "\x1b)0"},
                                      {ACSC, "``aaffggjjkkllmmnnqqttuuvvwwxx"}}));
@@ -105,13 +107,14 @@ TEST_F(Terminfo, CursorAddressingAndTheLineDrawingSet) {
 }
 
 // The screen is refused, with one line that names the terminals that work, for TERM unset, empty,
-// dumb, or an entry without cursor addressing; a name without an entry is let through.
+// dumb, or an entry without cursor addressing in the ANSI form; a name without an entry is let
+// through.
 TEST_F(Terminfo, TerminalsThatCannotShowTheScreenAreRefused) {
   struct {
     const char* term;
     bool refused;
-  } cases[] = {{nullptr, true}, {"", true},        {"dumb", true},
-               {"nocup", true}, {"fancy", false},  {"no-such-terminal-here", false}};
+  } cases[] = {{nullptr, true}, {"", true},        {"dumb", true},          {"nocup", true},
+               {"othercup", true}, {"fancy", false}, {"no-such-terminal-here", false}};
   for (auto& c : cases) {
     const char* why = pc_terminal_refusal(c.term);
     EXPECT_EQ(why != nullptr, c.refused) << (c.term ? c.term : "(unset)");

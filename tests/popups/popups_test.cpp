@@ -147,6 +147,19 @@ TEST_F(Popups, CalculatorTapeLinesOfEveryOperator) {
     EXPECT_EQ(std::string(calc_result), "      0.00");
 }
 
+// A step the calculator refuses (a division by zero, a total beyond its row) is not on the tape.
+TEST_F(Popups, CalculatorTapeLeavesOutRefusedSteps) {
+    TstScratch scratch;
+    tst_keys("y{Enter}" "H{Enter}" "S{Enter}" "L{Enter}" "x" "20{Enter}{Enter}"
+             "0{Enter}/{Enter}" "9999999{Enter}*{Enter}" "{Esc}");
+    EXPECT_FALSE(tst_run(calc_run)) << tst_dump();
+    EXPECT_EQ(pc_test_bells(), 2);
+    const std::string heading = std::string(39, ' ') + "\x1b-1H\x1b-0\n" + std::string(39, ' ') +
+                                "S\n" + "\n\n\n" + "\x1b-1L\x1b-0" + "\n";
+    EXPECT_EQ(tst_spool(), heading + " +      20.00\n" + "\n\f");
+    EXPECT_EQ(std::string(calc_result), "     20.00");
+}
+
 // A printer that is not ready when the tape starts: its box tells the user, and the tape is off.
 TEST_F(Popups, CalculatorTapeIsOffWhenThePrinterIsNotReady) {
     TstScratch scratch;

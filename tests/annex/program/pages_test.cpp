@@ -87,6 +87,16 @@ TEST_F(PagesTest, PagesShowTheFiguresOfTheLastEdit) {
   EXPECT_TRUE(tst_has("      6500")) << tst_dump();   // line 31
 }
 
+// A page is drawn from the figures as they are now, even when the field left was text, which
+// recomputes nothing: a part whose totals are stale (as a file of an earlier run may hold them)
+// shows current ones.
+TEST_F(PagesTest, EveryPageIsDrawnAfterARecompute) {
+  fixture_fill(sch_c_data, {{"sc_l1", "20000"}, {"sc_l3", "1"}, {"sc_l7", "1"}});
+  run_session(REQUEST_SCH_C, "{PgDn}");
+  EXPECT_EQ(tst_stale_computed_field(sch_page_c2), "") << tst_dump();
+  EXPECT_EQ(form_slot_amount(sch_c_data.sc_l7), 20000);
+}
+
 // The yes-and-no box after marking both boxes of question I; Enter stays on the box just marked.
 TEST_F(PagesTest, YesAndNoBoxStepsBackToTheBoxJustMarked) {
   fixture_fill(sch_c_data, {{"sc_i_yes", "x"}});

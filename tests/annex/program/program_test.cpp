@@ -200,6 +200,23 @@ TEST_F(ProgramTest, RecalculationWithoutScheduleDWritesNothing) {
   expect_no_temporary_files();
 }
 
+// A schd.x of the wrong size (cut short by a full disk) is not recalculated into an empty
+// Schedule D: the user is told, and neither file is written.
+TEST_F(ProgramTest, RecalculationOfADamagedScheduleDWritesNothing) {
+  ReturnBlock r = exchange("123");
+  r.last_name[0] = 1;
+  write_exchange(r);
+  tst_write_file("schd.x", std::string(100, 'x'));
+  std::string before = tst_read_file("sch.tmp");
+  EXPECT_EQ(run_main("{Space}"), 0);
+  EXPECT_EQ(tst_read_file("sch.tmp"), before);
+  EXPECT_EQ(tst_read_file("schd.x"), std::string(100, 'x'));
+  annex_reset();
+  EXPECT_EQ(run_main(""), -1);
+  EXPECT_TRUE(tst_has("Disk error. Error opening file.")) << tst_dump();
+  expect_no_temporary_files();
+}
+
 // Storing a part and loading it again gives the same bytes, those no slot uses included.
 TEST_F(ProgramTest, PartsComeBackByteForByte) {
   struct Case {
@@ -275,6 +292,7 @@ TEST_F(ProgramTest, TooLittleSpaceForEitherFileWritesNeither) {
       {"97", 5000, "{Enter}{Enter}{Enter}NEW{Esc}"},
       {"97", 4298, "{Enter}{Enter}{Enter}NEW{Esc}"},
       {"97", 5330, "{Esc}"},
+      {"97", 9629, "{Esc}"},   // room for each file, not for both at once
       {"123", 5000, ""},
   };
   for (const Case& c : cases) {
@@ -305,7 +323,7 @@ TEST_F(ProgramTest, TooLittleSpaceForEitherFileWritesNeither) {
   annex_reset();
   write_part("schc.x", old);
   write_exchange(exchange("97"));
-  pc_test_force_disk_free(11 * 512);
+  pc_test_force_disk_free(19 * 512);
   EXPECT_EQ(run_main("{Enter}{Enter}{Enter}NEW{Esc}"), SCH_EXIT_EDITED);
   EXPECT_STREQ(read_part<SchPartC>("schc.x").sc_a_business, "NEW SHOP");
 }
@@ -324,6 +342,7 @@ TEST_F(ProgramTest, FailedWritesKeepBothOldFiles) {
       {"the part's write", [] { pc_test_fail_write_after(2); }},
       {"sch.tmp's create", [] { pc_test_fail_next_create(); }},
       {"a rename", [] { pc_test_fail_next_rename(); }},
+      {"sch.tmp's rename after the part's", [] { pc_test_fail_rename_after(4); }},
   };
   for (const Case& c : cases) {
     annex_reset();
