@@ -1,5 +1,6 @@
-// The print program on any prt.tmp: the loader takes each record whole or leaves it absent, every
-// record it takes has each slot ended by a NUL, and the whole print runs to its end.
+// The print program on any prt.tmp: the loader takes each record whole or leaves it absent and
+// unchanged, every record it takes has each slot ended by a NUL, and the whole print runs to its
+// end.
 #include <cstdio>
 
 #include "records/records.h"
@@ -16,11 +17,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       &RETURN_BLOCK_DESC, &SECTION_2106_DESC, &SECTION_2441_DESC, &SECTION_3903_DESC,
       &SECTION_4684_DESC, &SCH_PART_C_DESC,   &SCH_PART_D_DESC,   &SCH_PART_E_DESC};
   print_reset_return();
-  if (print_load_return("prt.tmp")) {
-    for (int r = 0; r < PRINT_REC_COUNT; r++) {
-      PrintRecord rec = static_cast<PrintRecord>(r);
-      if (print_record_size(rec) != descs[r]->size) fuzz_fail("a print record of the wrong size");
-      if (print_record_present(rec)) fuzz_check_slots(*descs[r], print_record(rec), descs[r]->name);
+  print_load_return("prt.tmp");
+  for (int r = 0; r < PRINT_REC_COUNT; r++) {
+    PrintRecord rec = static_cast<PrintRecord>(r);
+    if (print_record_size(rec) != descs[r]->size) fuzz_fail("a print record of the wrong size");
+    if (print_record_present(rec)) {
+      fuzz_check_slots(*descs[r], print_record(rec), descs[r]->name);
+    } else {
+      // A part the loader refused is left as it was: empty.
+      const uint8_t* bytes = static_cast<const uint8_t*>(print_record(rec));
+      for (size_t i = 0; i < descs[r]->size; i++)
+        if (bytes[i]) fuzz_fail("a refused part of prt.tmp changed its record");
     }
   }
   print_reset_return();

@@ -8,7 +8,13 @@ for p in cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev tmux c
 done
 [ ${#need[@]} -eq 0 ] && exit 0
 sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Missing packages: ${need[*]}. Install them as root (apt-get install ${need[*]}), then run this again." >&2
+    exit 1
+  fi
+  sudo="sudo"
+fi
 echo "Installing ${need[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
