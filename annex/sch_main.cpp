@@ -103,25 +103,29 @@ void transfer_row(char (&text)[N1], char (&gain)[N2], const char (&from_text)[M1
   if (!form_slot_blank(from_gain)) form_copy_slot(gain, from_gain);
 }
 
+// A file written whole by the one replacing writer; the disk-error box when it fails.
+int16_t write_whole(const char* path, const void* data, size_t size) {
+  if (util_write_replacing(path, data, size) == 1) return 1;
+  util_disk_error_box();
+  return 0;
+}
+
+// A record file read whole: 1 read, 0 of the wrong size or unreadable, -1 no file.
+int16_t read_whole(const char* path, void* record, const RecordDesc& desc) {
+  long size = pc_file_size(path);
+  if (size < 0) return -1;
+  if (size != static_cast<long>(desc.size)) return 0;
+  return form_load_record(path, record, desc) == 1 ? 1 : 0;
+}
+
 }  // namespace
 
 // ---- Files ----------------------------------------------------------------------------------
-int16_t sch_write_exchange(const char* path) {
-  if (util_write_replacing(path, &form_return, RETURN_BLOCK_SIZE) != 1) {
-    util_disk_error_box();
-    return 0;
-  }
-  return 1;
-}
+int16_t sch_write_exchange(const char* path) { return write_whole(path, &form_return, RETURN_BLOCK_SIZE); }
 
 int16_t sch_save_part(const char* path) {
   const Schedule* s = schedule_of(sch_request);
-  if (!s) return 0;
-  if (util_write_replacing(path, s->part, s->desc->size) != 1) {
-    util_disk_error_box();
-    return 0;
-  }
-  return 1;
+  return s ? write_whole(path, s->part, s->desc->size) : 0;
 }
 
 int16_t sch_write_files() {
@@ -136,8 +140,7 @@ int16_t sch_write_files() {
   // The old part, to be put back should sch.tmp fail to take its place after the part took its own.
   static uint8_t old_part[SCH_PART_E_SIZE];
   static_assert(SCH_PART_C_SIZE <= sizeof old_part && SCH_PART_D_SIZE <= sizeof old_part);
-  int16_t had_part = pc_file_size(s->file) == static_cast<long>(s->desc->size) &&
-                     form_load_record(s->file, old_part, *s->desc) == 1;
+  int16_t had_part = read_whole(s->file, old_part, *s->desc) == 1;
   // Both written whole under their staged names first; then the part takes its file's place
   // before sch.tmp does, so that sch.tmp never carries figures of a part that was not stored.
   int16_t ok = sch_write_exchange(SCH_EXCHANGE_STAGED) && sch_save_part(s->staged);
@@ -160,10 +163,7 @@ int16_t sch_write_files() {
 int16_t sch_load_part(const char* path) {
   const Schedule* s = schedule_of(sch_request);
   if (!s) return 0;
-  long size = pc_file_size(path);
-  if (size < 0) return 1;   // no file yet: the schedule starts empty
-  if (size != static_cast<long>(s->desc->size)) return 0;
-  return form_load_record(path, s->part, *s->desc) == 1 ? 1 : 0;
+  return read_whole(path, s->part, *s->desc) != 0;   // no file yet: the schedule starts empty
 }
 
 // ---- Before the pages -------------------------------------------------------------------------

@@ -35,8 +35,8 @@ void pc_files_reset() {
 
 void pc_test_fail_write_after(int n) { fail_write_countdown = n >= 1 ? n : -1; }
 void pc_test_fail_next_create() { fail_create = 1; }
-void pc_test_fail_next_rename() { fail_rename = 1; }
 void pc_test_fail_rename_after(int n) { fail_rename = n > 0 ? n : 0; }
+void pc_test_fail_next_rename() { pc_test_fail_rename_after(1); }
 // The rename that the test hook names fails.
 static int rename_fails() { return fail_rename > 0 && --fail_rename == 0; }
 void pc_test_force_disk_free(long long bytes) { forced_free = bytes < 0 ? -1 : bytes; }

@@ -277,6 +277,11 @@ static size_t move_to(PcAdapter* a, int row, int col, int mono, char* out, int* 
   return n;
 }
 
+// The most one refresh sends: for every cell a cursor move (at most 8 bytes), an SGR (11), one
+// switch of the line-drawing set and its character (3 bytes in UTF-8), then the clear, the enacs
+// and the cursor's shape.
+static_assert(PC_ROWS * PC_COLS * (8 + 11 + (PC_TERMINFO_SEQ - 1) + 3) + 64 <= PC_RENDER_MAX);
+
 size_t pc_render(PcAdapter* a, char* out) {
   int mono = a->mode == 7 || !a->colour;
   int full = !a->shown_valid;
