@@ -22,10 +22,15 @@
 # go to a folder of the test's own, and any report fails the test. Each test has its own tmux
 # server (tmux -L), so tests can run in parallel.
 # $TAXDESK_TOOLS is the folder of the test tools (pcprobe, ...). E2E_COLS and E2E_ROWS change the
-# terminal size (80 x 25), E2E_TERM its TERM (screen); e2e_tmux runs any tmux command on the
-# test's server, e.g. e2e_tmux display-message -p -t "$E2E_TARGET" '#{alternate_on}'.
+# terminal size (80 x 25), E2E_TERM its TERM (screen); the locale is C.UTF-8. e2e_tmux runs any
+# tmux command on the test's server, e.g.
+#   e2e_tmux display-message -p -t "$E2E_TARGET" '#{alternate_on}'.
 
 set -u
+
+# The tests read UTF-8 frames off the screen: the programs and tmux get a UTF-8 locale that every
+# machine has, whatever the caller's (a test of another locale sets it on the program's command).
+export LC_ALL=C.UTF-8
 
 E2E_DIR=""
 E2E_SOCK="taxdesk-e2e-$$-${RANDOM}"
