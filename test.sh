@@ -4,7 +4,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, and each fuzz target (clang, libFuzzer, build-fuzz/) for a few seconds on its seeds.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-packages.sh
+scripts/install-packages.sh test
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"

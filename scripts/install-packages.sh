@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build and the tests need, when any is missing.
+# Installs the Debian packages that are missing: "run" those that building and running the system
+# need (start.sh), "test" those and what the tests need as well (test.sh).
 set -euo pipefail
+# The build configures the unit tests too, so GoogleTest is needed to build the programs.
+run=(cmake g++ ninja-build libgtest-dev libgmock-dev)
+# tmux runs the end-to-end tests, Google Benchmark the benchmarks; clang-14 and
+# libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) build the fuzz targets.
+test=("${run[@]}" libbenchmark-dev tmux clang-14 libclang-rt-14-dev)
+case "${1:-}" in
+  run) want=("${run[@]}") ;;
+  test) want=("${test[@]}") ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
 need=()
-# clang-14 and libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) build the fuzz targets.
-for p in cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev tmux clang-14 libclang-rt-14-dev; do
+for p in "${want[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || need+=("$p")
 done
 [ ${#need[@]} -eq 0 ] && exit 0
