@@ -32,7 +32,14 @@ before_co=$(snapshot "$co")
 e2e_start_shell "HOME=$(printf '%q' "$home") $(printf '%q' "$co/start.sh")"
 e2e_wait "For year Jan1-Dec31, 1992"
 [ "$(snapshot "$co")" = "$before_co" ] || e2e_fail "start.sh wrote into the checkout"
-# The folder the system runs in: the current folder of the taxdesk process under the pane.
+# The folder the system runs in: the current folder of the taxdesk process under the pane (the
+# processes' parents read from /proc, as a minimal system has no pgrep).
+children() {
+  local s pid comm state ppid rest
+  for s in /proc/[0-9]*/stat; do
+    read -r pid comm state ppid rest < "$s" 2>/dev/null && [ "$ppid" = "$1" ] && echo "$pid"
+  done
+}
 running_folder() {
   local p pids
   pids=$(e2e_tmux display-message -p -t "$E2E_TARGET" '#{pane_pid}')
@@ -40,7 +47,7 @@ running_folder() {
     for p in $pids; do
       [ "$(cat "/proc/$p/comm" 2>/dev/null)" = taxdesk ] && { readlink "/proc/$p/cwd"; return; }
     done
-    pids=$(for p in $pids; do pgrep -P "$p"; done)
+    pids=$(for p in $pids; do children "$p"; done)
   done
 }
 work=$(running_folder)
