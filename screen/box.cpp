@@ -66,8 +66,9 @@ void printer_box(const BoxDef* box, const char* note) {
 }
 }  // namespace
 
+// Each readiness test starts a print: what an earlier one left behind is not held against it.
 int16_t lpt_ready_note(const char* note) {
-  uint8_t status = pc_bios_printer_status();
+  uint8_t status = pc_bios_printer_init();
   bool paper_out = (status & PC_LPT_PAPER_OUT) != 0;
   bool io_error = (status & PC_LPT_IO_ERROR) != 0;
   if (paper_out) printer_box(&BOX_PAPER_OUT, note);
