@@ -100,8 +100,11 @@ int pc_dos_exec(const char* name);
 
 // ---- Printer (interrupt 17h, printer 0 = spool file lpt1.prn) ------------------------------
 enum { PC_LPT_READY = 0x90, PC_LPT_IO_ERROR = 0x08, PC_LPT_PAPER_OUT = 0x20 };
-uint8_t pc_bios_printer_write(uint8_t c);   // function 00h: returns the status
+uint8_t pc_bios_printer_write(uint8_t c);   // function 00h: the status; a refused byte is dropped
 uint8_t pc_bios_printer_status();           // function 02h
+// Function 01h: the printer starts afresh for a new print: what an earlier one left goes out or is
+// lost, its failure is forgotten, and the status is read as the printer is now.
+uint8_t pc_bios_printer_init();
 // What was printed reaches lpt1.prn at every key wait, before a child, at a status query and at
 // the end; this writes it at once.
 void pc_printer_flush();

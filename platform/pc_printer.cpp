@@ -68,8 +68,14 @@ static uint8_t error_status() {
   return PC_LPT_IO_ERROR;
 }
 
+static bool refusing(int status) { return (status & (PC_LPT_IO_ERROR | PC_LPT_PAPER_OUT)) != 0; }
+
+// A byte the printer refuses (it answers not ready, its spool cannot be opened, or a write of this
+// print failed) is dropped, never held for a later write.
 uint8_t pc_bios_printer_write(uint8_t c) {
+  if (forced_status >= 0 && refusing(forced_status)) return static_cast<uint8_t>(forced_status);
   if (!open_spool()) return forced_status >= 0 ? static_cast<uint8_t>(forced_status) : uint8_t{PC_LPT_IO_ERROR};
+  if (spool_error) return error_status();
   buffer[buffered++] = c;
   if (buffered == sizeof buffer) pc_printer_flush();
   if (forced_status >= 0) return static_cast<uint8_t>(forced_status);
@@ -93,4 +99,12 @@ uint8_t pc_bios_printer_status() {
   if (failed) return failed;
   if (pc_disk_free_bytes() == 0) return PC_LPT_PAPER_OUT;
   return PC_LPT_READY;
+}
+
+// What an earlier print left in the buffer goes to its spool first; a failure of it belongs to
+// that print and is not told to this one.
+uint8_t pc_bios_printer_init() {
+  pc_printer_flush();
+  spool_error = 0;
+  return pc_bios_printer_status();
 }

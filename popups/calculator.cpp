@@ -273,8 +273,8 @@ void calc_open_tape(CalcState& s) {
     win_close(sh);
     win_close(h);
     win_box(&BOX_TAPE_PRINTER);
-    // A printer that is not ready: its box has told the user, and the tape is off.
-    if (!lpt_ready()) {
+    // A printer that is not ready: its box tells the user that the tape is off.
+    if (!lpt_ready_note("The tape is now off.")) {
         s.tape = 0;
         return;
     }

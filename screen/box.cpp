@@ -51,22 +51,32 @@ const BoxDef BOX_DISK_ERROR = {
 void util_disk_space_box() { win_box(&BOX_DISK_SPACE); }
 void util_disk_error_box() { win_box(&BOX_DISK_ERROR); }
 
-int16_t lpt_ready() {
-  uint8_t status = pc_bios_printer_status();
+namespace {
+// A printer box, with the caller's note on its last row when there is one.
+void printer_box(const BoxDef* box, const char* note) {
+  BoxDef shown = *box;
+  if (note != nullptr) {
+    int i = 0;
+    while (i + 1 < BOX_MAX_LINES && shown.lines[i].text != nullptr) ++i;
+    shown.lines[i] = {2, box->height, note};
+  }
+  win_cursor_style(CURSOR_HIDDEN);
+  win_box(&shown);
+  win_cursor_style(CURSOR_NORMAL);
+}
+}  // namespace
+
+// Each readiness test starts a print: what an earlier one left behind is not held against it.
+int16_t lpt_ready_note(const char* note) {
+  uint8_t status = pc_bios_printer_init();
   bool paper_out = (status & PC_LPT_PAPER_OUT) != 0;
   bool io_error = (status & PC_LPT_IO_ERROR) != 0;
-  if (paper_out) {
-    win_cursor_style(CURSOR_HIDDEN);
-    win_box(&BOX_PAPER_OUT);
-    win_cursor_style(CURSOR_NORMAL);
-  }
-  if (io_error) {
-    win_cursor_style(CURSOR_HIDDEN);
-    win_box(&BOX_PRINTER_OFF);
-    win_cursor_style(CURSOR_NORMAL);
-  }
+  if (paper_out) printer_box(&BOX_PAPER_OUT, note);
+  if (io_error) printer_box(&BOX_PRINTER_OFF, note);
   return (paper_out || io_error) ? 0 : 1;
 }
+
+int16_t lpt_ready() { return lpt_ready_note(nullptr); }
 
 void win_box_cursor_behind_last_line(const BoxDef* box) {
   int last = -1;

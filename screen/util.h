@@ -98,9 +98,12 @@ int16_t util_write_replacing(const char* name, const void* data, size_t size);
 
 // ---- Printer (BIOS printer 0) --------------------------------------------------------------
 void lpt_send_text(const char* text);   // every byte up to the NUL; the status is ignored
-// Reads the status once; shows the out-of-paper box, then the not-responding box, as the bits
-// say; 1 when ready, else 0 (after the boxes). Needs the screen.
+// Starts a print (what an earlier print left behind or failed on is not held against it), reads
+// the status once; shows the out-of-paper box, then the not-responding box, as the bits say; 1 when
+// ready, else 0 (after the boxes). Needs the screen.
 int16_t lpt_ready();
+// The same, with one more line under the message of each box (what the caller does about it).
+int16_t lpt_ready_note(const char* note);
 // A field of the calculator tape: width 11 right-justifies text in 10 in place; any other width
 // appends blanks in place up to width - 1 characters (the buffer must hold width bytes; width is
 // cut to 94). An empty text gives width - 1 blanks and stays empty. Returns ESC "-1", the field,

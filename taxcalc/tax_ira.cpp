@@ -17,22 +17,29 @@ static bool answer_is(const char* slot, char upper) {
     return slot[0] == upper || slot[0] == upper - 'A' + 'a';
 }
 
-// The spousal IRA (joint returns): the working spouse's limit plus 250, but never more than that
-// spouse's compensation (the lesser of 2,250 or the compensation).
-static float spousal_limit(const TaxStatus& st, float earned, float spouse_earned) {
+// A limit phased out over the first 10,000 below the threshold: the full limit in the ratio of the
+// room to 10,000, raised to the next multiple of $10 (the room is whole dollars, so a fraction is
+// raised, not rounded away, and an exact multiple stays), at least 200.
+static float phased_limit(float room, double full) {
+    const double part = (double(room) * full) / 10000.0;
+    int32_t limit = static_cast<int32_t>(std::ceil(part / 10.0)) * 10;
+    if (limit < 200) limit = 200;
+    return static_cast<float>(limit);
+}
+
+// The spousal IRA (joint returns), when one spouse earned less than 250 and the other has a limit:
+// 2,250 (for those covered by a plan at work, phased out as their own limits are: room_limit), but
+// never more than the working spouse's compensation.
+static float spousal_limit(const TaxStatus& st, float earned, float spouse_earned, float room_limit) {
     if (!st.joint) return 0;
     float spousal = 0;
     bool any = false;
     if (spouse_earned < 250 && w.yours > 0) {
-        spousal = w.yours + 250;
-        if (spousal > earned) spousal = earned;
-        if (spousal > 2250) spousal = 2250;
+        spousal = earned < room_limit ? earned : room_limit;
         any = true;
     }
     if (earned < 250 && w.spouse > 0) {
-        spousal = w.spouse + 250;
-        if (spousal > spouse_earned) spousal = spouse_earned;
-        if (spousal > 2250) spousal = 2250;
+        spousal = spouse_earned < room_limit ? spouse_earned : room_limit;
         any = true;
     }
     return any ? spousal : 0;
@@ -57,7 +64,7 @@ void tax_compute_ira() {
     if (answer_is(rb.ira_covered, 'N')) {
         w.yours = earned < 2000 ? earned : 2000.0f;
         w.spouse = spouse_earned < 2000 ? spouse_earned : 2000.0f;
-        w.spousal = spousal_limit(st, earned, spouse_earned);
+        w.spousal = spousal_limit(st, earned, spouse_earned, 2250.0f);
     } else if (answer_is(rb.ira_covered, 'Y')) {
         float threshold = 35000;  // single when no status is marked
         if (st.single || st.head) threshold = 35000;
@@ -78,15 +85,10 @@ void tax_compute_ira() {
         } else {
             float room = threshold - w.modified_agi;
             if (room > 10000) room = 10000;
-            // 20% of the room, raised to the next multiple of $10 (the room is whole dollars,
-            // so the figure has at most one decimal and an exact multiple stays as it is).
-            const double fifth = (double(room) * 2000.0) / 10000.0;
-            int32_t limit = static_cast<int32_t>(std::ceil(fifth / 10.0)) * 10;
-            if (limit < 200) limit = 200;
-            const float lim = static_cast<float>(limit);
+            const float lim = phased_limit(room, 2000.0);        // 20% of the room
             w.yours = earned < lim ? earned : lim;
             w.spouse = spouse_earned < lim ? spouse_earned : lim;
-            w.spousal = spousal_limit(st, earned, spouse_earned);
+            w.spousal = spousal_limit(st, earned, spouse_earned, phased_limit(room, 2250.0));   // 22.5%
         }
     }
 

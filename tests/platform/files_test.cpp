@@ -389,6 +389,43 @@ TEST_F(Files, PrinterStatusLooksAtTheSpoolAgain) {
   EXPECT_EQ(tst_spool(), "C");
 }
 
+// A byte the printer refuses is dropped, never held for a later write; the failure is reported by
+// the next status of the same print, and a new print (function 01h) starts clean.
+TEST_F(Files, PrinterDropsARefusedByteAndANewPrintStartsClean) {
+  struct Case { const char* what; int forced; void (*fail)(); void (*mend)(); };
+  const Case cases[] = {
+      {"not responding", PC_LPT_IO_ERROR, [] {}, [] {}},
+      {"out of paper", PC_LPT_PAPER_OUT, [] {}, [] {}},
+      {"spool that cannot be opened", -1, [] { mkdir("lpt1.prn", 0755); }, [] { rmdir("lpt1.prn"); }},
+      {"spool that takes no byte", -1, [] { ASSERT_EQ(symlink("/dev/full", "lpt1.prn"), 0); },
+       [] { unlink("lpt1.prn"); }},
+  };
+  for (const Case& c : cases) {
+    for (int same_print = 0; same_print < 2; ++same_print) {
+      tst_reset();
+      std::remove("lpt1.prn");
+      c.fail();
+      pc_test_force_printer_status(c.forced);
+      pc_bios_printer_write('\f');
+      pc_printer_flush();
+      pc_test_force_printer_status(-1);
+      c.mend();
+      if (same_print) {
+        // A spool that failed is told once; a printer that answered not ready is read as it is now.
+        if (c.forced < 0) {
+          EXPECT_NE(pc_bios_printer_status(), PC_LPT_READY) << c.what;
+        }
+        EXPECT_EQ(pc_bios_printer_status(), PC_LPT_READY) << c.what;
+      } else {
+        EXPECT_EQ(pc_bios_printer_init(), PC_LPT_READY) << c.what;
+      }
+      EXPECT_EQ(pc_bios_printer_write('A'), PC_LPT_READY) << c.what;
+      EXPECT_EQ(pc_bios_printer_status(), PC_LPT_READY) << c.what;
+      EXPECT_EQ(tst_spool(), "A") << c.what << " " << same_print;
+    }
+  }
+}
+
 TEST_F(Files, PrinterStatusWhenTheSpoolCannotBeWritten) {
   mkdir("lpt1.prn", 0755);   // cannot be opened
   EXPECT_EQ(pc_bios_printer_status(), PC_LPT_IO_ERROR);

@@ -160,20 +160,44 @@ TEST_F(Popups, CalculatorTapeLeavesOutRefusedSteps) {
     EXPECT_EQ(std::string(calc_result), "     20.00");
 }
 
-// A printer that is not ready when the tape starts: its box tells the user, and the tape is off.
+// A printer that is not ready when the tape starts: its box tells the user that the tape is now
+// off (each box, when both faults are shown in turn), and nothing goes to the printer.
 TEST_F(Popups, CalculatorTapeIsOffWhenThePrinterIsNotReady) {
-    TstScratch scratch;
-    pc_test_force_printer_status(PC_LPT_IO_ERROR);
-    tst_keys("y{Enter}" "H{Enter}" "S{Enter}" "L{Enter}" "x");
-    EXPECT_TRUE(tst_run(calc_run));
-    EXPECT_TRUE(tst_has("Printer not responding. Press any key,")) << tst_dump();
-    SetUp();
-    pc_test_force_printer_status(PC_LPT_IO_ERROR);
-    tst_keys("y{Enter}" "H{Enter}" "S{Enter}" "L{Enter}" "x" "x" "100{Enter}{Enter}" "{Esc}");
-    EXPECT_FALSE(tst_run(calc_run)) << tst_dump();
-    pc_test_force_printer_status(-1);
-    EXPECT_EQ(tst_spool(), "");
-    EXPECT_EQ(std::string(calc_result), "    100.00");
+    const std::string opening = "y{Enter}" "H{Enter}" "S{Enter}" "L{Enter}" "x";
+    struct Box { const char* keys; int col; const char* first_line; };
+    const Box paper_out = {"", 7, "Printer out of paper. Press any key,"};
+    const Box not_responding = {"", 13, "Printer not responding. Press any key,"};
+    struct Case { int status; Box boxes[2]; int count; } cases[] = {
+        {PC_LPT_IO_ERROR, {not_responding}, 1},
+        {PC_LPT_PAPER_OUT, {paper_out}, 1},
+        {PC_LPT_PAPER_OUT | PC_LPT_IO_ERROR, {paper_out, {"x", 13, not_responding.first_line}}, 2},
+    };
+    for (const Case& c : cases) {
+        std::string keys = opening;
+        for (int i = 0; i < c.count; ++i) {
+            SetUp();
+            TstScratch scratch;
+            pc_test_force_printer_status(c.status);
+            keys += c.boxes[i].keys;
+            tst_keys(keys);
+            EXPECT_TRUE(tst_run(calc_run));
+            const int col = c.boxes[i].col;
+            EXPECT_EQ(tst_text_at(col, 21, int(std::strlen(c.boxes[i].first_line))), c.boxes[i].first_line)
+                << c.status << " " << i << tst_dump();
+            EXPECT_EQ(tst_text_at(col, 22, 28), "check printer, and try again") << c.status << " " << i;
+            EXPECT_EQ(tst_text_at(col, 23, 20), "The tape is now off.") << c.status << " " << i;
+            EXPECT_TRUE(tst_attr_run(col, 23, 20, win_state.highlight_attr)) << c.status << " " << i;
+            pc_test_force_printer_status(-1);
+        }
+        SetUp();
+        TstScratch scratch;
+        pc_test_force_printer_status(c.status);
+        tst_keys(opening + (c.count == 2 ? "x" : "") + "x" "100{Enter}{Enter}" "{Esc}");
+        EXPECT_FALSE(tst_run(calc_run)) << c.status << tst_dump();
+        pc_test_force_printer_status(-1);
+        EXPECT_EQ(tst_spool(), "") << c.status;
+        EXPECT_EQ(std::string(calc_result), "    100.00") << c.status;
+    }
 }
 
 TEST_F(Popups, CalculatorFeedsAPageWithoutTheTapeAndKeepsTheOperator) {

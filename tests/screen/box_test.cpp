@@ -152,6 +152,7 @@ TEST_F(Printer, BothFaultsShowBothBoxesInTurn) {
   ASSERT_EQ(seen_screens().size(), 2u);
   EXPECT_EQ(seen_screens()[0][20].substr(6, 36), "Printer out of paper. Press any key,");
   EXPECT_EQ(seen_screens()[0][21].substr(6, 28), "check printer, and try again");
+  EXPECT_EQ(seen_screens()[0][22].substr(6, 36), std::string(36, ' '));   // no note of a caller
   EXPECT_EQ(seen_screens()[1][20].substr(12, 38), "Printer not responding. Press any key,");
   EXPECT_EQ(seen_screens()[1][20].substr(4, 6), "      ");   // the first box is gone
   EXPECT_EQ(win_state.window_depth, 0);

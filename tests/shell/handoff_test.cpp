@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "popups/calculator.h"
 #include "shell/handoff.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -190,6 +191,43 @@ TEST_F(HandoffTest, NothingIsPrintedWhenThePrinterIsNotReady) {
   EXPECT_TRUE(seen);
   EXPECT_TRUE(child_runs().empty());
   EXPECT_FALSE(exists("prt.tmp"));
+}
+
+// A calculator form feed that the printer refused is dropped: the next print from the command menu
+// finds the printer as it is now, runs, and its spool holds nothing of the refused page.
+TEST_F(HandoffTest, AFormFeedRefusedByThePrinterIsNotCarriedIntoTheNextPrint) {
+  INSTALL_CHILD("hardcpy.chd");
+  write_text("testchild.cfg", "log\ndel_prt\n");
+  struct Case { const char* what; int forced; void (*fail)(); void (*mend)(); };
+  const Case cases[] = {
+      {"not responding", PC_LPT_IO_ERROR, [] {}, [] {}},
+      {"out of paper", PC_LPT_PAPER_OUT, [] {}, [] {}},
+      {"spool that cannot be opened", -1, [] { mkdir("lpt1.prn", 0755); }, [] { rmdir("lpt1.prn"); }},
+      {"spool that takes no byte", -1, [] { ASSERT_EQ(symlink("/dev/full", "lpt1.prn"), 0); },
+       [] { unlink("lpt1.prn"); }},
+  };
+  for (const Case& c : cases) {
+    // A fresh machine and an empty spool for each case.
+    pc_test_reset();
+    win_video_init();
+    win_shadow_buffer();
+    win_init_base();
+    win_load_rect();
+    std::remove("lpt1.prn");
+    std::remove("testchild.log");
+    c.fail();
+    pc_test_force_printer_status(c.forced);
+    pc_test_queue_text("n\r" "\r" "p\r" "\x1b");   // no tape; a form feed; Esc
+    calc_run();
+    pc_test_force_printer_status(-1);
+    c.mend();
+    note_waits();
+    EXPECT_EQ(menu_print_return(), 0) << c.what;
+    EXPECT_FALSE(waited_on("Printer")) << c.what;
+    EXPECT_EQ(child_runs().size(), 1u) << c.what;
+    EXPECT_EQ(read_text("lpt1.prn"), "") << c.what;
+    pc_test_on_keys_exhausted(keys_out);
+  }
 }
 
 // A printer that fails during the run: hardcpy ends without deleting prt.tmp, and the user is told.

@@ -381,6 +381,39 @@ TEST_F(IraWorksheet, PhaseOutLimits) {
     }
 }
 
+// Covered by a plan at work, the spousal limit is phased out in the same ratio as your own: 22.5%
+// of the room, raised to the next $10, at least 200, at most the working spouse's compensation.
+TEST_F(IraWorksheet, SpousalLimitPhasedOutWhenCovered) {
+    struct Case {
+        const char *covered, *agi, *earned, *spouse_earned;
+        long yours, spouse, spousal;
+    } cases[] = {
+        {"y", "30000", "30000", "", 2000, 0, 2250},     // below the phase-out: the whole 2,250
+        {"y", "43000", "30000", "", 1400, 0, 1580},     // room 7,000: 1,575 raised to 1,580
+        {"y", "42223", "30000", "", 1560, 0, 1750},     // room 7,777: 1,749.83 raised to 1,750
+        {"y", "43000", "", "30000", 0, 1400, 1580},     // the spouse is the one who works
+        {"y", "49500", "30000", "", 200, 0, 200},       // room 500: 112.50, then the 200 floor
+        {"y", "49990", "30000", "", 200, 0, 200},       // room 10
+        {"y", "50000", "30000", "", 0, 0, 0},           // at the end of the phase-out
+        {"y", "60000", "30000", "", 0, 0, 0},           // above it
+        {"y", "41000", "1500", "", 1500, 0, 1500},      // 2,030 held to the compensation
+        {"y", "30000", "2100", "", 2000, 0, 2100},
+        {"n", "60000", "30000", "", 2000, 0, 2250},     // not covered: no phase-out
+        {"n", "60000", "1500", "", 1500, 0, 1500},
+    };
+    for (const Case& c : cases) {
+        tax_test_clean();
+        fixture_fill(form_return, {{"filing_joint", "X"}, {"agi", c.agi}, {"ira_under_70", "y"},
+                                   {"ira_covered", c.covered}, {"ira_earned", c.earned},
+                                   {"ira_spouse_earned", c.spouse_earned}});
+        tax_compute_ira();
+        const std::string what = std::string(c.covered) + " " + c.agi + " " + c.earned + "/" + c.spouse_earned;
+        EXPECT_EQ(amt(form_return.ira_max_you), c.yours) << what;
+        EXPECT_EQ(amt(form_return.ira_max_spouse), c.spouse) << what;
+        EXPECT_EQ(amt(form_return.ira_max_spousal), c.spousal) << what;
+    }
+}
+
 TEST_F(IraWorksheet, AnswerNoChangesNothing) {
     fixture_fill(form_return, {{"ira_under_70", "n"}, {"ira_covered", "y"}, {"ira_earned", "5000"},
                                {"f1040_l7", "5000"}, {"ira_max_you", "123"}});

@@ -128,6 +128,23 @@ TEST_F(Figures, TheIraWorksheetsDeductionsAreLines24aAnd24b) {
   EXPECT_EQ(AMOUNT(form_return.ira_compensation), 30000);
 }
 
+// A couple covered by a plan at work, 7,000 below the threshold: the second page shows your limit
+// and the spousal limit phased out alike (20% and 22.5% of the room, raised to the next $10).
+TEST_F(Figures, TheIraWorksheetShowsTheSpousalLimitPhasedOut) {
+  form_set_box(form_return.filing_joint, 1);
+  form_set_amount(form_return.f1040_l7, 43000);
+  form_set_text(form_return.ira_under_70, "y");
+  tax_recompute_all();   // as Form 1040 left it: adjusted gross income 43,000
+  type("y");          // covered by a plan at work
+  type("30000");      // your earned income
+  EXPECT_FALSE(run_until_keys_out([] { ws_run_ira_deduction(1); }));
+  struct Shown { int index; const char* text; } shown[] = {{6, "      1400"}, {7, "         0"}, {8, "      1580"}};
+  for (const Shown& f : shown) {
+    const FieldDef& d = ws_ira_page1[f.index];
+    EXPECT_EQ(screen_at(value_col(d), d.row, 10), f.text) << d.label << "\n" << screen_text();
+  }
+}
+
 TEST_F(Figures, TheSocialSecurityWorksheetsExclusionsCountAsIncome) {
   form_set_box(form_return.filing_single, 1);
   form_set_amount(form_return.f1040_l7, 20000);
