@@ -59,9 +59,10 @@ extern char form_key_help_1040[FORM_KEY_HELP_SIZE];   // "<Esc><F1>Report Alt+(F
 extern char form_key_help_sub[FORM_KEY_HELP_SIZE];    // "<F1>Report <Esc>Exit Alt+(F)orm(C)alc(H)elp "
 
 // The three status line records that close every table of the main program, and the end record.
+// A 12-character file name ends one blank before "FORM:".
 #define FD_STATUS_LINE(key_help)                           \
   {1, 25, "", key_help, 45, FD_S},                         \
-  {50, 25, "FILE:", ret_file_name, 12, FD_S},              \
+  {49, 25, "FILE:", ret_file_name, 12, FD_S},              \
   {68, 25, "FORM:", form_name, 6, FD_S}
 #define FD_END {0, 0, nullptr, nullptr, 0, 0, 0, 0, 0}
 

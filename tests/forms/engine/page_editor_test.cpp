@@ -73,9 +73,18 @@ TEST_F(PageEditor, DrawsPageTwoAsTheUserSeesIt) {
   // The status line.
   std::string status = tst_line(25);
   EXPECT_EQ(status.substr(0, 46), " <Esc><F1>Report Alt+(F)orm(H)elp(M)enu(C)alc ");
-  EXPECT_EQ(status.substr(49, 13), "FILE: NEW.X92");
+  EXPECT_EQ(status.substr(48, 13), "FILE: NEW.X92");
   EXPECT_EQ(status.substr(67, 10), "FORM: 1040");
   EXPECT_TRUE(tst_attr_run(1, 25, 45, 0x02));
+}
+
+// The longest file name, eight characters and the extension, keeps a blank before "FORM:".
+TEST_F(PageEditor, StatusLineKeepsABlankAfterTheLongestFileName) {
+  std::strcpy(ret_file_name, "ABCDEFGH.X92");
+  std::strcpy(form_name, "wrksht");
+  form_page = 2;
+  EXPECT_EQ(run_page(form_1040_page2, 0), -1);
+  EXPECT_EQ(tst_line(25).substr(48), "FILE: ABCDEFGH.X92 FORM: wrksht ");
 }
 
 TEST_F(PageEditor, MonochromeUsesNormalAndHighlight) {
