@@ -89,6 +89,9 @@ int16_t sch_width8_kind(const FieldDef* f) {
   return sch_is_date_field(f->value) ? WIDTH8_DATE : WIDTH8_AMOUNT;
 }
 
+// The line 48 percentage is typed as a figure, like the amounts.
+int16_t sch_other_figure(const FieldDef* f) { return f->value == sch_d_data.sd_l48; }
+
 }  // namespace
 
 SchDRow* const SCH_DATE_ROWS[] = {
@@ -109,6 +112,7 @@ int16_t sch_is_date_field(const char* value) {
 const PageEditorSetup SCH_EDITOR = {
     &sch_field_index, &sch_resume_field, nullptr,         sch_edit_rules,
     SCH_RULES,        SCH_KEYS,          sch_width8_kind, SCH_LINE_END_KEYS,
+    sch_other_figure,
 };
 
 FormCode sch_edit_page(const FieldDef* table, int16_t mode) {

@@ -59,9 +59,10 @@ extern char form_key_help_1040[FORM_KEY_HELP_SIZE];   // "<Esc><F1>Report Alt+(F
 extern char form_key_help_sub[FORM_KEY_HELP_SIZE];    // "<F1>Report <Esc>Exit Alt+(F)orm(C)alc(H)elp "
 
 // The three status line records that close every table of the main program, and the end record.
+// A 12-character file name ends one blank before "FORM:".
 #define FD_STATUS_LINE(key_help)                           \
   {1, 25, "", key_help, 45, FD_S},                         \
-  {50, 25, "FILE:", ret_file_name, 12, FD_S},              \
+  {49, 25, "FILE:", ret_file_name, 12, FD_S},              \
   {68, 25, "FORM:", form_name, 6, FD_S}
 #define FD_END {0, 0, nullptr, nullptr, 0, 0, 0, 0, 0}
 
@@ -204,9 +205,11 @@ int16_t form_is_visitable(const FieldDef* f);
 int16_t form_edit_line(char* text, int16_t width, int16_t cursor, uint8_t attr, int16_t read_only);
 
 // The same editor with the extended keys (scan codes, 0-ended) that end the editing: the main
-// program's set is FORM_LINE_END_KEYS; the schedules program's adds Alt-N and Alt-T.
+// program's set is FORM_LINE_END_KEYS; the schedules program's adds Alt-N and Alt-T. With figure
+// 1 the text is a figure: when the first key is a typed character, the old text is cleared and
+// the character starts the new one; any other first key edits it in place.
 int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t attr,
-                            int16_t read_only, const uint8_t* end_keys);
+                            int16_t read_only, const uint8_t* end_keys, int16_t figure);
 extern const uint8_t FORM_LINE_END_KEYS[];   // Up Down PgUp PgDn F1 F4 Alt-M Alt-H Alt-F Alt-C Alt-P
 
 // ---- Page editor ----------------------------------------------------------------------------
@@ -252,6 +255,8 @@ struct PageEditorSetup {
   const PageKey* keys;
   int16_t (*width8_kind)(const FieldDef* f);   // null: width-8 fields are text
   const uint8_t* line_end_keys;
+  // Fields other than the amounts that are typed as figures (a percentage); null: none.
+  int16_t (*other_figure)(const FieldDef* f);
 };
 // Draws the page and runs its fields. Modes: 0 first visitable field, 1 *resume_field,
 // 2 *sub_resume_field, 4 last visitable field; a start index outside the page, or with no field

@@ -46,7 +46,7 @@ const uint8_t FORM_LINE_END_KEYS[] = {KEY_UP,    KEY_DOWN,  KEY_PGUP,  KEY_PGDN,
                                       KEY_ALT_F, KEY_ALT_C, KEY_ALT_P, 0};
 
 int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t attr,
-                            int16_t read_only, const uint8_t* end_keys) {
+                            int16_t read_only, const uint8_t* end_keys, int16_t figure) {
   uint8_t saved_attr = win_state.draw_attr;
   if (width < 0) width = 0;
   if (width > FIELD_MAX) width = FIELD_MAX;
@@ -98,6 +98,7 @@ int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t a
   win_gotoxy(col, row);
 
   int insert = 0;
+  int first_key = 1;
   int16_t result;
   for (;;) {
     win_read_key(&key, &scan);
@@ -112,6 +113,16 @@ int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t a
     uint8_t ch = static_cast<uint8_t>(key);
     int typed = ch >= 32 && ch <= 127;
     enum { NONE, MOVED, CLOSED, TYPED } update = NONE;
+
+    // A figure typed over a figure replaces it: the old one goes with the first typed character.
+    if (figure && first_key && typed) {
+      left[0] = right[0] = 0;
+      col = start_col;
+      row = start_row;
+      win_fill_bar(start_col, start_row, width, attr);
+      win_gotoxy(col, row);
+    }
+    first_key = 0;
 
     if (key == 0 && static_cast<uint8_t>(scan) == SCAN_INS) {
       insert = !insert;
@@ -244,5 +255,5 @@ int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t a
 
 int16_t form_edit_line(char* text, int16_t width, int16_t cursor, uint8_t attr,
                        int16_t read_only) {
-  return form_edit_line_keys(text, width, cursor, attr, read_only, FORM_LINE_END_KEYS);
+  return form_edit_line_keys(text, width, cursor, attr, read_only, FORM_LINE_END_KEYS, 0);
 }

@@ -126,6 +126,14 @@ int check_amount(const FieldDef* f, void (*pad)(char*)) {
   return 1;
 }
 
+// Whether the field holds a figure, which a typed first key replaces: the 10-wide amounts, the
+// 8-wide amounts of a setup that has them, and the setup's other figures.
+int16_t is_figure(const PageEditorSetup* setup, const FieldDef* f) {
+  if (f->width == 10) return 1;
+  if (f->width == 8 && setup->width8_kind && setup->width8_kind(f) == WIDTH8_AMOUNT) return 1;
+  return setup->other_figure && setup->other_figure(f);
+}
+
 const PageRuleAction* find_rule(const PageEditorSetup* setup, FieldRuleCode code) {
   for (const PageRuleAction* a = setup->rules; a->code; a++)
     if (a->code == code) return a;
@@ -186,7 +194,8 @@ FormCode form_page_editor(const PageEditorSetup* setup, const FieldDef* table, i
     uint8_t attr = field_attr(f);
     win_state.draw_attr = attr;
     win_gotoxy(value_col(f), f->row);
-    int16_t key = form_edit_line_keys(f->value, f->width, 0, attr, !editable, setup->line_end_keys);
+    int16_t key = form_edit_line_keys(f->value, f->width, 0, attr, !editable, setup->line_end_keys,
+                                      is_figure(setup, f));
 
     if (key != KEY_ESC) {
       // The editor's own checks; a field they reject is not given to the rules.

@@ -197,6 +197,7 @@ char* const FORM_DATE_FIELDS[] = {form_section_2106.f2106_l12_v1, form_section_2
 const PageEditorSetup FORM_MAIN_EDITOR = {
     &form_field_index, &form_resume_field, &form_sub_resume_field, form_check_field,
     MAIN_RULES,        MAIN_KEYS,          main_width8_kind,       FORM_LINE_END_KEYS,
+    nullptr,
 };
 
 FormCode form_edit_page(const FieldDef* table, int16_t mode) {

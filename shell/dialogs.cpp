@@ -36,6 +36,13 @@ const BoxDef BOX_NO_FILES = {16, 8, 20, 5, "", BOX_SILENT, BOX_WAIT_CLOSE, BOX_H
                              {2, 3, " <PRESS ANY KEY>"},
                              {0, 0, nullptr}}};
 
+// A file that opens but holds no return: the style of the disk boxes.
+const BoxDef BOX_NOT_A_RETURN = {16, 5, 45, 3, "ERROR", BOX_BELL_BEFORE, BOX_WAIT_CLOSE,
+                                 BOX_HIDE_CURSOR, 0, 0,
+                                 {{2, 1, "Not a 1992 return file."},
+                                  {2, 3, "    << PRESS ANY KEY TO CONTINUE>>"},
+                                  {0, 0, nullptr}}};
+
 void to_capitals(char* text) {
   for (; *text; text++)
     if (*text >= 'a' && *text <= 'z') *text = static_cast<char>(*text - 'a' + 'A');
@@ -119,6 +126,7 @@ int16_t menu_load_return() {
   r = ret_load(name);
   if (r != RET_LOAD_OK) {
     if (r == RET_LOAD_NO_SPACE) util_disk_space_box();
+    else if (r == RET_LOAD_NOT_RETURN) win_box(&BOX_NOT_A_RETURN);
     else util_disk_error_box();
     return 0;
   }

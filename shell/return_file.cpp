@@ -176,22 +176,22 @@ int16_t ret_load(const char* name) {
   pc_fclose(f);
   if (size < static_cast<size_t>(RETURN_FILE_MIN_SIZE) ||
       size > static_cast<size_t>(RETURN_FILE_MAX_SIZE))
-    return RET_LOAD_REFUSED;
+    return RET_LOAD_NOT_RETURN;
 
   // The positions must be exactly those that the present records give, and fill the file.
-  if (header_position(file_image, 0) != RETURN_BLOCK_POS) return RET_LOAD_REFUSED;
+  if (header_position(file_image, 0) != RETURN_BLOCK_POS) return RET_LOAD_NOT_RETURN;
   int16_t present[FILE_PART_COUNT] = {0};
   long position[FILE_PART_COUNT] = {0};
   long next = RETURN_FILE_MIN_SIZE;
   for (int i = 0; i < FILE_PART_COUNT; i++) {
     long pos = header_position(file_image, file_parts[i].header_offset);
     if (pos == SECTION_ABSENT_POS) continue;
-    if (pos != next) return RET_LOAD_REFUSED;
+    if (pos != next) return RET_LOAD_NOT_RETURN;
     present[i] = 1;
     position[i] = pos;
     next += static_cast<long>(file_parts[i].size);
   }
-  if (next != static_cast<long>(size)) return RET_LOAD_REFUSED;
+  if (next != static_cast<long>(size)) return RET_LOAD_NOT_RETURN;
 
   // Every record of the image is cleaned before it is used.
   form_clean_record(reinterpret_cast<char*>(file_image + RETURN_BLOCK_POS), RETURN_BLOCK_DESC);

@@ -16,9 +16,10 @@ enum {
 };
 // ret_load results.
 enum {
-  RET_LOAD_REFUSED = 0,       // cannot be opened, or size, header or a part wrong; nothing changed
+  RET_LOAD_REFUSED = 0,       // cannot be opened, or a part file not written; nothing changed
   RET_LOAD_OK = 1,
   RET_LOAD_NO_SPACE = 2,      // the schedule parts do not fit on the disk; nothing changed
+  RET_LOAD_NOT_RETURN = 3,    // opened, but size or header wrong: no return; nothing changed
 };
 
 // Header buffer shared by ret_save and ret_load (a load brings the file's unused header bytes).

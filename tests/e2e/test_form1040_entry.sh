@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_setup
 e2e_start ./taxdesk
 e2e_wait "For year Jan1-Dec31, 1992"
-e2e_expect_screen "FILE: NEW.X92     FORM: 1040"
+e2e_expect_screen "FILE: NEW.X92      FORM: 1040"
 
 # Page 2: wages, and taxable interest.
 e2e_keys NPage NPage

@@ -66,7 +66,7 @@ e2e_wait "Load a file"
 e2e_keys l
 e2e_wait "BAD.X92"
 e2e_keys Enter
-e2e_wait "Disk error. Error opening file."
+e2e_wait "Not a 1992 return file."
 e2e_keys Space
 e2e_wait "Load a file"
 e2e_keys Escape

@@ -85,6 +85,24 @@ e2e_expect_screen "5000"
 after=$(refund_line)
 [ "$after" = "$before" ] || e2e_fail "refund line changed: '$before' -> '$after'"
 
+# A file that is no return: its box, and the return on screen stays.
+printf 'no return' > ZZZ.X92
+e2e_keys M-m
+e2e_wait "Load a file"
+e2e_keys l
+e2e_wait "ZZZ.X92"
+e2e_type "z"; e2e_keys Enter
+e2e_wait "Not a 1992 return file."
+e2e_keys Space
+e2e_wait_gone "Not a 1992 return file."
+e2e_wait "Load a file"
+e2e_keys Escape
+e2e_wait_gone "Load a file"
+e2e_wait "54  Federal income tax withheld"
+e2e_expect_screen "5000"
+e2e_expect_screen "SMITH.X92"
+rm ZZZ.X92
+
 # Saving as NEW is refused, in any case.
 e2e_keys M-m
 e2e_wait "Save a file"

@@ -120,17 +120,40 @@ TEST_F(DialogsTest, LoadTakesThePickedReturnAndItsName) {
   EXPECT_STREQ(form_name, "1040");
 }
 
-TEST_F(DialogsTest, ADamagedReturnIsRefusedWithTheDiskErrorBox) {
-  write_bytes("BAD.X92", 5000, 'x');
-  fixture_fill(form_return, {{"first_name", "ANN"}});
-  std::snprintf(ret_file_name, sizeof ret_file_name, "%s", "ANN.X92");
-  const auto before = fixture_bytes(form_return);
-  note_waits();
-  pc_test_queue_text("\r");
-  EXPECT_EQ(menu_load_return(), 0);
-  EXPECT_TRUE(waited_on("Disk error."));
-  EXPECT_EQ(fixture_bytes(form_return), before);
-  EXPECT_STREQ(ret_file_name, "ANN.X92");
+// A file that opens but is no return (a wrong header, cut short, empty) is refused with its own
+// box; a staging file that cannot be written is a disk error. Either way the current return, its
+// part files and its name stay.
+TEST_F(DialogsTest, AFileThatIsNoReturnIsRefusedWithItsOwnBox) {
+  SchPartC part{};
+  std::vector<unsigned char> good = fixture_return_image({.sch_c = &part});
+  struct Case {
+    const char* what;
+    std::vector<unsigned char> bytes;
+    bool fail_create;
+    const char* box;
+  } cases[] = {
+      {"wrong header", std::vector<unsigned char>(5000, 'x'), false, "Not a 1992 return file."},
+      {"cut short", std::vector<unsigned char>(good.begin(), good.end() - 100), false,
+       "Not a 1992 return file."},
+      {"empty", {}, false, "Not a 1992 return file."},
+      {"staging file not created", good, true, "Disk error. Error opening file."},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(fixture_write_file("BAD.X92", c.bytes)) << c.what;
+    fixture_fill(form_return, {{"first_name", "ANN"}, {"sch_c_flag", "1"}});
+    write_bytes("schc.x", SCH_PART_C_SIZE, 'c');
+    std::snprintf(ret_file_name, sizeof ret_file_name, "%s", "ANN.X92");
+    const auto before = fixture_bytes(form_return);
+    note_waits();
+    pc_test_queue_text("\r");
+    if (c.fail_create) pc_test_fail_next_create();
+    EXPECT_EQ(menu_load_return(), 0) << c.what;
+    EXPECT_TRUE(waited_on(c.box)) << c.what;
+    EXPECT_EQ(waited_on("Disk error."), c.fail_create) << c.what;
+    EXPECT_EQ(fixture_bytes(form_return), before) << c.what;
+    EXPECT_EQ(file_bytes("schc.x"), std::vector<unsigned char>(SCH_PART_C_SIZE, 'c')) << c.what;
+    EXPECT_STREQ(ret_file_name, "ANN.X92") << c.what;
+  }
 }
 
 TEST_F(DialogsTest, BoxesStandWhereTheyBelongWithTheirBells) {
@@ -159,6 +182,10 @@ TEST_F(DialogsTest, BoxesStandWhereTheyBelongWithTheirBells) {
        19, 7, 1, 0},
       {"no files", [] {}, menu_load_return, 0,
        {{17, 9, "No Files Available"}, {17, 10, " <PRESS ANY KEY>"}}, 15, 7, 0, 0},
+      {"no return", [] { write_text("BAD.X92", "no return"); pc_test_queue_text("\r"); },
+       menu_load_return, 0,
+       {{17, 5, "Not a 1992 return file."}, {17, 7, "    << PRESS ANY KEY TO CONTINUE>>"}}, 15, 4,
+       1, 0},
   };
   for (const Case& c : cases) {
     for (const auto& entry : std::filesystem::directory_iterator("."))

@@ -184,6 +184,7 @@ TEST_F(ReturnFileTest, ADamagedFileIsRefusedAndChangesNothing) {
     std::memset(&b[offset], 0, 11);
     std::memcpy(&b[offset], text, std::strlen(text));
   };
+  with("empty", [](auto& b) { b.clear(); });
   with("short", [](auto& b) { b.resize(4727); });
   with("part cut off", [](auto& b) { b.resize(b.size() - 1); });
   with("oversized", [](auto& b) { b.resize(15750, 'x'); });
@@ -209,7 +210,7 @@ TEST_F(ReturnFileTest, ADamagedFileIsRefusedAndChangesNothing) {
 
   for (const Case& c : cases) {
     ASSERT_TRUE(fixture_write_file("BAD.X92", c.bytes));
-    EXPECT_EQ(ret_load("BAD.X92"), RET_LOAD_REFUSED) << c.what;
+    EXPECT_EQ(ret_load("BAD.X92"), RET_LOAD_NOT_RETURN) << c.what;
     EXPECT_TRUE(snapshot() == before) << c.what;
   }
   EXPECT_EQ(ret_load("NONE.X92"), RET_LOAD_REFUSED);

@@ -54,12 +54,40 @@ TEST_F(PagesTest, AmountTypedOnPageC2IsRoundedAndTheSessionEndsWithEsc) {
   EXPECT_FALSE(tst_has("Not a valid number."));
   EXPECT_TRUE(cursor_on(record_of(sch_page_c2, sch_c_data.sc_l1)));
   EXPECT_STREQ(sch_c_data.sc_l1, "1,234");
-  // Typing over a figure: the number the text begins with, the rest of the old figure dropped.
+  // The number the text begins with, up to the first blank.
   annex_reset();
   std::strcpy(sch_c_data.sc_l1, "       600");
   run_session(REQUEST_SCH_C, "{PgDn}2600{Enter}");
   EXPECT_STREQ(sch_c_data.sc_l1, "      2600");
   EXPECT_FALSE(tst_has("Not a valid number."));
+}
+
+// A figure typed over a figure replaces it: the amounts and the line 48 percentage; an editing
+// or moving key first edits it in place, and a date keeps overtype.
+TEST_F(PagesTest, AFigureTypedOverAFigureReplacesIt) {
+  struct Case {
+    int16_t request;
+    const char* to_field;   // keys from the first page to the field
+    char* slot;
+    const char* before;
+    const char* keys;
+    const char* stored;
+  } cases[] = {
+      {REQUEST_SCH_C, "{PgDn}", sch_c_data.sc_l1, "     28000", "31000", "     31000"},
+      {REQUEST_SCH_C, "{PgDn}", sch_c_data.sc_l1, "     28000", "{Right*5}3", "     38000"},
+      {REQUEST_SCH_D, "{PgDn*8}{Enter}{Enter}", sch_d_data.sd_l48, "12.5000", "5", " 5.0000"},
+      {REQUEST_SCH_D, "{PgDn*8}{Enter}{Enter}", sch_d_data.sd_l48, "12.5000", "{Right*3}7",
+       "12.7000"},
+      {REQUEST_SCH_D, "{PgDn}{Enter}", sch_d_data.sd_l1a[0].acquired, "01/15/91", "03",
+       "03/15/91"},
+  };
+  for (const Case& c : cases) {
+    annex_reset();
+    std::strcpy(c.slot, c.before);
+    run_session(c.request, std::string(c.to_field) + c.keys + "{Enter}");
+    EXPECT_STREQ(c.slot, c.stored) << c.before << " + " << c.keys << "\n" << tst_dump();
+    EXPECT_FALSE(tst_has("Not a valid number.")) << c.keys;
+  }
 }
 
 // Keys that move from the first field of a page to the field of the slot.

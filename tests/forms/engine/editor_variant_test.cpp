@@ -41,7 +41,7 @@ const uint8_t OTHER_END_KEYS[] = {KEY_UP,    KEY_DOWN,  KEY_PGUP,  KEY_PGDN,  KE
 int16_t other_width8(const FieldDef* f) { return f->value == sold ? WIDTH8_DATE : WIDTH8_AMOUNT; }
 
 const PageEditorSetup OTHER = {&other_index, &other_resume, nullptr, other_rules, OTHER_RULES,
-                              OTHER_KEYS,   other_width8,  OTHER_END_KEYS};
+                              OTHER_KEYS,   other_width8,  OTHER_END_KEYS, nullptr};
 
 const FieldDef OTHER_PAGE[] = {
     {1, 2, "Amount ", amount8, 8, FD_O},   // [0]
@@ -89,6 +89,15 @@ TEST_F(VariantTest, WidthEightAmountsAndDates) {
   EXPECT_EQ(other_index, 1);   // the date box stepped back
   EXPECT_EQ(run(0, "1,5{Enter}"), -1);
   EXPECT_TRUE(tst_has("Not a valid number."));
+}
+
+// An 8-wide amount is a figure: typing replaces it; a date is overtyped.
+TEST_F(VariantTest, AnEightWideAmountIsReplacedADateOvertyped) {
+  std::strcpy(amount8, "    1234");
+  std::strcpy(sold, "12/31/91");
+  EXPECT_EQ(run(0, "5678{Enter}03{Enter}"), -1);
+  EXPECT_STREQ(amount8, "    5678");
+  EXPECT_STREQ(sold, "03/31/91");
 }
 
 TEST_F(VariantTest, InformingBoxLetsTheCursorMoveOn) {

@@ -73,9 +73,18 @@ TEST_F(PageEditor, DrawsPageTwoAsTheUserSeesIt) {
   // The status line.
   std::string status = tst_line(25);
   EXPECT_EQ(status.substr(0, 46), " <Esc><F1>Report Alt+(F)orm(H)elp(M)enu(C)alc ");
-  EXPECT_EQ(status.substr(49, 13), "FILE: NEW.X92");
+  EXPECT_EQ(status.substr(48, 13), "FILE: NEW.X92");
   EXPECT_EQ(status.substr(67, 10), "FORM: 1040");
   EXPECT_TRUE(tst_attr_run(1, 25, 45, 0x02));
+}
+
+// The longest file name, eight characters and the extension, keeps a blank before "FORM:".
+TEST_F(PageEditor, StatusLineKeepsABlankAfterTheLongestFileName) {
+  std::strcpy(ret_file_name, "ABCDEFGH.X92");
+  std::strcpy(form_name, "wrksht");
+  form_page = 2;
+  EXPECT_EQ(run_page(form_1040_page2, 0), -1);
+  EXPECT_EQ(tst_line(25).substr(48), "FILE: ABCDEFGH.X92 FORM: wrksht ");
 }
 
 TEST_F(PageEditor, MonochromeUsesNormalAndHighlight) {
@@ -175,8 +184,8 @@ TEST_F(PageEditor, AmountsAreRoundedAndRightJustified) {
   }
 }
 
-// Typing over a figure in overtype leaves the rest of the old figure behind a blank: the number
-// the text begins with is taken, the rest dropped, and the field shows what was taken.
+// The number a text begins with is taken, up to the first blank; the rest is dropped, and the
+// field shows what was taken.
 TEST_F(PageEditor, TypingOverAFigureTakesTheNumberItBeginsWith) {
   struct Case {
     const char* before;
@@ -200,6 +209,76 @@ TEST_F(PageEditor, TypingOverAFigureTakesTheNumberItBeginsWith) {
     } else {
       EXPECT_TRUE(tst_has("Not a valid number.")) << c.before << " + " << c.typed;
     }
+  }
+}
+
+// The first key of an edit decides. A typed character (a blank too) clears the figure and starts
+// the new one; an editing or moving key first edits the figure in place, as overtype always did:
+// then 20000 typed from the field's start runs into the old 10000.
+TEST_F(PageEditor, AFigureTypedOverAFigureReplacesIt) {
+  struct Case {
+    const char* before;
+    const char* keys;
+    const char* stored;   // null: the number box
+  } cases[] = {{"     10000", "20000", "     20000"},
+               {"     28000", "31000", "     31000"},
+               {"      1234", "5", "         5"},
+               {"    -28000", "-3", "        -3"},
+               {"     10000", " 7", "         7"},
+               {"__________", "75", "        75"},
+               {"     10000", "{Home}20000", nullptr},
+               {"     10000", "{Left}20000", nullptr},
+               {"     10000", "{Right*5}2", "     20000"},
+               {"     10000", "{End}{Backspace}5", "     10005"},
+               {"     10000", "{Del*5}{Right}5", "     15000"},
+               {"     10000", "{Ins}9", "     10000"},   // full field: the bell, nothing typed
+               {"     10000", "{Ins}{Ins}20000", nullptr}};
+  for (const Case& c : cases) {
+    engine_reset();
+    std::strcpy(form_return.f1040_l7, c.before);
+    EXPECT_EQ(run_1040(2, 1, std::string(c.keys) + "{Enter}"), -1) << c.keys;
+    if (c.stored) {
+      EXPECT_STREQ(form_return.f1040_l7, c.stored) << c.before << " + " << c.keys;
+      EXPECT_EQ(tst_text_at(value_col(form_1040_page2[1]), 3, 10), c.stored) << c.keys;
+      EXPECT_FALSE(tst_has("Not a valid number.")) << c.keys;
+    } else {
+      EXPECT_TRUE(tst_has("Not a valid number.")) << c.before << " + " << c.keys;
+      EXPECT_STREQ(form_return.f1040_l7, "2000010000") << c.keys;
+    }
+  }
+  // On the screen the old figure goes with the first key; the cursor stands behind the new one.
+  engine_reset();
+  std::strcpy(form_return.f1040_l7, "     10000");
+  run_1040(2, 1, "2");
+  const int col = value_col(form_1040_page2[1]);
+  EXPECT_EQ(tst_text_at(col, 3, 10), "2         ");
+  EXPECT_TRUE(tst_attr_run(col, 3, 10, 0x70));
+  EXPECT_EQ(tst_cursor().col, col + 1);
+  // A figure pasted with Alt-P is a figure like any other.
+  engine_reset();
+  std::strcpy(calc_result, "     10000");
+  EXPECT_EQ(run_1040(2, 1, "{Alt+P}20000{Enter}"), -1);
+  EXPECT_STREQ(form_return.f1040_l7, "     20000");
+}
+
+// Text, date and box fields keep overtype: what is typed replaces the characters under it only.
+TEST_F(PageEditor, TextDateAndBoxFieldsKeepOvertype) {
+  struct Case {
+    int field;
+    char* slot;
+    const char* before;
+    const char* keys;
+    const char* stored;
+  } cases[] = {{2, form_return.eic_l1_child1_name1, "ANNABEL", "MA", "MANABEL"},
+               {3, form_section_2106.f2106_l12_v1, "12/31/91", "03", "03/31/91"},
+               {4, form_return.eic_l1_child1_relation, "SONNY", "DA", "DANNY"},
+               {7, form_section_2106.f2106_l33_v1, "50.00", "7", "  70.0000"},
+               {5, form_section_4684.f4684_a_st, "x", "X", "X"}};
+  for (const Case& c : cases) {
+    engine_reset();
+    std::strcpy(c.slot, c.before);
+    EXPECT_EQ(run_test_page(c.field, std::string(c.keys) + "{Enter}"), -1) << c.before;
+    EXPECT_STREQ(c.slot, c.stored) << c.before << " + " << c.keys;
   }
 }
 

@@ -161,7 +161,7 @@ TEST(Form1040Tables, SpotChecksOfLabelsPositionsAndSlots) {
     EXPECT_EQ(s[0].width, 45);
     EXPECT_STREQ(s[1].label, "FILE:");
     EXPECT_EQ(s[1].value, ret_file_name);
-    EXPECT_EQ(s[1].col, 50);
+    EXPECT_EQ(s[1].col, 49);
     EXPECT_STREQ(s[2].label, "FORM:");
     EXPECT_EQ(s[2].value, form_name);
     EXPECT_EQ(s[2].col, 68);

@@ -539,7 +539,7 @@ TEST_F(Drivers, SchedulePagesLookAsListed) {
       "            25 Other.  List type & amount:",
       "       Type _________________________________      Amt __________",
       "",
-      " <F1>Report <Esc>Exit Alt+(F)orm(C)alc(H)elp     FILE: SMITH.X92   FORM: Sch A",
+      " <F1>Report <Esc>Exit Alt+(F)orm(C)alc(H)elp    FILE: SMITH.X92    FORM: Sch A",
   };
   for (int row = 1; row <= 25; row++) {
     std::string want = page2[row - 1];

@@ -97,7 +97,7 @@ TEST(SubformPages, EveryTableClosesWithTheSubFormStatusLine) {
     EXPECT_STREQ(s[0].label, "");
     EXPECT_EQ(s[0].value, form_key_help_sub);
     EXPECT_EQ(s[0].width, 45);
-    EXPECT_EQ(s[1].col, 50);
+    EXPECT_EQ(s[1].col, 49);
     EXPECT_STREQ(s[1].label, "FILE:");
     EXPECT_EQ(s[1].value, ret_file_name);
     EXPECT_EQ(s[1].width, 12);
