@@ -116,6 +116,32 @@ static void install(int sig, void (*handler)(int)) {
 }
 
 // ---- Start -------------------------------------------------------------------------------------
+// Copies a capability without its padding marks ($<n>, $<n.n>, then * and / in any order, then
+// >): delays for the terminal's driver, never bytes for the terminal. 1 when the rest fits in
+// size bytes with its NUL.
+static int copy_unpadded(const char* cap, char* out, size_t size) {
+  size_t n = 0;
+  for (size_t i = 0; cap[i];) {
+    if (cap[i] == '$' && cap[i + 1] == '<') {
+      size_t k = i + 2, digits = 0;
+      while (cap[k] >= '0' && cap[k] <= '9') k++, digits++;
+      if (cap[k] == '.') {
+        k++;
+        while (cap[k] >= '0' && cap[k] <= '9') k++, digits++;
+      }
+      while (cap[k] == '*' || cap[k] == '/') k++;
+      if (digits && cap[k] == '>') {
+        i = k + 1;
+        continue;
+      }
+    }
+    if (n + 1 >= size) return 0;
+    out[n++] = cap[i++];
+  }
+  out[n] = 0;
+  return 1;
+}
+
 // The compiled entry of a terminal (legacy 16-bit or extended 32-bit numbers).
 int pc_terminfo_read(const char* term, PcTerminfo* info) {
   std::memset(info, 0, sizeof *info);
@@ -170,11 +196,10 @@ int pc_terminfo_read(const char* term, PcTerminfo* info) {
     const char* off = text(RMACS);
     const char* enable = text(ENACS);
     if (!enable) enable = "";
-    if (on && off && std::strlen(on) < PC_TERMINFO_SEQ && std::strlen(off) < PC_TERMINFO_SEQ &&
-        std::strlen(enable) < PC_TERMINFO_SEQ) {
-      std::strcpy(info->smacs, on);
-      std::strcpy(info->rmacs, off);
-      std::strcpy(info->enacs, enable);
+    if (!on || !off || !copy_unpadded(on, info->smacs, sizeof info->smacs) ||
+        !copy_unpadded(off, info->rmacs, sizeof info->rmacs) ||
+        !copy_unpadded(enable, info->enacs, sizeof info->enacs)) {
+      info->smacs[0] = info->rmacs[0] = info->enacs[0] = 0;
     }
     if (const char* pairs = text(ACSC))
       for (; pairs[0] && pairs[1]; pairs += 2)
