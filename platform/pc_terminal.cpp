@@ -95,6 +95,7 @@ static void at_end() {
   pc_printer_flush();
   if (pc_test_mode) return;
   if (have_terminal && !restored) pc_refresh();
+  if (!owner) pc_term_child_end();
   restore_terminal();
 }
 
@@ -470,18 +471,29 @@ int pc_term_pump(int wait_ms) {
 
 // Before a child starts: keys typed so far go into the shared queue for it.
 void pc_term_before_child() {
-  if (!pc_term_active()) return;
-  pc_term_pump(0);
-  decode_pending(1);
+  if (!pc_term_active() && !pc_test_mode) return;
+  if (pc_term_active()) {
+    pc_term_pump(0);
+    decode_pending(1);
+  }
   pc_refresh();
+  pc_adapter_get()->child_ended = 0;
+}
+
+void pc_term_child_end() {
+  if (pc_adapter) pc_adapter->child_ended = 1;
 }
 
 void pc_term_after_child() {
-  if (!pc_term_active()) return;
+  if (!pc_term_active() && !pc_test_mode) return;
   PcAdapter* a = pc_adapter_get();
-  if (owner) tcsetattr(tty_in, TCSADRAIN, &raw_termios);
-  a->shown_valid = 0;
-  a->term_cursor = -1;
-  a->term_style = -1;
+  if (owner && pc_term_active()) tcsetattr(tty_in, TCSADRAIN, &raw_termios);
+  // The segment's copy is what the terminal shows, the child's last refresh included, unless the
+  // child was ended before its end (a signal, in the middle of a refresh perhaps).
+  if (!a->child_ended) {
+    a->shown_valid = 0;
+    a->term_cursor = -1;
+    a->term_style = -1;
+  }
   pc_refresh();
 }
