@@ -29,6 +29,7 @@ struct PcAdapter {
   uint32_t key_head, key_tail;     // type-ahead queue of PC key bytes, complete keys only
   uint8_t keys[PC_KEY_QUEUE];
   uint8_t ext_pending;             // the last byte read was the 0 of an extended key
+  int32_t child_ended;             // the last child ended through the layer after its refresh
 };
 
 extern PcAdapter* pc_adapter;      // never null once any routine of the layer ran
@@ -74,7 +75,8 @@ extern int pc_test_mode;
 void pc_term_write(const char* bytes, size_t n);   // to the terminal, or the test capture
 int pc_term_pump(int wait_ms);     // reads terminal input into the queue; 1 when bytes came
 int pc_term_active();              // 1 when this program draws on a terminal
-void pc_term_after_child();        // raw mode back, full repaint
+void pc_term_after_child();        // raw mode back, refresh
+void pc_term_child_end();          // a child's last act: what it drew is on the terminal
 // What the programs need of a compiled terminfo entry.
 enum { PC_TERMINFO_SEQ = 9 };   // longest alternate-charset switch kept, with its NUL
 struct PcTerminfo {

@@ -65,6 +65,12 @@ static int decode_csi(const uint8_t* in, int n, int timed_out, uint8_t key[2], i
     ext(key, key_len, in[3] >= 'A' && in[3] <= 'E' ? SCAN_F1 + (in[3] - 'A') : 0);
     return 4;
   }
+  if (n >= 3 && in[2] == 'M') {   // X10 mouse report: ESC [ M and three raw bytes, dropped
+    *key_len = 0;
+    if (n < 6) return timed_out ? n : 0;
+    return 6;
+  }
+  // the rest, SGR mouse reports (ESC [ < b ; x ; y M or m) among them, by the CSI grammar
   int i = 2;
   while (i < n && i < CSI_MAX && in[i] >= 0x20 && in[i] <= 0x3F) i++;
   if (i >= n) {

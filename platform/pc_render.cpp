@@ -268,6 +268,20 @@ static size_t move_to(PcAdapter* a, int row, int col, int mono, char* out, int* 
       std::memcpy(out, cup, cup_n);
       n = cup_n;
     }
+  } else if (a->term_row == row && a->term_col > col) {
+    // back on the same row: Backspace, a carriage return or a count when shorter
+    int gap = a->term_col - col;
+    char cub[16];
+    int cub_n = col == 0  ? std::snprintf(cub, sizeof cub, "\r")
+                : gap == 1 ? std::snprintf(cub, sizeof cub, "\b")
+                           : std::snprintf(cub, sizeof cub, "\x1b[%dD", gap);
+    if (cub_n < cup_n) {
+      std::memcpy(out, cub, cub_n);
+      n = cub_n;
+    } else {
+      std::memcpy(out, cup, cup_n);
+      n = cup_n;
+    }
   } else {
     std::memcpy(out, cup, cup_n);
     n = cup_n;

@@ -95,6 +95,7 @@ static void at_end() {
   pc_printer_flush();
   if (pc_test_mode) return;
   if (have_terminal && !restored) pc_refresh();
+  if (!owner) pc_term_child_end();
   restore_terminal();
 }
 
@@ -116,6 +117,32 @@ static void install(int sig, void (*handler)(int)) {
 }
 
 // ---- Start -------------------------------------------------------------------------------------
+// Copies a capability without its padding marks ($<n>, $<n.n>, then * and / in any order, then
+// >): delays for the terminal's driver, never bytes for the terminal. 1 when the rest fits in
+// size bytes with its NUL.
+static int copy_unpadded(const char* cap, char* out, size_t size) {
+  size_t n = 0;
+  for (size_t i = 0; cap[i];) {
+    if (cap[i] == '$' && cap[i + 1] == '<') {
+      size_t k = i + 2, digits = 0;
+      while (cap[k] >= '0' && cap[k] <= '9') k++, digits++;
+      if (cap[k] == '.') {
+        k++;
+        while (cap[k] >= '0' && cap[k] <= '9') k++, digits++;
+      }
+      while (cap[k] == '*' || cap[k] == '/') k++;
+      if (digits && cap[k] == '>') {
+        i = k + 1;
+        continue;
+      }
+    }
+    if (n + 1 >= size) return 0;
+    out[n++] = cap[i++];
+  }
+  out[n] = 0;
+  return 1;
+}
+
 // The compiled entry of a terminal (legacy 16-bit or extended 32-bit numbers).
 int pc_terminfo_read(const char* term, PcTerminfo* info) {
   std::memset(info, 0, sizeof *info);
@@ -170,11 +197,10 @@ int pc_terminfo_read(const char* term, PcTerminfo* info) {
     const char* off = text(RMACS);
     const char* enable = text(ENACS);
     if (!enable) enable = "";
-    if (on && off && std::strlen(on) < PC_TERMINFO_SEQ && std::strlen(off) < PC_TERMINFO_SEQ &&
-        std::strlen(enable) < PC_TERMINFO_SEQ) {
-      std::strcpy(info->smacs, on);
-      std::strcpy(info->rmacs, off);
-      std::strcpy(info->enacs, enable);
+    if (!on || !off || !copy_unpadded(on, info->smacs, sizeof info->smacs) ||
+        !copy_unpadded(off, info->rmacs, sizeof info->rmacs) ||
+        !copy_unpadded(enable, info->enacs, sizeof info->enacs)) {
+      info->smacs[0] = info->rmacs[0] = info->enacs[0] = 0;
     }
     if (const char* pairs = text(ACSC))
       for (; pairs[0] && pairs[1]; pairs += 2)
@@ -445,18 +471,29 @@ int pc_term_pump(int wait_ms) {
 
 // Before a child starts: keys typed so far go into the shared queue for it.
 void pc_term_before_child() {
-  if (!pc_term_active()) return;
-  pc_term_pump(0);
-  decode_pending(1);
+  if (!pc_term_active() && !pc_test_mode) return;
+  if (pc_term_active()) {
+    pc_term_pump(0);
+    decode_pending(1);
+  }
   pc_refresh();
+  pc_adapter_get()->child_ended = 0;
+}
+
+void pc_term_child_end() {
+  if (pc_adapter) pc_adapter->child_ended = 1;
 }
 
 void pc_term_after_child() {
-  if (!pc_term_active()) return;
+  if (!pc_term_active() && !pc_test_mode) return;
   PcAdapter* a = pc_adapter_get();
-  if (owner) tcsetattr(tty_in, TCSADRAIN, &raw_termios);
-  a->shown_valid = 0;
-  a->term_cursor = -1;
-  a->term_style = -1;
+  if (owner && pc_term_active()) tcsetattr(tty_in, TCSADRAIN, &raw_termios);
+  // The segment's copy is what the terminal shows, the child's last refresh included, unless the
+  // child was ended before its end (a signal, in the middle of a refresh perhaps).
+  if (!a->child_ended) {
+    a->shown_valid = 0;
+    a->term_cursor = -1;
+    a->term_style = -1;
+  }
   pc_refresh();
 }

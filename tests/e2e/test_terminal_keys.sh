@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Keys typed into a real terminal arrive as PC keys; a too small terminal gets a message that says
+# Keys typed into a real terminal arrive as PC keys, mouse reports as nothing; a too small terminal gets a message that says
 # how to go on (and keys typed meanwhile are dropped) and a resize to 80 x 25 brings the screen.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
@@ -40,6 +40,13 @@ press Enter "0D"
 press Escape "1B"
 e2e_type "é"
 e2e_wait "key: 82" 5
+# Mouse reports a terminal sends on its own (X10, then SGR press and release) give no key.
+e2e_keys a
+e2e_wait "key: 61" 5
+e2e_tmux send-keys -t "$E2E_TARGET" -H 1b 5b 4d 20 21 21
+e2e_tmux send-keys -t "$E2E_TARGET" -l -- $'\e[<0;12;5M\e[<0;12;5m'
+sleep 0.3
+e2e_expect_screen "key: 61"
 e2e_keys q
 e2e_wait_exit
 [ "$E2E_STATUS" = 0 ] || e2e_fail "status $E2E_STATUS"

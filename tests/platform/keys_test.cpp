@@ -83,13 +83,21 @@ TEST(KeyDecoder, Table) {
       {"broken UTF-8", "\xC3(", "("},
       {"stray continuation", "\x80q", "q"},
       {"NUL dropped", std::string("\0z", 2), "z"},
+      {"X10 mouse press dropped whole", "\x1b[M !!", ""},
+      {"X10 mouse release far right", "\x1b[M#pY", ""},
+      {"X10 mouse report between keys", "a\x1b[M`*+b", "ab"},
+      {"SGR mouse press dropped", "\x1b[<0;12;5M", ""},
+      {"SGR mouse release dropped", "\x1b[<0;12;5m", ""},
+      {"SGR mouse wheel between keys", "a\x1b[<65;180;40Mb", "ab"},
       {"keys in a row", "\x1b[A\x1b[Bq\r", ext(0x48) + ext(0x50) + "q\r"},
   };
   for (auto& c : cases) EXPECT_EQ(decode(c.in), c.want) << c.name;
 }
 
 TEST(KeyDecoder, UnfinishedSequencesWaitForMoreInput) {
-  const char* partial[] = {"\x1b", "\x1b[", "\x1b[1", "\x1bO", "\x1b[[", "\xE2\x94"};
+  const char* partial[] = {"\x1b",   "\x1b[",      "\x1b[1",       "\x1bO",
+                           "\x1b[[", "\xE2\x94",    "\x1b[M",       "\x1b[M ",
+                           "\x1b[M !", "\x1b[<0;12", "\x1b[<0;12;5"};
   for (const char* p : partial) {
     uint8_t key[2];
     int len = 9;
@@ -99,4 +107,6 @@ TEST(KeyDecoder, UnfinishedSequencesWaitForMoreInput) {
   }
   // the rest arrives: the whole key
   EXPECT_EQ(decode(std::string("\x1b[") + "5~"), ext(0x49));
+  // a mouse report cut short by the wait is dropped, never typed
+  EXPECT_EQ(decode("\x1b[M !"), "");
 }

@@ -1,8 +1,10 @@
 // What the refresh sends: code page 437 as UTF-8, renditions, cursor shapes and the diff.
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 #include "platform/pc.h"
 #include "platform/pc_internal.h"
 #include "tests/support/harness.h"
@@ -142,6 +144,26 @@ TEST(Refresh, TypingAtTheCursorSendsOnlyTheCharacter) {
   EXPECT_EQ(sent(), "a");
 }
 
+// Back on the same row: Backspace over a typed character is the short form on both moves; farther
+// back a count while it is shorter than an address; the row's start a carriage return.
+TEST(Refresh, MovesBackOnTheSameRowAreShort) {
+  struct {
+    int blank_col, cursor_col;   // 1-based, row 5; the cursor was at column 11
+    const char* want;
+  } cases[] = {{10, 10, "\b \b"}, {8, 8, "\x1b[3D \b"}, {2, 2, "\x1b[9D \b"}, {10, 1, "\b \r"},
+               {1, 1, "\r \r"}};
+  for (auto& c : cases) {
+    tst_reset();
+    put(c.blank_col, 5, 'x', 0x07);
+    pc_bios_set_cursor(0, 4, 10);
+    settle();
+    put(c.blank_col, 5, ' ', 0x07);
+    pc_bios_set_cursor(0, 4, static_cast<int16_t>(c.cursor_col - 1));
+    pc_refresh();
+    EXPECT_EQ(sent(), c.want) << c.blank_col << "," << c.cursor_col;
+  }
+}
+
 TEST(Refresh, AttributeChangesOnlyWhereTheyDiffer) {
   tst_reset();
   pc_bios_set_cursor_shape(0x20, 0);
@@ -249,6 +271,75 @@ TEST(Refresh, WithoutUtf8TheLineDrawingSetAndTheNearestAscii) {
     for (unsigned char b : all) EXPECT_LT(b, 0x80) << c.line_set;
     if (c.line_set) {
       EXPECT_EQ(all.rfind('\x0f') > all.rfind('\x0e'), true);
+    }
+  }
+}
+
+// A child draws on the screen its parent left (the shared adapter) and ends; the parent puts its
+// own screen back. After a child that ended through the layer, whose last refresh is what the
+// terminal shows, only the changed cells are sent, as by any other refresh; after one that was
+// killed the terminal's contents are unknown and everything is painted.
+TEST(Refresh, AfterAChildOnlyTheChangedCells) {
+  struct {
+    const char* name;
+    bool child_draws, child_ends;
+  } cases[] = {{"a child with a screen", true, true},
+               {"a child without a screen (the print program)", false, true},
+               {"a child killed", true, false}};
+  for (auto& c : cases) {
+    tst_reset();
+    auto page = [](const char* title, uint8_t attr) {
+      for (int row = 1; row <= 25; row++)
+        for (int col = 1; col <= 80; col++) put(col, row, ' ', 0x07);
+      for (int i = 0; title[i]; i++) put(1 + i, 1, title[i], 0x70);
+      for (int row = 3; row <= 22; row++) {
+        char text[81];
+        std::snprintf(text, sizeof text, "%2d  %s line %d ..........", row, title, row - 2);
+        for (int i = 0; text[i]; i++) put(2 + i, row, text[i], attr);
+        put(70, row, '\xB3', 0x07);
+      }
+    };
+    auto box = [](const char* text) {
+      for (int row = 9; row <= 13; row++)
+        for (int col = 9; col <= 37; col++)
+          put(col, row, row == 9 || row == 13 ? '\xC4' : col == 9 || col == 37 ? '\xB3' : ' ', 0x70);
+      for (int i = 0; text[i]; i++) put(12 + i, 11, text[i], 0x70);
+    };
+    page("FORM 1040", 0x1F);
+    settle();
+    std::vector<uint8_t> parent(pc_video_memory(), pc_video_memory() + PC_VIDEO_BYTES);
+    box("SWITCHING");
+    pc_term_before_child();
+    if (c.child_draws) {
+      page("SCHEDULE C", 0x1E);
+      pc_bios_set_cursor(0, 14, 40);
+      pc_refresh();
+      box("SWITCHING");   // its last screen; the killed child never sends it
+      if (c.child_ends) pc_refresh();
+    }
+    if (c.child_ends) pc_term_child_end();
+    pc_test_clear_output();
+    // what a diff of the parent's screen against the child's needs
+    static PcAdapter copy;
+    copy = *pc_adapter;
+    std::memcpy(copy.cells, parent.data(), PC_VIDEO_BYTES);
+    copy.cursor_row = 2;
+    copy.cursor_col = 5;
+    static char out[PC_RENDER_MAX];
+    size_t needed = pc_render(&copy, out);
+
+    pc_term_after_child();
+    std::memcpy(pc_video_memory(), parent.data(), PC_VIDEO_BYTES);
+    pc_bios_set_cursor(0, 2, 5);
+    pc_refresh();
+    std::string all = sent();
+    EXPECT_EQ(tst_line(1).substr(0, 9), "FORM 1040") << c.name;
+    if (c.child_ends) {
+      EXPECT_EQ(all.find("\x1b[2J"), std::string::npos) << c.name;
+      EXPECT_LE(all.size(), needed * 12 / 10) << c.name << ": " << all.size() << " for " << needed;
+    } else {
+      EXPECT_EQ(all.rfind("\x1b[0m\x1b[H\x1b[2J", 0), 0u) << c.name;
+      EXPECT_GE(all.size(), 2000u) << c.name;
     }
   }
 }

@@ -106,6 +106,43 @@ TEST_F(Terminfo, CursorAddressingAndTheLineDrawingSet) {
   EXPECT_STREQ(info.smacs, "");
 }
 
+// Padding marks ($<n>, with a fraction, * and / after it) are delays for the terminal's driver,
+// never bytes for the terminal: every capability kept is sent without them, and one that fits
+// only without them is kept. A '$' that starts no mark stays.
+TEST_F(Terminfo, PaddingMarksAreStripped) {
+  struct {
+    const char* name;
+    std::string smacs, rmacs, enacs;
+    const char *want_smacs, *want_rmacs, *want_enacs;
+  } cases[] = {
+      {"pad", "\x1b(0$<2>", "\x1b(B$<4>", "\x1b)0", "\x1b(0", "\x1b(B", "\x1b)0"},
+      {"padfraction", "$<1.5*>\x0e", "\x0f$<20/>", "\x1b)0$<3*/>", "\x0e", "\x0f", "\x1b)0"},
+      {"padlong", "\x1b(0$<100*/>", "\x1b(B$<200/*>", "", "\x1b(0", "\x1b(B", ""},
+      {"padnot", "\x1b$(0", "\x1b(B$<x>", "$<", "\x1b$(0", "\x1b(B$<x>", "$<"},
+  };
+  for (auto& c : cases) {
+    std::string file = std::string(1, c.name[0]) + "/" + c.name;
+    mkdir(file.substr(0, 1).c_str(), 0755);
+    std::vector<std::pair<int, std::string>> strings = {
+        {CUP, "\x1b[%i%p1%d;%p2%dH$<5>"}, {SMACS, c.smacs}, {RMACS, c.rmacs}, {ACSC, "qqxx"}};
+    if (!c.enacs.empty()) strings.push_back({ENACS, c.enacs});
+    tst_write_file(file, entry(std::string(c.name) + "|padded", {80}, strings));
+    PcTerminfo info;
+    ASSERT_EQ(pc_terminfo_read(c.name, &info), 1) << c.name;
+    EXPECT_EQ(info.cursor_address, 1) << c.name;
+    EXPECT_STREQ(info.smacs, c.want_smacs) << c.name;
+    EXPECT_STREQ(info.rmacs, c.want_rmacs) << c.name;
+    EXPECT_STREQ(info.enacs, c.want_enacs) << c.name;
+  }
+  // the system's own vt220 pads both switches
+  PcTerminfo info;
+  setenv("TERMINFO", "/nonexistent", 1);
+  if (pc_terminfo_read("vt220", &info) && info.smacs[0]) {
+    EXPECT_EQ(std::string(info.smacs).find("$<"), std::string::npos) << info.smacs;
+    EXPECT_EQ(std::string(info.rmacs).find("$<"), std::string::npos) << info.rmacs;
+  }
+}
+
 // The screen is refused, with one line that names the terminals that work, for TERM unset, empty,
 // dumb, or an entry without cursor addressing in the ANSI form; a name without an entry is let
 // through.
