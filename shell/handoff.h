@@ -11,7 +11,9 @@
 int16_t menu_exec_program(const char* path);
 
 // The schedules run for request 97, 98 or 89 (the interview has written the request): sch.tmp,
-// annex, and form_page / form_resume_field from what comes back.
+// annex, and form_page / form_resume_field from what comes back. Only a hand-back that annex
+// committed is taken, its part and its record together; a child that ran and committed none is
+// reported, and the return stays as it was.
 void menu_schedules_run();
 
 // The request for annex in the ReturnBlock: request_code, and resume_page / resume_field from
