@@ -36,6 +36,7 @@ const BoxDef BOX_NOT_RETURNED = {
      {0, 0, nullptr}}};
 
 const char* const EXCHANGE_FILE = "sch.tmp";
+const char* const PRINT_FILE = "prt.tmp";
 
 // The parts a hand-back may carry under their staged names, and their files.
 struct StagedPart {
@@ -44,7 +45,6 @@ struct StagedPart {
 };
 const StagedPart STAGED_PARTS[] = {
     {SCH_C_STAGED, SCH_C_FILE}, {SCH_D_STAGED, SCH_D_FILE}, {SCH_E_STAGED, SCH_E_FILE}};
-const char* const PRINT_FILE = "prt.tmp";
 
 void write_decimal(char* slot, size_t size, int value) { std::snprintf(slot, size, "%d", value); }
 

@@ -22,6 +22,7 @@ void menu_store_request(int16_t code);
 
 // 1 when saving or printing must first run the Schedule D recalculation.
 int16_t menu_needs_recalc_sch_d();
+// The Schedule D recalculation by annex, taken back as a schedules run is; nothing without schd.x.
 void menu_recalc_sch_d();
 // Command-menu handler "Print return": always 0 (the menu stays open).
 int16_t menu_print_return();
