@@ -52,9 +52,14 @@ int16_t sch_write_exchange(const char* path);
 // The part of the request to a file; 1 written (the old file stays on any failure, with the
 // error box).
 int16_t sch_save_part(const char* path);
-// sch.tmp and the part file of the request at the end of a run: the room for both is tested
-// before either is written (the space box), and on any failure both old files stay as they
-// were; 1 both written.
+// The hand-back at the end of a run (records/schedule_parts.h): the part written whole under its
+// staged name, the record whole, the record's rename to sch.$$N (the commit), the part's rename
+// into its file, then a copy of the record into sch.tmp. One write or rename a step; 1 done.
+enum { SCH_HAND_BACK_STEPS = 6, SCH_HAND_BACK_COMMIT = 2, SCH_HAND_BACK_PART_PLACED = 3 };
+int16_t sch_hand_back_step(int16_t step);
+// The whole hand-back: the room for both files is tested before either is written (the space
+// box); a failure up to the part's rename takes it back whole, both old files stay as they were
+// (the error box); 1 handed back.
 int16_t sch_write_files();
 // The part of the request from its file: 1 read or no file (part unchanged), 0 the file is no
 // record of the part (wrong size or unreadable; part unchanged).

@@ -1,5 +1,6 @@
 // The schedules program's run: the request from sch.tmp, the schedule's part file, the page
 // loop, the Schedule D recalculation without a screen, and sch.tmp and the part written back.
+#include <cstdio>
 #include <cstring>
 
 #include "annex/annex.h"
@@ -128,6 +129,52 @@ int16_t sch_save_part(const char* path) {
   return s ? write_whole(path, s->part, s->desc->size) : 0;
 }
 
+// The hand-back, one write or one rename a step. Until the commit the main program finds no
+// hand-back and keeps both old files; from the commit on it finds the new part and the new record
+// together, and puts the part in its place itself should this program end before it did.
+namespace {
+enum HandStepKind : uint8_t { STEP_WRITE_PART, STEP_WRITE_RECORD, STEP_RENAME };
+struct HandStep {
+  HandStepKind kind;
+  const char* from;   // nullptr: the staged name of the request's part
+  const char* to;     // nullptr: the request's part file
+};
+constexpr HandStep HAND_BACK[] = {
+    {STEP_WRITE_PART, nullptr, nullptr},
+    {STEP_WRITE_RECORD, SCH_EXCHANGE_WRITING, nullptr},
+    {STEP_RENAME, SCH_EXCHANGE_WRITING, SCH_EXCHANGE_STAGED},   // the commit
+    {STEP_RENAME, nullptr, nullptr},                            // the part in its place
+    {STEP_WRITE_RECORD, SCH_EXCHANGE_WRITING, nullptr},         // and a copy of the record in sch.tmp
+    {STEP_RENAME, SCH_EXCHANGE_WRITING, SCH_EXCHANGE_FILE},
+};
+static_assert(sizeof HAND_BACK / sizeof HAND_BACK[0] == SCH_HAND_BACK_STEPS);
+static_assert(HAND_BACK[SCH_HAND_BACK_COMMIT].to == SCH_EXCHANGE_STAGED);
+
+// A file written whole and made durable; a file that did not get all its bytes is deleted.
+int16_t write_durable(const char* name, const void* data, size_t size) {
+  FILE* f = pc_fopen(name, "wb");
+  if (!f) return 0;
+  int16_t ok = pc_fwrite(data, size, f) == size;
+  ok = (pc_fflush_durable(f) == 0) && ok;
+  ok = (pc_fclose(f) == 0) && ok;
+  if (!ok) pc_dos_delete(name);
+  return ok;
+}
+}  // namespace
+
+int16_t sch_hand_back_step(int16_t step) {
+  const Schedule* s = schedule_of(sch_request);
+  if (!s || step < 0 || step >= SCH_HAND_BACK_STEPS) return 0;
+  const HandStep& h = HAND_BACK[step];
+  switch (h.kind) {
+    case STEP_WRITE_PART: return write_durable(s->staged, s->part, s->desc->size);
+    case STEP_WRITE_RECORD: return write_durable(h.from, &form_return, RETURN_BLOCK_SIZE);
+    case STEP_RENAME:
+      return pc_replace_file(h.from ? h.from : s->staged, h.to ? h.to : s->file) == 0 ? 1 : 0;
+  }
+  return 0;
+}
+
 int16_t sch_write_files() {
   const Schedule* s = schedule_of(sch_request);
   if (!s) return 0;
@@ -137,27 +184,18 @@ int16_t sch_write_files() {
     util_disk_space_box();
     return 0;
   }
-  // The old part, to be put back should sch.tmp fail to take its place after the part took its own.
-  static uint8_t old_part[SCH_PART_E_SIZE];
-  static_assert(SCH_PART_C_SIZE <= sizeof old_part && SCH_PART_D_SIZE <= sizeof old_part);
-  int16_t had_part = read_whole(s->file, old_part, *s->desc) == 1;
-  // Both written whole under their staged names first; then the part takes its file's place
-  // before sch.tmp does, so that sch.tmp never carries figures of a part that was not stored.
-  int16_t ok = sch_write_exchange(SCH_EXCHANGE_STAGED) && sch_save_part(s->staged);
-  if (ok && pc_replace_file(s->staged, s->file) != 0) {
+  pc_dos_delete(SCH_EXCHANGE_STAGED);   // no earlier hand-back stands for this one
+  for (int16_t step = 0; step < SCH_HAND_BACK_STEPS; step++) {
+    if (sch_hand_back_step(step)) continue;
+    pc_dos_delete(SCH_EXCHANGE_WRITING);
+    if (step > SCH_HAND_BACK_PART_PLACED) return 1;   // only the copy in sch.tmp is missing
+    // Taken back whole while the old part is still in its file: both old files stand.
+    pc_dos_delete(SCH_EXCHANGE_STAGED);
+    pc_dos_delete(s->staged);
     util_disk_error_box();
-    ok = 0;
-  } else if (ok && pc_replace_file(SCH_EXCHANGE_STAGED, SCH_EXCHANGE_FILE) != 0) {
-    if (had_part)
-      util_write_replacing(s->file, old_part, s->desc->size);
-    else
-      pc_dos_delete(s->file);
-    util_disk_error_box();
-    ok = 0;
+    return 0;
   }
-  pc_dos_delete(s->staged);
-  pc_dos_delete(SCH_EXCHANGE_STAGED);
-  return ok;
+  return 1;
 }
 
 int16_t sch_load_part(const char* path) {

@@ -27,8 +27,24 @@ const BoxDef BOX_ERROR_CODE = {10, 17, 27, 4, "", BOX_BELL_BEFORE, BOX_WAIT_CLOS
                                0, 0,
                                {{2, 2, nullptr}, {2, 4, "   < PRESS ANY KEY >"}, {0, 0, nullptr}}};
 
+// annex ended without a committed hand-back: nothing of its run is taken.
+const BoxDef BOX_NOT_RETURNED = {
+    10, 5, 59, 4, "ERROR", BOX_BELL_BEFORE, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
+    {{2, 1, "The schedules program ended without returning the return."},
+     {2, 2, "Your return is as it was before."},
+     {2, 4, "           << PRESS ANY KEY TO CONTINUE>>"},
+     {0, 0, nullptr}}};
+
 const char* const EXCHANGE_FILE = "sch.tmp";
 const char* const PRINT_FILE = "prt.tmp";
+
+// The parts a hand-back may carry under their staged names, and their files.
+struct StagedPart {
+  const char* staged;
+  const char* file;
+};
+const StagedPart STAGED_PARTS[] = {
+    {SCH_C_STAGED, SCH_C_FILE}, {SCH_D_STAGED, SCH_D_FILE}, {SCH_E_STAGED, SCH_E_FILE}};
 
 void write_decimal(char* slot, size_t size, int value) { std::snprintf(slot, size, "%d", value); }
 
@@ -61,12 +77,38 @@ int16_t hand_over_exchange() {
   return 1;
 }
 
-// Runs annex on the sch.tmp just written and takes the record back; 1 when the child ran.
+// Whatever a run of annex left on its way to a hand-back.
+void discard_hand_back() {
+  pc_dos_delete(SCH_EXCHANGE_WRITING);
+  pc_dos_delete(SCH_EXCHANGE_STAGED);
+  for (const StagedPart& p : STAGED_PARTS) pc_dos_delete(p.staged);
+}
+
+// A committed hand-back is completed: its part takes its file's place (annex ended before it
+// did), its record replaces the return. Anything else is discarded and the return, the part files
+// included, stays as it was. 1 taken.
+int16_t take_hand_back() {
+  static ReturnBlock before;
+  std::memcpy(&before, &form_return, RETURN_BLOCK_SIZE);
+  int16_t taken = ret_read_exchange(SCH_EXCHANGE_STAGED);
+  for (const StagedPart& p : STAGED_PARTS)
+    if (taken && pc_file_exists(p.staged) && pc_replace_file(p.staged, p.file) != 0) taken = 0;
+  if (!taken) std::memcpy(&form_return, &before, RETURN_BLOCK_SIZE);
+  else if (pc_replace_file(SCH_EXCHANGE_STAGED, EXCHANGE_FILE) != 0)
+    pc_dos_delete(EXCHANGE_FILE);   // sch.tmp holds nothing older than the return
+  discard_hand_back();
+  return taken;
+}
+
+// Runs annex on the sch.tmp just written and takes the return back; 1 when it came back. A child
+// that ran and handed nothing back is reported.
 int16_t run_annex() {
+  discard_hand_back();
   util_rename_file("annex.chd", "annex.exe");
   if (menu_exec_program("annex.exe") != 0) return 0;
-  ret_read_exchange(EXCHANGE_FILE);
-  return 1;
+  if (take_hand_back()) return 1;
+  win_box(&BOX_NOT_RETURNED);
+  return 0;
 }
 
 }  // namespace
@@ -106,6 +148,7 @@ void menu_store_request(int16_t code) {
 }
 
 void menu_recalc_sch_d() {
+  if (!menu_needs_recalc_sch_d()) return;   // annex hands nothing back without a Schedule D
   menu_store_request(REQUEST_RECALC_SCH_D);
   if (hand_over_exchange()) run_annex();
   take_position_back(&form_field_index);

@@ -16,9 +16,10 @@
 // temporary files of an interrupted save or load ("*.$$$") and the files a schedules run stages:
 // the return file itself is always whole.
 void menu_clean_up_files() {
-  static const char* const temporary[] = {"schc.x",        "schd.x",     "sche.x",
-                                          "sch.tmp",       "prt.tmp",    SCH_EXCHANGE_STAGED,
-                                          SCH_C_STAGED,    SCH_D_STAGED, SCH_E_STAGED};
+  static const char* const temporary[] = {"schc.x",          "schd.x",           "sche.x",
+                                          "sch.tmp",         "prt.tmp",          SCH_EXCHANGE_WRITING,
+                                          SCH_EXCHANGE_STAGED, SCH_C_STAGED,     SCH_D_STAGED,
+                                          SCH_E_STAGED};
   for (const char* name : temporary) util_delete_file(name);
   PcFindData found;
   for (int rc = pc_dos_find_first("*.$$$", 0, &found); rc == 0; rc = pc_dos_find_next(&found))

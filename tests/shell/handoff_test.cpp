@@ -23,7 +23,7 @@ class HandoffTest : public ShellTest {
 
 TEST_F(HandoffTest, SchedulesRunHandsTheRecordOverAndTakesItBack) {
   INSTALL_CHILD("annex.chd");
-  write_text("testchild.cfg", "log\nset 57 1\nset 3031 1500\nset 35 4\nset 46 3\n");
+  write_text("testchild.cfg", "log\nset 57 1\nset 3031 1500\nset 35 4\nset 46 3\nhand_back\n");
   request_sch_c();
   menu_schedules_run();
 
@@ -51,7 +51,7 @@ TEST_F(HandoffTest, ResumePositionReadBackIsClamped) {
                         {"99999999999", "99999999999", 0, false},
                         {"3", "-5", 3, true}, {"x", "y", 0, true}};
   for (const Case& c : cases) {
-    write_text("testchild.cfg", std::string("set 35 ") + c.page + "\nset 46 " + c.field + "\n");
+    write_text("testchild.cfg", std::string("set 35 ") + c.page + "\nset 46 " + c.field + "\nhand_back\n");
     request_sch_c();
     menu_schedules_run();
     EXPECT_EQ(form_page, c.want_page) << c.page;
@@ -64,16 +64,26 @@ TEST_F(HandoffTest, ResumePositionReadBackIsClamped) {
   }
 }
 
+// A child that hands back no whole record, or none at all, changes nothing and is reported.
 TEST_F(HandoffTest, AChildThatLeavesABadExchangeFileChangesNothing) {
   INSTALL_CHILD("annex.chd");
-  for (const char* cfg : {"set 57 1\nsize 4000\n", "set 57 1\nsize 5000\n", "del_sch\n"}) {
+  for (const char* cfg : {"set 57 1\nsize 4000\nhand_back\n", "set 57 1\nsize 5000\nhand_back\n",
+                          "set 57 1\nwrite schc.$$N 830 c\n", "del_sch\n"}) {
     write_text("testchild.cfg", cfg);
     request_sch_c();
     const auto before = fixture_bytes(form_return);
+    record_waits();
     menu_schedules_run();
     EXPECT_EQ(fixture_bytes(form_return), before) << cfg;
     EXPECT_EQ(form_page, 2);
     EXPECT_EQ(form_resume_field, 11);
+    ASSERT_EQ(seen_waits().size(), 1u) << cfg;
+    const std::string& seen = seen_waits()[0].screen;
+    EXPECT_NE(seen.find("The schedules program ended without returning the return."), std::string::npos)
+        << seen;
+    EXPECT_NE(seen.find("Your return is as it was before."), std::string::npos) << seen;
+    EXPECT_GT(seen_waits()[0].bells, 0) << cfg;
+    EXPECT_FALSE(exists("schc.x") || exists("schc.$$N") || exists("sch.$$N")) << cfg;
   }
 }
 
@@ -127,7 +137,7 @@ TEST_F(HandoffTest, NoChildRunsWhenTheExchangeFileCannotBeWritten) {
 
 TEST_F(HandoffTest, ScheduleDRecalculationRunsOnlyForAnExistingScheduleD) {
   INSTALL_CHILD("annex.chd");
-  write_text("testchild.cfg", "log\n");
+  write_text("testchild.cfg", "log\nhand_back\n");
   struct Case { bool part_file; FixtureSlots slots; bool runs; };
   const Case cases[] = {
       {false, {{"sch_d_long_gain", "500"}}, false},   // a dropped Schedule D stays dropped
@@ -272,7 +282,10 @@ TEST_F(HandoffTest, RunBoxesStandWhereTheyBelong) {
        {{11, 13, "...............SWITCHING"}, {0, 0, nullptr}}},
       {"print", [] { menu_print_return(); },
        {{11, 13, "..............PRINT WORKING"}, {11, 14, "(To abort, turn off printer)"}}},
-      {"recalculation", [] { menu_recalc_sch_d(); }, {{0, 0, nullptr}, {0, 0, nullptr}}},
+      {"recalculation", [] {
+         write_bytes("schd.x", SCH_PART_D_SIZE, 'd');
+         menu_recalc_sch_d();
+       }, {{0, 0, nullptr}, {0, 0, nullptr}}},
   };
   for (const Case& c : cases) {
     request_sch_c();
@@ -294,5 +307,94 @@ TEST_F(HandoffTest, RunBoxesStandWhereTheyBelong) {
     EXPECT_EQ(snapshot_at(w.screen, 9, 11, 1), "\xDA") << c.what;
     EXPECT_EQ(w.attr(9, 11), WIN_NORMAL_ATTR) << c.what;
     EXPECT_FALSE(screen_has(c.lines[0].text)) << c.what;   // closed after the run
+  }
+}
+
+// annex itself, killed at the entry of each of its file changes (a write cut in half, a rename,
+// a delete) while it hands the return back: whatever the moment, the main program holds the new
+// schedule together with the figures annex computed from it, or both old ones and a report; no
+// staged file is left behind. Then a run that got to its end.
+TEST_F(HandoffTest, AnnexKilledAtAnyFileChangeLeavesTheScheduleAndItsFiguresTogether) {
+  INSTALL_CHILD("annex.chd", "annexkill");
+  struct Case {
+    const char* what;
+    const char* part;
+    std::vector<unsigned char> old_part;
+    FixtureSlots old_return;
+    void (*run)();
+    double (*figure)();                                      // in the return
+    double (*part_figure)(const std::vector<unsigned char>&);   // in the part file
+    double old_figure, new_figure;
+  };
+  const Case cases[] = {
+      {"schedules run", "schc.x",
+       fixture_bytes(fixture_record<SchPartC>({{"sc_l1", "4000"}, {"sc_l31", "4000"}})),
+       {{"sch_c_flag", "1"}, {"sch_c_net_profit", "4000"}},
+       [] {
+         fixture_fill(form_return, {{"request_code", "97"}, {"resume_page", "2"}, {"resume_field", "11"}});
+         menu_schedules_run();
+       },
+       [] { return double(form_slot_amount(form_return.sch_c_net_profit)); },
+       [](const std::vector<unsigned char>& b) {
+         SchPartC c{};
+         std::memcpy(&c, b.data(), std::min(b.size(), sizeof c));
+         return double(form_slot_amount(c.sc_l31));
+       },
+       4000, 9000},
+      {"Schedule D recalculation", "schd.x",
+       fixture_bytes(fixture_record<SchPartD>({{"sd_l1d_4684.kind", "BOAT"}, {"sd_l1d_4684_gain", "2000"}})),
+       {{"sch_d_flag", "1"}, {"sch_d_net_gain", "2000"}, {"f4684_st_text", "BOAT"},
+        {"f4684_st_amount", "5000"}},
+       [] {
+         form_page = 2;
+         form_field_index = 11;
+         menu_recalc_sch_d();
+       },
+       [] { return double(form_slot_amount(form_return.sch_d_net_gain)); },
+       [](const std::vector<unsigned char>& b) {
+         SchPartD d{};
+         std::memcpy(&d, b.data(), std::min(b.size(), sizeof d));
+         return double(form_slot_amount(d.sd_l1d_4684_gain));
+       },
+       2000, 5000},
+  };
+  const char* const staged[] = {"sch.$$$", "sch.$$N", "schc.$$$", "schc.$$N", "schd.$$$", "schd.$$N"};
+  for (const Case& c : cases) {
+    bool ended = false, seen_new = false;
+    for (int n = 1; !ended; n++) {
+      const std::string at = std::string(c.what) + ", killed at change " + std::to_string(n);
+      std::memset(&form_return, 0, sizeof form_return);
+      fixture_fill(form_return, c.old_return);
+      ASSERT_TRUE(fixture_write_file(c.part, c.old_part));
+      write_text("annexkill.cfg", std::to_string(n));
+      std::remove("annexkill.log");
+      record_waits();
+      c.run();
+      ended = exists("annexkill.log");
+
+      bool reported = false;
+      for (const SeenWait& w : seen_waits())
+        reported = reported || w.screen.find("The schedules program ended without returning the return.") !=
+                                   std::string::npos;
+      const double figure = c.figure();
+      const auto part = file_bytes(c.part);
+      const bool is_new = figure == c.new_figure;
+      EXPECT_TRUE(is_new || figure == c.old_figure) << at << ": " << figure;
+      if (is_new) {
+        EXPECT_EQ(c.part_figure(part), c.new_figure) << at;
+      } else {
+        EXPECT_EQ(part, c.old_part) << at;
+      }
+      EXPECT_EQ(reported, !is_new) << at;
+      EXPECT_FALSE(seen_new && !is_new) << at;   // once handed back, a later kill changes nothing
+      seen_new = seen_new || is_new;
+      if (ended) {
+        EXPECT_TRUE(is_new) << at;
+      }
+      EXPECT_EQ(form_page, 2) << at;
+      for (const char* name : staged) EXPECT_FALSE(exists(name)) << at << ": " << name;
+      EXPECT_FALSE(screen_has("ended without returning")) << at;   // closed by the key
+      ASSERT_LT(n, 200) << c.what << ": the run never got to its end";
+    }
   }
 }

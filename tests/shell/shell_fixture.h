@@ -149,9 +149,10 @@ class ShellTest : public ::testing::Test {
     std::snprintf(form_name, sizeof form_name, "%s", "1040");
   }
 
-  // Installs the test child under a child program's resting name; without it the test fails.
-  void install_child(const char* resting_name) {
-    std::string source = tools_dir() + "/testchild";
+  // Installs a test child (testchild unless named) under a child program's resting name; without
+  // it the test fails.
+  void install_child(const char* resting_name, const char* tool = "testchild") {
+    std::string source = tools_dir() + "/" + tool;
     if (!exists(source)) {
       ADD_FAILURE() << "test child not built: " << source;
       GTEST_SKIP();
@@ -173,9 +174,9 @@ class ShellTest : public ::testing::Test {
 
 }  // namespace shell_test
 
-// Installs the test child; the test is skipped when the child is not built.
-#define INSTALL_CHILD(name)       \
-  do {                            \
-    install_child(name);          \
-    if (IsSkipped()) return;      \
+// Installs the test child, or the named tool in its place; the test is skipped when it is not built.
+#define INSTALL_CHILD(name, ...)          \
+  do {                                    \
+    install_child(name __VA_OPT__(, ) __VA_ARGS__);   \
+    if (IsSkipped()) return;              \
   } while (0)

@@ -4,6 +4,8 @@
 //   set OFFSET TEXT     write TEXT (rest of the line) into the sch.tmp record at OFFSET, write back
 //   size N              cut or pad sch.tmp to N bytes
 //   del_sch             delete sch.tmp
+//   hand_back           hand the sch.tmp record back as annex does: written as sch.$$$, renamed
+//                       to sch.$$N
 //   keep_prt NAME       copy prt.tmp to NAME
 //   del_prt             delete prt.tmp
 //   write NAME SIZE C   create NAME holding SIZE copies of the character C
@@ -103,6 +105,12 @@ int main(int argc, char** argv) {
       std::vector<char> sch = read_file("sch.tmp", &ok);
       sch.resize(std::strtoul(rest.c_str(), nullptr, 10), 0);
       write_file("sch.tmp", sch);
+    } else if (!std::strcmp(cmd, "hand_back")) {
+      bool ok = false;
+      std::vector<char> sch = read_file("sch.tmp", &ok);
+      if (!ok) continue;
+      write_file("sch.$$$", sch);
+      std::rename("sch.$$$", "sch.$$N");
     } else if (!std::strcmp(cmd, "del_sch")) {
       std::remove("sch.tmp");
     } else if (!std::strcmp(cmd, "keep_prt")) {

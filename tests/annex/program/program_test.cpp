@@ -338,11 +338,11 @@ TEST_F(ProgramTest, FailedWritesKeepBothOldFiles) {
     const char* label;
     void (*fail)();
   } cases[] = {
-      {"sch.tmp's write", [] { pc_test_fail_write_after(1); }},
-      {"the part's write", [] { pc_test_fail_write_after(2); }},
-      {"sch.tmp's create", [] { pc_test_fail_next_create(); }},
-      {"a rename", [] { pc_test_fail_next_rename(); }},
-      {"sch.tmp's rename after the part's", [] { pc_test_fail_rename_after(4); }},
+      {"the part's write", [] { pc_test_fail_write_after(1); }},
+      {"the record's write", [] { pc_test_fail_write_after(2); }},
+      {"the part's create", [] { pc_test_fail_next_create(); }},
+      {"the record's rename (the commit)", [] { pc_test_fail_next_rename(); }},
+      {"the part's rename after the commit", [] { pc_test_fail_rename_after(2); }},
   };
   for (const Case& c : cases) {
     annex_reset();
@@ -359,6 +359,34 @@ TEST_F(ProgramTest, FailedWritesKeepBothOldFiles) {
     EXPECT_EQ(tst_read_file("schc.x"), part_before) << c.label;
     EXPECT_EQ(tst_read_file("sch.tmp"), exchange_before) << c.label;
     expect_no_temporary_files();
+  }
+}
+
+// Once the part is in its place the hand-back stands: a copy of the record into sch.tmp that
+// fails is no error, and sch.$$N holds the record that belongs to the new part.
+TEST_F(ProgramTest, AFailedCopyIntoSchTmpKeepsTheHandBack) {
+  struct Case {
+    const char* label;
+    void (*fail)();
+  } cases[] = {
+      {"the copy's write", [] { pc_test_fail_write_after(3); }},
+      {"the copy's rename", [] { pc_test_fail_rename_after(3); }},
+  };
+  for (const Case& c : cases) {
+    annex_reset();
+    ReturnBlock r = exchange("97");
+    r.last_name[0] = 1;   // a control byte, cleaned on reading: a rewritten sch.tmp loses it
+    write_exchange(r);
+    std::string exchange_before = tst_read_file("sch.tmp");
+    c.fail();
+    EXPECT_EQ(run_main("{PgDn}2500{Enter}{Esc}"), SCH_EXIT_EDITED) << c.label;
+    EXPECT_FALSE(tst_has("Disk error")) << c.label;
+    EXPECT_STREQ(read_part<SchPartC>("schc.x").sc_l1, "      2500") << c.label;
+    ReturnBlock back = read_part<ReturnBlock>("sch.$$N");
+    EXPECT_EQ(form_slot_amount(back.sch_c_net_profit), 2500) << c.label;
+    EXPECT_EQ(tst_read_file("sch.tmp"), exchange_before) << c.label;
+    EXPECT_FALSE(pc_file_exists("sch.$$$") || pc_file_exists("schc.$$N")) << c.label;
+    util_delete_file("sch.$$N");
   }
 }
 
