@@ -19,12 +19,12 @@ void pc_require_terminal();
 void pc_refresh();
 // End the program with a status, terminal restored when this program owns it.
 [[noreturn]] void pc_exit(int status);
-// Takes the lock of the current folder for this system: an advisory lock on the lock file
-// "taxdesk.lock" (no 8.3 name, so no program of the system can open, list or delete it), held
+// Takes the lock of the current folder for this system: an advisory lock on the folder itself,
+// which cannot be deleted or replaced while a program runs there (no lock file is written), held
 // until the process and the child programs it started end, however they end. Called by the main
-// program before anything else; the child programs run under it. 1 when taken, or in a read-only
-// folder without a lock file (nothing can be written there); else 0, after one line on standard
-// error naming the folder: in use by another program, or a lock file that cannot be locked.
+// program before anything else; the child programs run under it. 1 when taken; else 0, after one
+// line on standard error naming the folder: in use by another program, or a folder that cannot be
+// locked.
 int pc_lock_folder();
 
 // ---- Video (interrupt 10h and video memory) ------------------------------------------------
@@ -54,8 +54,10 @@ void pc_dos_puts(const char* text);
 // ---- Files and programs (interrupt 21h) ----------------------------------------------------
 // Names are single 8.3 names in the current directory, matched without regard to case.
 int pc_valid_dos_name(const char* name);              // 1 when a valid 8.3 name (no path)
-// Open a file as fopen does (always binary). An existing file is found without regard to case;
-// a new one is created under the name as given. NULL (errno set) for a name that is not 8.3.
+// Open a file as fopen does (always binary; modes r, w, a, with + and x). An existing file is
+// found without regard to case; a new one is created under the name as given. NULL (errno set)
+// for a name that is not 8.3, and, without waiting, for anything that is not a regular file (a
+// FIFO, a device, a folder). Not inherited by a child program.
 FILE* pc_fopen(const char* name, const char* mode);
 // Reads and writes of whole records go through these, so that tests can fail any one of them.
 size_t pc_fread(void* buffer, size_t n, FILE* f);          // bytes read
@@ -97,6 +99,10 @@ int pc_dos_disk_free(uint16_t* sectors_per_cluster, uint16_t* clusters, uint16_t
 // Function 4Bh: run ./NAME from the current directory with an empty command line and wait.
 // 0 when it ran (its status is not looked at), else a DOS-like error number (2 missing file).
 int pc_dos_exec(const char* name);
+// Called first by a child program: when the program that started it (pc_dos_exec) ends, however
+// it ends, this one ends at once (killed), and so lets the folder go; a parent already gone ends
+// it here. Nothing happens in a program started otherwise.
+void pc_end_with_parent();
 
 // ---- Printer (interrupt 17h, printer 0 = spool file lpt1.prn) ------------------------------
 enum { PC_LPT_READY = 0x90, PC_LPT_IO_ERROR = 0x08, PC_LPT_PAPER_OUT = 0x20 };

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <spawn.h>
 #include <strings.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
@@ -95,32 +97,57 @@ static int dos_error(int err) {
 }
 
 // ---- Streams -----------------------------------------------------------------------------------
+// Opened so that the open cannot wait (a FIFO, a device): anything that is not a regular file is
+// refused before a byte moves; a file opened for writing is emptied only once it is known to be one.
 FILE* pc_fopen(const char* name, const char* mode) {
   char real[13];
   if (!mode || !pc_resolve_name(name, real)) {
     errno = EINVAL;
     return nullptr;
   }
-  char m[8];
-  int n = 0;
-  for (const char* p = mode; *p && n < 5; p++)
-    if (std::strchr("rwa+x", *p)) m[n++] = *p;
-  m[n++] = 'b';
-  m[n] = 0;
-  if (std::strchr(m, 'w') || std::strchr(m, 'a')) {
+  int plus = std::strchr(mode, '+') != nullptr;
+  int flags, truncate = 0;
+  char m[4] = {0, 0, 0, 0};
+  if (mode[0] == 'r') {
+    flags = plus ? O_RDWR : O_RDONLY;
+  } else if (mode[0] == 'w' || mode[0] == 'a') {
+    flags = (plus ? O_RDWR : O_WRONLY) | O_CREAT;
+    if (mode[0] == 'a') flags |= O_APPEND;
+    else truncate = 1;
+    if (std::strchr(mode, 'x')) flags |= O_EXCL;
     if (fail_create) {
       fail_create = 0;
       errno = EIO;
       return nullptr;
     }
+  } else {
+    errno = EINVAL;
+    return nullptr;
   }
-  FILE* f = std::fopen(real, m);
-  if (!f) return nullptr;
+  m[0] = mode[0];
+  m[1] = 'b';
+  if (plus) m[2] = '+';
+  int fd = open(real, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
   struct stat st;
-  if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-    std::fclose(f);
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
     errno = EISDIR;
     return nullptr;
+  }
+  int fl = fcntl(fd, F_GETFL);
+  if (fl >= 0) fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+  if (truncate && st.st_size != 0 && ftruncate(fd, 0) != 0) {
+    int why = errno;
+    close(fd);
+    errno = why;
+    return nullptr;
+  }
+  FILE* f = fdopen(fd, m);
+  if (!f) {
+    int why = errno;
+    close(fd);
+    errno = why;
   }
   return f;
 }
@@ -349,16 +376,11 @@ int pc_dos_disk_free(uint16_t* sectors_per_cluster, uint16_t* clusters, uint16_t
 }
 
 // ---- The folder lock ------------------------------------------------------------------------
+// The lock is on the working folder itself, which nobody can delete or replace while a program
+// runs in it: no file of its own that could be taken away. Not closed on exec: the child programs
+// hold the lock with their parent, so it lasts until the last of them ends.
 int pc_lock_folder() {
-  static const char LOCK_FILE[] = "taxdesk.lock";
-  // Not closed on exec: the child programs hold the lock with their parent, so it lasts until the
-  // last of them ends.
-  int fd = open(LOCK_FILE, O_RDWR | O_CREAT | O_NOFOLLOW, 0644);
-  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-    fd = open(LOCK_FILE, O_RDONLY | O_NOFOLLOW);   // a folder or lock file this user cannot write
-    // A read-only folder without a lock file: nothing can be written or deleted here either.
-    if (fd < 0 && errno == ENOENT) return 1;
-  }
+  int fd = open(".", O_RDONLY | O_DIRECTORY);
   int rc = -1;
   if (fd >= 0) {
     while ((rc = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
@@ -372,12 +394,25 @@ int pc_lock_folder() {
   if (fd >= 0 && why == EWOULDBLOCK)
     std::fprintf(stderr, "The folder %s is in use by another taxdesk.\n", folder);
   else
-    std::fprintf(stderr, "The folder %s cannot be locked for taxdesk (%s: %s).\n", folder, LOCK_FILE,
-                 std::strerror(why));
+    std::fprintf(stderr, "The folder %s cannot be locked for taxdesk (%s).\n", folder, std::strerror(why));
   return 0;
 }
 
 // ---- Program execution -----------------------------------------------------------------------
+// A child program finds its parent's pid here.
+static const char PARENT_ENV[] = "TAXDESK_PARENT";
+
+void pc_end_with_parent() {
+  const char* env = std::getenv(PARENT_ENV);
+  if (!env || !*env) return;
+  char* end = nullptr;
+  long parent = std::strtol(env, &end, 10);
+  if (*end || parent <= 0) return;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // A parent that died before the kernel was asked: this program already has another one.
+  if (getppid() != static_cast<pid_t>(parent)) _exit(1);
+}
+
 int pc_dos_exec(const char* name) {
   char real[13];
   struct stat st;
@@ -396,7 +431,16 @@ int pc_dos_exec(const char* name) {
   sigaddset(&defaults, SIGPIPE);
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
-  int rc = posix_spawn(&pid, path, nullptr, &attr, argv, environ);
+  // The parent's environment, with this program named as the child's parent.
+  char parent[32];
+  std::snprintf(parent, sizeof parent, "%s=%ld", PARENT_ENV, static_cast<long>(getpid()));
+  std::vector<char*> env;
+  for (char** e = environ; *e; e++)
+    if (std::strncmp(*e, PARENT_ENV, sizeof PARENT_ENV - 1) != 0 || (*e)[sizeof PARENT_ENV - 1] != '=')
+      env.push_back(*e);
+  env.push_back(parent);
+  env.push_back(nullptr);
+  int rc = posix_spawn(&pid, path, nullptr, &attr, argv, env.data());
   posix_spawnattr_destroy(&attr);
   if (rc == 0) {
     int status;

@@ -3,6 +3,7 @@
 // written whole; a load is checked whole in scratch buffers before anything in memory changes.
 #include "shell/return_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include "taxcalc/taxcalc.h"
 
 char ret_header[RETURN_HEADER_SIZE];
+
+const char* const ret_staged_names[4] = {"sch.$$$", "schc.$$$", "schd.$$$", "sche.$$$"};
 
 namespace {
 
@@ -43,7 +46,7 @@ constexpr int FILE_PART_COUNT = sizeof file_parts / sizeof file_parts[0];
 constexpr int FIRST_SCHEDULE = 4;
 
 // Staging names of the schedule part files of a load, beside the real ones.
-const char* const staged_part_names[3] = {"schc.$$$", "schd.$$$", "sche.$$$"};
+const char* const* const staged_part_names = ret_staged_names + 1;
 
 // Scratch of a save and of a load: the whole file image.
 unsigned char file_image[RETURN_FILE_MAX_SIZE + 1];
@@ -246,6 +249,44 @@ int16_t ret_load(const char* name) {
   form_active_ira = slots_in_use(RETURN_BLOCK_DESC, block, offsetof(ReturnBlock, ira_under_70),
                                  offsetof(ReturnBlock, ira_spouse_earned));
   return RET_LOAD_OK;
+}
+
+// ---- Leftovers of a save ---------------------------------------------------------------------
+int16_t ret_is_save_leftover(const char* name) {
+  long size = pc_file_size(name);
+  if (size < 0 || size > RETURN_FILE_MAX_SIZE) return 0;
+  unsigned char head[RETURN_HEADER_SIZE];
+  size_t n = 0;
+  if (size > 0) {
+    FILE* f = pc_fopen(name, "rb");
+    if (!f) return 0;
+    n = pc_fread(head, sizeof head, f);
+    pc_fclose(f);
+    if (n != std::min(sizeof head, static_cast<size_t>(size))) return 0;
+  }
+  // Every position slot as far as the file holds it: "429" first, then decimal positions of the
+  // records or the mark of an absent one, each ended by a NUL within its slot.
+  if (std::memcmp(head, "429", std::min<size_t>(n, 4)) != 0) return 0;
+  for (int i = -1; i < FILE_PART_COUNT; i++) {
+    size_t offset = i < 0 ? 0 : static_cast<size_t>(file_parts[i].header_offset);
+    if (offset >= n) continue;
+    size_t end = std::min(n, offset + RETURN_HEADER_SLOT_SIZE);
+    long value = 0;
+    size_t k = offset;
+    for (; k < end && head[k]; k++) {
+      if (head[k] < '0' || head[k] > '9' || k - offset >= 6) return 0;
+      value = value * 10 + (head[k] - '0');
+    }
+    if (k == end) {
+      if (end == offset + RETURN_HEADER_SLOT_SIZE) return 0;   // no NUL in the slot
+      continue;                                                 // the file ends inside it
+    }
+    if (k == offset) return 0;
+    if (i >= 0 && value != SECTION_ABSENT_POS &&
+        (value < RETURN_FILE_MIN_SIZE || value >= RETURN_FILE_MAX_SIZE))
+      return 0;
+  }
+  return 1;
 }
 
 // ---- Dropping and clearing --------------------------------------------------------------------

@@ -33,6 +33,13 @@ int16_t ret_save(const char* name);
 // loaded one (record, form sections with their active flags, schedule part files).
 int16_t ret_load(const char* name);
 
+// 1 when the file holds what a save writes to its temporary file, as far as it got: the start of
+// a saved return recognised by its header (an empty file too: the save creates it empty).
+int16_t ret_is_save_leftover(const char* name);
+// Fixed names of the temporary files of the working files, whatever they hold: the staged
+// schedule parts of a load and the temporary files of sch.tmp and the part files.
+extern const char* const ret_staged_names[4];
+
 void ret_drop_sch_c();
 void ret_drop_sch_d();
 void ret_drop_sch_e();

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -181,36 +183,188 @@ TEST_F(Files, FindNextWalksTheSnapshotOfFindFirst) {
   EXPECT_EQ(pc_dos_find_next(&f), 18);
 }
 
-// The folder lock: the first taker holds it; any other open of the lock file (another program in
-// the same folder) is refused with one line on standard error that names the folder. The lock file
-// has no 8.3 name: no listing shows it and no program of the system can open it.
-TEST_F(Files, TheFolderLockIsHeldByTheFirstTaker) {
-  ASSERT_EQ(pc_lock_folder(), 1);
+// The folder lock is the working folder's own: whatever lies, or comes to lie, under the name of
+// the old lock file, the first taker holds the folder and a second one is refused with one line on
+// standard error that names the folder. The lock writes nothing into the folder.
+TEST_F(Files, TheFolderLockIsHeldByTheFirstTakerWhateverBecomesOfTheLockFile) {
+  enum Entry { NONE, FILE_, FOLDER, LINK };
+  auto make = [](Entry e) {
+    if (e == FILE_) tst_write_file("taxdesk.lock", "");
+    if (e == FOLDER) mkdir("taxdesk.lock", 0755);
+    if (e == LINK) symlink("elsewhere.lock", "taxdesk.lock");
+  };
+  auto drop = [] {
+    if (unlink("taxdesk.lock") != 0) rmdir("taxdesk.lock");
+  };
+  struct {
+    const char* name;
+    Entry before, after;
+    int removed;   // the entry is taken away between the two takers
+  } cases[] = {
+      {"nothing", NONE, NONE, 0},      {"kept", FILE_, FILE_, 0},     {"deleted", FILE_, NONE, 1},
+      {"replaced", FILE_, FILE_, 1},   {"by_folder", FILE_, FOLDER, 1}, {"by_link", NONE, LINK, 1},
+      {"folder_first", FOLDER, FOLDER, 0}, {"link_first", LINK, LINK, 0},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(mkdir(c.name, 0755), 0);
+    ASSERT_EQ(chdir(c.name), 0);
+    make(c.before);
+    DIR* d = opendir(".");
+    ASSERT_NE(d, nullptr);
+    std::vector<std::string> before_names, after_names;
+    while (dirent* e = readdir(d)) before_names.push_back(e->d_name);
+    closedir(d);
+    EXPECT_EQ(pc_lock_folder(), 1) << c.name;
+    d = opendir(".");
+    ASSERT_NE(d, nullptr);
+    while (dirent* e = readdir(d)) after_names.push_back(e->d_name);
+    closedir(d);
+    std::sort(before_names.begin(), before_names.end());
+    std::sort(after_names.begin(), after_names.end());
+    EXPECT_EQ(after_names, before_names) << c.name;
+    if (c.removed) {
+      drop();
+      make(c.after);
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(pc_lock_folder(), 0) << c.name;
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(scratch.path + "/" + c.name), std::string::npos) << said;
+    EXPECT_NE(said.find("in use"), std::string::npos) << c.name << ": " << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(find_all("*.*"), std::vector<std::string>{}) << c.name;
+    EXPECT_EQ(pc_fopen("taxdesk.lock", "rb"), nullptr);
+    EXPECT_EQ(pc_dos_delete("taxdesk.lock"), 3);
+    drop();
+    ASSERT_EQ(chdir(".."), 0);
+  }
+}
+
+// A folder that cannot be opened cannot be locked: the program stays out (it never runs unlocked
+// beside a system that may hold the folder). Permissions do not bind root.
+TEST_F(Files, AFolderThatCannotBeLockedIsRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  ASSERT_EQ(mkdir("shut", 0755), 0);
+  ASSERT_EQ(chdir("shut"), 0);
+  ASSERT_EQ(chmod(".", 0311), 0);
   testing::internal::CaptureStderr();
   EXPECT_EQ(pc_lock_folder(), 0);
   std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find(scratch.path), std::string::npos) << said;
-  EXPECT_NE(said.find("in use"), std::string::npos) << said;
+  EXPECT_NE(said.find("cannot be locked"), std::string::npos) << said;
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-  EXPECT_TRUE(on_disk("taxdesk.lock"));
-  EXPECT_EQ(find_all("*.*"), std::vector<std::string>{});
-  EXPECT_EQ(pc_fopen("taxdesk.lock", "rb"), nullptr);
-  EXPECT_EQ(pc_dos_delete("taxdesk.lock"), 3);
+  chmod(".", 0755);
+  ASSERT_EQ(chdir(".."), 0);
 }
 
-// A lock file that cannot be locked (a folder or a link in its place) keeps the program out: it
-// never runs unlocked beside a system that may hold the folder.
-TEST_F(Files, ALockFileThatCannotBeLockedRefusesTheFolder) {
-  for (int as_link : {0, 1}) {
-    ASSERT_EQ(as_link ? symlink("elsewhere.lock", "taxdesk.lock") : mkdir("taxdesk.lock", 0755), 0);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(pc_lock_folder(), 0) << "link " << as_link;
-    std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find(scratch.path), std::string::npos) << said;
-    EXPECT_NE(said.find("cannot be locked"), std::string::npos) << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_FALSE(on_disk("elsewhere.lock"));
-    ASSERT_EQ(as_link ? unlink("taxdesk.lock") : rmdir("taxdesk.lock"), 0);
+// What is not a regular file is refused at the open, in every mode, and the open never waits:
+// a FIFO without a writer or reader, a device, a folder. Regular files open in every mode as
+// fopen opens them. The opens run in a child process, so that a wait fails the test instead of
+// stopping it.
+TEST_F(Files, OpenNeverWaitsAndRefusesWhatIsNoRegularFile) {
+  ASSERT_EQ(mkfifo("keys.hlp", 0644), 0);
+  ASSERT_EQ(symlink("/dev/zero", "zero.hlp"), 0);
+  ASSERT_EQ(mkdir("dir.hlp", 0755), 0);
+  const char* const modes[] = {"rb", "r", "r+b", "wb", "w+b", "ab", "a+b", "wbx"};
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    int bad = 0;
+    for (const char* name : {"keys.hlp", "ZERO.HLP", "dir.hlp"})
+      for (const char* mode : modes) {
+        errno = 0;
+        FILE* f = pc_fopen(name, mode);
+        if (f || errno == 0) bad = 1;
+        if (f) pc_fclose(f);
+      }
+    // Regular files: read, read-write, truncate, append, exclusive create.
+    tst_write_file("plain.txt", "abc");
+    FILE* f = pc_fopen("PLAIN.TXT", "r+b");
+    bad |= !f || pc_fwrite("X", 1, f) != 1 || pc_fclose(f) != 0;
+    f = pc_fopen("plain.txt", "ab");
+    bad |= !f || pc_fwrite("Y", 1, f) != 1 || pc_fclose(f) != 0;
+    bad |= tst_read_file("plain.txt") != "XbcY";
+    f = pc_fopen("plain.txt", "wbx");
+    bad |= f != nullptr || errno != EEXIST;
+    f = pc_fopen("plain.txt", "wb");
+    bad |= !f || pc_fclose(f) != 0 || tst_read_file("plain.txt") != "";
+    f = pc_fopen("new.txt", "wbx");
+    bad |= !f || pc_fwrite("n", 1, f) != 1 || pc_fclose(f) != 0 || tst_read_file("new.txt") != "n";
+    f = pc_fopen("new.txt", "rb");
+    char c = 0;
+    bad |= !f || pc_fread(&c, 1, f) != 1 || c != 'n' || pc_fclose(f) != 0;
+    _exit(bad);
+  }
+  int status = 0;
+  pid_t done = 0;
+  for (int i = 0; i < 300 && done == 0; i++) {
+    done = waitpid(pid, &status, WNOHANG);
+    if (done == 0) usleep(10000);
+  }
+  if (done == 0) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    FAIL() << "an open waited";
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  struct stat st;
+  EXPECT_TRUE(lstat("keys.hlp", &st) == 0 && S_ISFIFO(st.st_mode));
+  EXPECT_TRUE(lstat("zero.hlp", &st) == 0 && S_ISLNK(st.st_mode));
+}
+
+// A child program ends when its parent has gone: killed while the child runs, or gone before the
+// child asked to end with it. The test's own process tree: a keeper (subreaper, so that the
+// orphan comes back to it), the parent and the child.
+TEST_F(Files, AChildEndsWhenItsParentHasGone) {
+  for (int gone_first : {0, 1}) {
+    pid_t keeper = fork();
+    ASSERT_GE(keeper, 0);
+    if (keeper == 0) {
+      prctl(PR_SET_CHILD_SUBREAPER, 1);
+      int ready[2], go[2];
+      if (pipe(ready) != 0 || pipe(go) != 0) _exit(10);
+      pid_t parent = fork();
+      if (parent == 0) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%ld", static_cast<long>(getpid()));
+        setenv("TAXDESK_PARENT", text, 1);
+        pid_t child = fork();
+        if (child == 0) {
+          char c;
+          if (gone_first && read(go[0], &c, 1) != 1) _exit(11);
+          pc_end_with_parent();
+          if (write(ready[1], "r", 1) != 1) _exit(12);
+          for (;;) pause();
+        }
+        if (write(ready[1], &child, sizeof child) != sizeof child) _exit(13);
+        if (gone_first) _exit(0);
+        for (;;) pause();
+      }
+      pid_t child = 0;
+      char c;
+      if (read(ready[0], &child, sizeof child) != sizeof child) _exit(14);
+      if (!gone_first) {
+        if (read(ready[0], &c, 1) != 1) _exit(15);   // the child runs under its parent
+        kill(parent, SIGKILL);
+      }
+      waitpid(parent, nullptr, 0);
+      if (gone_first && write(go[1], "g", 1) != 1) _exit(16);
+      int status = 0;
+      pid_t done = 0;
+      for (int i = 0; i < 300 && done == 0; i++) {
+        done = waitpid(child, &status, WNOHANG);
+        if (done == 0) usleep(10000);
+      }
+      if (done == 0) {
+        kill(child, SIGKILL);
+        _exit(17);
+      }
+      int expected = gone_first ? WIFEXITED(status) : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+      _exit(expected ? 0 : 18);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(keeper, &status, 0), keeper);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "gone first " << gone_first << ": " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
   }
 }
 

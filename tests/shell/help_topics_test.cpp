@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "popups/help.h"
 #include "shell/help_topics.h"
 #include "tests/support/harness.h"
@@ -57,6 +60,27 @@ TEST_F(HelpTopics, HelpLineHelpWithoutAPageShowsNothing) {
     std::string before = tst_dump();
     EXPECT_FALSE(tst_run(help_lines_1040));
     EXPECT_EQ(tst_dump(), before);
+}
+
+// Under the name of a help file, what is not a regular file (a FIFO that nobody writes, a device,
+// a folder) gets the box of a missing file, at once.
+TEST_F(HelpTopics, HelpNameThatIsNoRegularFileIsShownAsNotFound) {
+    struct {
+        const char* what;
+        int (*make)();
+    } cases[] = {
+        {"fifo", [] { return mkfifo("keys.hlp", 0644); }},
+        {"device", [] { return symlink("/dev/zero", "keys.hlp"); }},
+        {"folder", [] { return mkdir("keys.hlp", 0755); }},
+    };
+    for (const auto& c : cases) {
+        TstScratch scratch;
+        SetUp();
+        ASSERT_EQ(c.make(), 0) << c.what;
+        EXPECT_TRUE(tst_run(help_keys)) << c.what;   // waits for the key of the box
+        EXPECT_EQ(tst_text_at(20, 10, 35), "The help file keys.hlp is not found") << c.what << tst_dump();
+        EXPECT_EQ(help_busy, 0);
+    }
 }
 
 TEST_F(HelpTopics, HelpFileShorterThanAPageIsNotRead) {

@@ -1,6 +1,8 @@
 // Start and end of the main program: the clean-up of temporary files and the child renames.
 #include <string>
 
+#include "records/records.h"
+#include "shell/return_file.h"
 #include "shell/shell.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -9,22 +11,44 @@ using namespace shell_test;
 class MainTest : public ShellTest {};
 
 TEST_F(MainTest, CleanUpRemovesTheTemporaryFilesAndRestsTheChildren) {
-  // The working files, and the temporary files of an interrupted save or load.
-  const char* const temporary[] = {"sch.tmp",  "schc.x",   "schd.x",   "sche.x",    "prt.tmp",
-                                   "SMITH.$$$", "prt.$$$", "schc.$$$", "sch.$$$",  "a.$$$",
-                                   "b.$$$",    "c.$$$",   "sch.$$N",  "schc.$$N", "schd.$$N", "sche.$$N"};
+  // The working files and the staged names of a schedules run and a load, whatever they hold.
+  const char* const temporary[] = {"sch.tmp",  "schc.x",   "schd.x",   "sche.x",   "prt.tmp",
+                                   "sch.$$$",  "schc.$$$", "schd.$$$", "sche.$$$", "sch.$$N",
+                                   "schc.$$N", "schd.$$N", "sche.$$N"};
+  // The temporary files of an interrupted save: a saved return cut anywhere, from the empty file
+  // that the create leaves to the whole return.
+  write_text(SCH_C_FILE, std::string(SCH_PART_C_SIZE, '\0'));
+  ASSERT_EQ(ret_save("SAVED.X92"), RET_SAVE_OK);
+  const std::string saved = read_text("SAVED.X92");
+  ASSERT_EQ(saved.size(), static_cast<size_t>(RETURN_FILE_MIN_SIZE) + SCH_PART_C_SIZE);
   for (const char* f : temporary) write_text(f, "x");
+  struct {
+    const char* name;
+    size_t length;
+  } cut[] = {{"SMITH.$$$", saved.size()}, {"prt.$$$", 4728}, {"a.$$$", 0},  {"b.$$$", 1},
+             {"c.$$$", 3},               {"d.$$$", 4},      {"e.$$$", 13}, {"f.$$$", 429}};
+  for (const auto& c : cut) write_text(c.name, saved.substr(0, c.length));
+  // A user's files: no return's start, or more than a return holds.
+  struct {
+    const char* name;
+    std::string text;
+  } users[] = {{"NOTES.$$$", "my notes"},
+               {"LIST.$$$", "429 items"},
+               {"TWO.$$$", std::string("42", 2) + "x"},
+               {"SLOT.$$$", saved.substr(0, 11) + "abc"},
+               {"LONG.$$$", saved + std::string(RETURN_FILE_MAX_SIZE, '\0')},
+               {"NOTES.$$1", "keep"}};
+  for (const auto& u : users) write_text(u.name, u.text);
   write_text("annex.exe", "annex");
   write_text("hardcpy.exe", "hardcpy");
-  write_text("SMITH.X92", "keep");
-  write_text("NOTES.$$1", "keep");   // a user's file, not one of the system's
   menu_clean_up_files();
   for (const char* f : temporary) EXPECT_FALSE(exists(f)) << f;
+  for (const auto& c : cut) EXPECT_FALSE(exists(c.name)) << c.name;
+  for (const auto& u : users) EXPECT_TRUE(read_text(u.name) == u.text) << u.name;
   for (const char* f : {"annex.exe", "hardcpy.exe"}) EXPECT_FALSE(exists(f)) << f;
   EXPECT_EQ(read_text("annex.chd"), "annex");
   EXPECT_EQ(read_text("hardcpy.chd"), "hardcpy");
-  EXPECT_EQ(read_text("SMITH.X92"), "keep");
-  EXPECT_EQ(read_text("NOTES.$$1"), "keep");
+  EXPECT_EQ(read_text("SAVED.X92"), saved);
 }
 
 TEST_F(MainTest, BothChildNamesPresentStayAsTheyAre) {
