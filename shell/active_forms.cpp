@@ -45,7 +45,8 @@ const BoxDef BOX_ACTIVE_FORMS = {
     {{2, 1, "The following forms are active:"},
      {2, 5, "WARNING: This function deletes all information from any form chosen."},
      {2, 6, "         If you wish to delete either of these forms, type the form "},
-     {2, 7, "          name exactly as listed and press Return or Escape: "},
+     {2, 7, "          name exactly as listed. Return deletes the form, Escape"},
+     {2, 8, "          leaves without deleting: "},
      {0, 0, nullptr}}};
 
 }  // namespace
