@@ -158,6 +158,16 @@ const PageKey MAIN_KEYS[] = {
     {0, PK_STAY, 0, nullptr},
 };
 
+// The field rules, then, after every edit that they accept (no box that sends the user back),
+// the whole return recomputed as F1 does; the page editor then shows the new figures.
+FieldRuleCode main_edit_rules(char* text, int16_t width, int16_t index) {
+  FieldRuleCode code = form_check_field(text, width, index);
+  const PageRuleAction* a = MAIN_RULES;
+  while (a->code && a->code != code) a++;
+  if (!a->code || !a->steps_back) tax_recompute_all();
+  return code;
+}
+
 int16_t main_width8_kind(const FieldDef* f) {
   for (char* const* d = FORM_DATE_FIELDS; *d; d++)
     if (*d == f->value) return WIDTH8_DATE;
@@ -195,12 +205,14 @@ char* const FORM_DATE_FIELDS[] = {form_section_2106.f2106_l12_v1, form_section_2
                                   nullptr};
 
 const PageEditorSetup FORM_MAIN_EDITOR = {
-    &form_field_index, &form_resume_field, &form_sub_resume_field, form_check_field,
+    &form_field_index, &form_resume_field, &form_sub_resume_field, main_edit_rules,
     MAIN_RULES,        MAIN_KEYS,          main_width8_kind,       FORM_LINE_END_KEYS,
     nullptr,
 };
 
+// Every page is drawn with current figures.
 FormCode form_edit_page(const FieldDef* table, int16_t mode) {
+  tax_recompute_all();
   return form_page_editor(&FORM_MAIN_EDITOR, table, mode);
 }
 

@@ -4,6 +4,7 @@
 
 #include "forms/form_engine.h"
 #include "screen/screen.h"
+#include "shell/handoff.h"
 #include "shell/return_file.h"
 #include "taxcalc/taxcalc.h"
 
@@ -14,7 +15,12 @@ enum { ENTRY_WIDTH = 5, NAME_SIZE = 6 };
 void drop_2106() { form_active_2106 = 0; ret_clear_2106(); }
 void drop_2441() { form_active_2441 = 0; ret_clear_2441(); tax_compute_2441(); }
 void drop_3903() { form_active_3903 = 0; ret_clear_3903(); }
-void drop_4684() { form_active_4684 = 0; ret_clear_4684(); }
+// Its gain leaves a Schedule D in use at once.
+void drop_4684() {
+    form_active_4684 = 0;
+    ret_clear_4684();
+    if (menu_needs_recalc_sch_d()) menu_recalc_sch_d();
+}
 
 // The seven names in the order they are compared, where each is listed, and what drops it.
 struct ActiveForm {
@@ -39,7 +45,8 @@ const BoxDef BOX_ACTIVE_FORMS = {
     {{2, 1, "The following forms are active:"},
      {2, 5, "WARNING: This function deletes all information from any form chosen."},
      {2, 6, "         If you wish to delete either of these forms, type the form "},
-     {2, 7, "          name exactly as listed and press Return or Escape: "},
+     {2, 7, "          name exactly as listed. Return deletes the form, Escape"},
+     {2, 8, "          leaves without deleting: "},
      {0, 0, nullptr}}};
 
 }  // namespace

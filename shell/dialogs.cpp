@@ -132,5 +132,6 @@ int16_t menu_load_return() {
   }
   take_name(name);
   std::snprintf(form_name, sizeof form_name, "%s", "1040");
+  tax_recompute_all();   // the loaded return shows current figures
   return 1;
 }

@@ -5,6 +5,7 @@
 #include "shell/subforms.h"
 #include "screen/screen.h"
 #include "popups/calculator.h"
+#include "shell/handoff.h"
 #include "shell/help_topics.h"
 #include "shell/menus.h"
 #include "taxcalc/taxcalc.h"
@@ -91,9 +92,19 @@ const SubformDriver F2441{PAGES(F2441_PAGES), "2441", &form_active_2441,
 const SubformDriver F3903{PAGES(F3903_PAGES), "3903", &form_active_3903,
                           SLOT(form_section_3903.f3903_name), SLOT(form_section_3903.f3903_ssn),
                           AT_FIRST, AT_LAST, AT_FIELD, AT_FIELD, 0, 0, tax_recompute_all};
+// Form 4684 computed alone, and its gain carried into a Schedule D in use at once; the cursor of
+// the form is kept.
+void leave_4684() {
+  tax_compute_4684();
+  if (!menu_needs_recalc_sch_d()) return;
+  const int16_t field = form_field_index;
+  menu_recalc_sch_d();
+  form_field_index = field;
+}
+
 const SubformDriver F4684{PAGES(F4684_PAGES), "4684", &form_active_4684,
                           SLOT(form_section_4684.f4684_name), SLOT(form_section_4684.f4684_id),
-                          AT_FIRST, AT_LAST, AT_FIELD, AT_FIELD, 0, 0, tax_compute_4684};
+                          AT_FIRST, AT_LAST, AT_FIELD, AT_FIELD, 0, 0, leave_4684};
 
 // The field Schedule A was left from for one of its forms, until Schedule A is taken up again.
 // The form in between re-enters its own pages in mode 2 and so moves form_sub_resume_field; this

@@ -69,6 +69,7 @@ void tax_compute_4684() {
             tax_4684_gain = 1;
             tax_print_4684 = 1;
         } else {
+            form_clear_slot(rb.f4684_st_text);
             form_clear_slot(rb.f4684_st_amount);
         }
         if (long_part != 0) {
@@ -77,10 +78,14 @@ void tax_compute_4684() {
             tax_4684_gain = 1;
             tax_print_4684 = 1;
         } else {
+            form_clear_slot(rb.f4684_lt_text);
             form_clear_slot(rb.f4684_lt_amount);
         }
     } else {
+        // No gain: the Schedule D rows lose their text with their amount.
+        form_clear_slot(rb.f4684_st_text);
         form_clear_slot(rb.f4684_st_amount);
+        form_clear_slot(rb.f4684_lt_text);
         form_clear_slot(rb.f4684_lt_amount);
     }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Schedule EIC from Alt-F on Form 1040 line 56: it takes the taxpayer's name and number, and with
-# a qualifying child and 10,000 of wages its credit reaches line 56 and the report.
+# a qualifying child and 10,000 of wages (shown on its line 4 at once) its credit reaches line 56
+# and the report.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 e2e_start ./taxdesk
@@ -26,14 +27,14 @@ e2e_expect_screen "Name as on 1040 PAT Q SAMPLE"
 e2e_expect_screen "SSN 123-45-6789"
 e2e_expect_screen "FORM: EIC"
 
-# Page 1: the child; page 3: line 4, wages.
+# Page 1: the child; page 3: line 4 shows the wages of line 7 at once.
 e2e_keys NPage
 e2e_wait "PART II Information About Your Two Youngest Qualifying Children"
 e2e_type "AMY"
 e2e_keys NPage NPage
 e2e_wait "PART IV FIGURE YOUR EARNED INCOME CREDIT"
-e2e_type "10000"
-e2e_keys Enter
+e2e_expect_screen "EIC-1 of 1040 booklet)....... 4      10000"
+e2e_expect_screen "EARNED INCOME........................... 7      10000"
 
 # Esc: the credit is a payment on line 56.
 e2e_keys Escape

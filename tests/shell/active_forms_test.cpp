@@ -28,7 +28,12 @@ TEST_F(ActiveForms, ActiveFormsListsAndDropsTheNamedSchedule) {
     EXPECT_TRUE(tst_has("<< RETURN OR ESCAPE TO EXIT >>"));
     EXPECT_EQ(tst_text_at(34, 11, 5), "Sch D");   // box interior from (5, 9)
     EXPECT_EQ(tst_text_at(34, 10, 4), "2441");
-    EXPECT_EQ(tst_text_at(67, 15, 5), "sch d");   // the entry right behind the last line
+    // What the keys do: Return deletes the form, Escape leaves without deleting.
+    EXPECT_EQ(tst_text_at(6, 14, 68), "         If you wish to delete either of these forms, type the form ");
+    EXPECT_EQ(tst_text_at(6, 15, 65), "          name exactly as listed. Return deletes the form, Escape");
+    EXPECT_EQ(tst_text_at(6, 16, 35), "          leaves without deleting: ");
+    EXPECT_EQ(tst_text_at(41, 16, 5), "sch d");   // the entry right behind the last line
+    EXPECT_EQ(tst_text_at(4, 17, 1), "\xC0");      // the frame where it was
     EXPECT_EQ(pc_test_bells(), 1);
     SetUp();
     tst_keys("sch d{Enter}");

@@ -120,6 +120,20 @@ TEST_F(DialogsTest, LoadTakesThePickedReturnAndItsName) {
   EXPECT_STREQ(form_name, "1040");
 }
 
+// A return saved before its last recompute (or by another program) is current once loaded: the
+// payments page shows its refund at once.
+TEST_F(DialogsTest, ALoadEndsWithARecompute) {
+  auto block = fixture_record<ReturnBlock>(
+      {{"filing_single", "x"}, {"f1040_l7", "     20000"}, {"f1040_l54", "      9000"}});
+  ASSERT_TRUE(fixture_write_file("ANN.X92", fixture_return_image({.block = &block})));
+  pc_test_queue_text("\r");
+  EXPECT_EQ(menu_load_return(), 1);
+  const std::string loaded = form_return.f1040_l62;
+  EXPECT_GT(form_slot_amount(form_return.f1040_l62), 0) << loaded;
+  tax_recompute_all();
+  EXPECT_EQ(loaded, form_return.f1040_l62);
+}
+
 // A file that opens but is no return (a wrong header, cut short, empty) is refused with its own
 // box; a staging file that cannot be written is a disk error. Either way the current return, its
 // part files and its name stay.

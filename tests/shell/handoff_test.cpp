@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "popups/calculator.h"
+#include "shell/active_forms.h"
 #include "shell/handoff.h"
+#include "shell/subforms.h"
 #include "tests/shell/shell_fixture.h"
 
 using namespace shell_test;
@@ -164,6 +166,59 @@ TEST_F(HandoffTest, ScheduleDRecalculationRunsOnlyForAnExistingScheduleD) {
   EXPECT_NE(runs[0].find("req=123 page=5 field=7"), std::string::npos) << runs[0];
   EXPECT_EQ(form_page, 5);
   EXPECT_EQ(form_field_index, 7);
+}
+
+// Leaving Form 4684 or deleting it recalculates a Schedule D in use at once, so that its gain
+// leaves line 13 and the total income before the next save; the child here recalculates line 13
+// to 0, as the schedules program does for a Schedule D that only held the Form 4684 row.
+TEST_F(HandoffTest, Form4684ReachesLine13AtOnce) {
+  INSTALL_CHILD("annex.chd");
+  struct Case {
+    const char* what;
+    bool sch_d;
+    void (*act)();
+    bool recomputes;   // the return itself recomputed afterwards (else the next page does it)
+  };
+  const Case cases[] = {
+      {"deleted", true, [] { pc_test_queue_text("4684p\r"); menu_active_forms(); }, true},
+      {"changed and left", true,
+       [] {
+         form_set_text(form_section_4684.f4684_l3_a, "10000");   // no gain any more
+         pc_test_queue_text("\x1b");
+         form_run_4684(0);
+       },
+       false},
+      {"deleted, no Schedule D", false,
+       [] { pc_test_queue_text("4684p\r"); menu_active_forms(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_return();
+    std::remove("testchild.log");
+    std::remove("schd.x");
+    write_text("testchild.cfg", "log\nset 3097 0\n");
+    if (c.sch_d) write_bytes("schd.x", SCH_PART_D_SIZE, 'd');
+    fixture_fill(form_return, {{"filing_single", "x"}, {"f1040_l7", "30000"}});
+    fixture_fill(form_section_4684,
+                 {{"f4684_a_lt", "X"}, {"f4684_l2_a", "10000"}, {"f4684_l3_a", "12000"}});
+    form_active_4684 = 1;
+    tax_recompute_all();
+    form_set_text(form_return.sch_d_net_gain, "      2000");   // as the last recalculation left it
+    tax_recompute_all();
+    ASSERT_EQ(form_slot_amount(form_return.f1040_l23), 32000);
+    form_page = 4;
+
+    c.act();
+    auto runs = child_runs();
+    ASSERT_EQ(runs.size(), c.sch_d ? 1u : 0u);
+    EXPECT_TRUE(form_slot_blank(form_return.f4684_lt_text)) << form_return.f4684_lt_text;
+    EXPECT_TRUE(form_slot_blank(form_return.f4684_lt_amount));
+    EXPECT_EQ(form_page, 4);
+    if (!c.sch_d) continue;
+    EXPECT_NE(runs[0].find("req=123 page=4"), std::string::npos) << runs[0];
+    if (!c.recomputes) tax_recompute_all();   // what the next page or F1 shows
+    EXPECT_EQ(form_slot_amount(form_return.f1040_l23), 30000);
+  }
 }
 
 TEST_F(HandoffTest, PrintRunHandsAWholePrtTmpToHardcpy) {

@@ -239,6 +239,38 @@ TEST_F(Form4684, EmptiedFormLeavesNothingBehind) {
     EXPECT_EQ(tax_4684_gain, 0);
 }
 
+// A Schedule D row whose gain is gone loses its text with its amount: the schedules program copies
+// both into the row.
+TEST_F(Form4684, ARowWithoutGainHasNoText) {
+    struct Case {
+        const char* what;
+        FixtureSlots after;   // Form 4684 after a gain of 1,000 short and 3,000 long term
+        const char *st_text, *lt_text;
+    } cases[] = {
+        {"emptied", {}, "", ""},
+        {"long term only", {{"f4684_a_lt", "X"}, {"f4684_l2_a", "5000"}, {"f4684_l3_a", "6000"}}, "",
+         "F4684 Sec A"},
+        {"short term only", {{"f4684_a_st", "X"}, {"f4684_l2_a", "5000"}, {"f4684_l3_a", "6000"}},
+         "F4684 Sec A", ""},
+        {"no gain", {{"f4684_a_lt", "X"}, {"f4684_l2_a", "5000"}, {"f4684_l3_a", "5000"}}, "", ""},
+    };
+    for (const Case& c : cases) {
+        tax_test_clean();
+        fixture_fill(form_section_4684, {{"f4684_a_st", "X"}, {"f4684_l2_a", "5000"}, {"f4684_l3_a", "6000"},
+                                         {"f4684_b_lt", "X"}, {"f4684_l2_b", "5000"}, {"f4684_l3_b", "8000"}});
+        tax_compute_4684();
+        ASSERT_EQ(text(form_return.f4684_st_text), "F4684 Sec A");
+        ASSERT_EQ(text(form_return.f4684_lt_text), "F4684 Sec A");
+        form_section_4684 = FormSection4684{};
+        fixture_fill(form_section_4684, c.after);
+        tax_compute_4684();
+        EXPECT_EQ(text(form_return.f4684_st_text), c.st_text) << c.what;
+        EXPECT_EQ(text(form_return.f4684_lt_text), c.lt_text) << c.what;
+        EXPECT_EQ(text(form_return.f4684_st_amount).empty(), c.st_text[0] == 0) << c.what;
+        EXPECT_EQ(text(form_return.f4684_lt_amount).empty(), c.lt_text[0] == 0) << c.what;
+    }
+}
+
 TEST_F(Form4684, TenPercentOfNegativeAgiIsZero) {
     fixture_fill(form_return, {{"agi", "-5000"}});
     fixture_fill(form_section_4684, {{"f4684_l2_a", "3000"}, {"f4684_l5_a", "3000"}});

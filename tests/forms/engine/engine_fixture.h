@@ -13,6 +13,7 @@
 #include "screen/screen.h"
 #include "tests/support/harness.h"
 #include "tests/support/record_fixture.h"
+#include "taxcalc/taxcalc.h"
 
 inline void engine_reset() {
   tst_reset();
@@ -38,6 +39,9 @@ inline void engine_reset() {
   ws_se_health_dont_show[0] = 0;
   std::memset(calc_result, 0, CALC_RESULT_SIZE);
   help_request.first_page = 0;
+  form_active_ira = form_active_2106 = form_active_2441 = 0;
+  form_active_3903 = form_active_4684 = form_active_eic = 0;
+  tax_reset_working_values();
 }
 
 struct EngineTest : ::testing::Test {

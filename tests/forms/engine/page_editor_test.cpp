@@ -544,7 +544,8 @@ TEST_F(PageEditor, MovingPastTheEnds) {
 }
 
 TEST_F(PageEditor, ComputedFieldsRefuseTyping) {
-  std::strcpy(form_return.f1040_l62, "       250");
+  std::strcpy(form_return.filing_single, "x");
+  std::strcpy(form_return.f1040_l54, "       250");   // a refund of 250
   EXPECT_EQ(run_1040(6, 11, "99{Del}{Enter}"), -1);
   EXPECT_STREQ(form_return.f1040_l62, "       250");
   EXPECT_EQ(form_field_index, 12);
@@ -594,7 +595,8 @@ TEST_F(PageEditor, AltPPastesIntoEditableAmountsOnly) {
   EXPECT_STREQ(form_return.f1040_occupation, "");
   engine_reset();
   std::strcpy(calc_result, "   1234.50");
-  std::strcpy(form_return.f1040_l62, "         7");
+  std::strcpy(form_return.filing_single, "x");
+  std::strcpy(form_return.f1040_l54, "         7");   // a refund of 7
   EXPECT_EQ(run_1040(6, 11, "{Alt+P}{Enter}"), -1);
   EXPECT_STREQ(form_return.f1040_l62, "         7");
   // Never more than the field's width.
@@ -695,7 +697,7 @@ TEST_F(PageEditor, WorksheetCodesAndTheEndingKey) {
                {"{Alt+F}", FC_SCH_C},             {"{Alt+H}", FC_HELP_TOPIC}};
   for (const Case& c : cases) {
     engine_reset();
-    std::strcpy(form_return.f1040_l12, "      5000");
+    std::strcpy(form_return.sch_c_net_profit, "      5000");   // line 12 as Schedule C gives it
     EXPECT_EQ(run_1040(2, 11, c.keys), c.result) << c.keys;
   }
 }
@@ -707,4 +709,123 @@ TEST_F(PageEditor, PaymentsRedrawRefundAndAmountOwed) {
   EXPECT_EQ(tst_text_at(45, 15, 10), pad(form_return.f1040_l62, 10));
   EXPECT_EQ(tst_text_at(45, 17, 10), pad(form_return.f1040_l64, 10));
   EXPECT_TRUE(tst_attr_run(45, 15, 10, 0x0F));
+}
+
+// ---- Current figures -------------------------------------------------------------------------
+
+namespace {
+
+// What the summary report would show for a slot: the return recomputed once more must leave it as
+// it is.
+std::string fresh_text(const char* slot) {
+  std::string now = slot;
+  tax_recompute_all();
+  return now == slot ? "" : "holds [" + now + "], a recompute gives [" + std::string(slot) + "]";
+}
+
+struct FiguresCase {
+  const char* what;
+  const FieldDef* page;
+  int16_t page_number;   // form_page for a Form 1040 page
+  void (*arrange)();
+  int16_t field;         // where the cursor starts (mode 1)
+  const char* keys;      // "" : the page is only drawn
+  const char* slot;      // a computed slot of the page
+  long want;             // its figure afterwards; -1: some figure above 0
+};
+
+void expect_current(const FiguresCase& c) {
+  SCOPED_TRACE(c.what);
+  engine_reset();
+  c.arrange();
+  form_page = c.page_number;
+  form_resume_field = c.field;
+  tst_keys(c.keys);
+  EXPECT_EQ(run_page(c.page, 1), -1);
+  if (c.want >= 0)
+    EXPECT_EQ(form_slot_amount(c.slot, 11), c.want) << c.slot;
+  else
+    EXPECT_GT(form_slot_amount(c.slot, 11), 0) << c.slot;
+  EXPECT_EQ(tst_stale_computed_field(c.page), "") << tst_dump();
+  EXPECT_EQ(fresh_text(c.slot), "");
+}
+
+}  // namespace
+
+// An edit that the editor and the rules accept recomputes the return, whatever the field, and the
+// page's computed fields show the result before the next key.
+TEST_F(PageEditor, EveryAcceptedEditShowsCurrentFiguresAtOnce) {
+  const FiguresCase cases[] = {
+      {"Schedule EIC line 5 cleared: line 7", form_sch_eic_page3, 0,
+       [] {
+         form_active_eic = 1;
+         std::strcpy(form_return.eic_l1_child1_name1, "ANN");
+         std::strcpy(form_return.eic_l4, "     10000");
+         std::strcpy(form_return.eic_l2, "      1000");
+       },
+       8, "{Del*10}{Enter}", form_return.eic_l7, 10000},
+      {"Form 3903 line 1: line 3", form_3903_page0, 0,
+       [] {
+         form_active_3903 = 1;
+         std::strcpy(form_section_3903.f3903_l2, "        10");
+       },
+       3, "50{Enter}", form_section_3903.f3903_l3, 40},
+      {"Form 2106 line 2: line 6", form_2106_page0, 0,
+       [] { form_active_2106 = 1; },
+       13, "300{Enter}", form_section_2106.f2106_l6_a, 300},
+      {"Form 1040 line 63: the refund", form_1040_page6, 6,
+       [] {
+         std::strcpy(form_return.filing_single, "x");
+         std::strcpy(form_return.f1040_l7, "     20000");
+         std::strcpy(form_return.f1040_l54, "      9000");
+         tax_recompute_all();
+         std::strcpy(form_return.f1040_l54, "     10000");   // as a load leaves it
+       },
+       12, "500{Enter}", form_return.f1040_l62, -1},
+  };
+  for (const FiguresCase& c : cases) {
+    if (c.want >= 0) {
+      expect_current(c);
+      continue;
+    }
+    // The refund of line 62 moves down by the amount applied to 1993 (as F1 gives it).
+    engine_reset();
+    c.arrange();
+    std::strcpy(form_return.f1040_l63, "");
+    tax_recompute_all();
+    FiguresCase known = c;
+    known.want = form_slot_amount(c.slot, 11) - 500;
+    ASSERT_GT(known.want, 0);
+    expect_current(known);
+  }
+}
+
+// Every page is drawn after a recompute: figures typed elsewhere (or loaded) show at once.
+TEST_F(PageEditor, EveryPageIsDrawnAfterARecompute) {
+  const FiguresCase cases[] = {
+      {"line 7 changed on page 2: page 6 owes", form_1040_page6, 6,
+       [] {
+         std::strcpy(form_return.filing_single, "x");
+         std::strcpy(form_return.f1040_l7, "     20000");
+         std::strcpy(form_return.f1040_l54, "      5000");
+         tax_recompute_all();
+         std::strcpy(form_return.f1040_l7, "     40000");
+       },
+       1, "", form_return.f1040_l64, -1},
+      {"Schedule EIC line 4 takes line 7", form_sch_eic_page3, 0,
+       [] {
+         form_active_eic = 1;
+         std::strcpy(form_return.eic_l1_child1_name1, "ANN");
+         std::strcpy(form_return.f1040_l7, "      9000");
+       },
+       4, "", form_return.eic_l7, 9000},
+      {"Form 3903 line 3", form_3903_page0, 0,
+       [] {
+         form_active_3903 = 1;
+         std::strcpy(form_section_3903.f3903_l1, "        50");
+         std::strcpy(form_section_3903.f3903_l2, "        20");
+       },
+       3, "", form_section_3903.f3903_l3, 30},
+  };
+  for (const FiguresCase& c : cases) expect_current(c);
 }

@@ -373,11 +373,11 @@ TEST_F(Drivers, TheHelpMenuRecomputesTheReturnBeforeItOpens) {
   esc();
   EXPECT_FALSE(run_until_keys_out([] { form_run_2106(0); }));
   EXPECT_EQ(form_slot_amount(form_return.f1040_l23), 30000);
+  // Wages typed while the page waits (it was drawn after a recompute) and Esc: no recompute.
   restart();
-  form_set_amount(form_return.f1040_l7, 30000);
-  esc();
+  pc_test_on_keys_exhausted([] { form_set_amount(form_return.f1040_l7, 30000); });
   form_run_2106(0);
-  EXPECT_TRUE(form_slot_blank(form_return.f1040_l23));
+  EXPECT_EQ(form_slot_amount(form_return.f1040_l23), 0);
 }
 
 TEST_F(Drivers, AltHWithLineHelpStaysOnTheField) {
@@ -493,13 +493,11 @@ TEST_F(Drivers, EscIn2106And4684ComputesOnlyThatForm) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     restart();
-    form_set_amount(form_return.f1040_l7, 30000);
-    esc();
+    // The page is drawn after a recompute; the wages change while it waits, then Esc leaves.
+    pc_test_on_keys_exhausted([] { form_set_amount(form_return.f1040_l7, 30000); });
     c.run(0);
-    if (c.whole_return)
-      EXPECT_EQ(form_slot_amount(form_return.f1040_l23), 30000);
-    else
-      EXPECT_TRUE(form_slot_blank(form_return.f1040_l23)) << form_return.f1040_l23;
+    EXPECT_EQ(form_slot_amount(form_return.f1040_l23), c.whole_return ? 30000 : 0)
+        << form_return.f1040_l23;
   }
 }
 

@@ -108,9 +108,9 @@ TEST_F(Figures, TheEarnedIncomeCreditIsAPayment) {
   keys("AMY");        // page 1, the first child
   ext(SCAN_PGDN);
   ext(SCAN_PGDN);
-  type("10000");      // page 3, line 4, wages
-  esc();
+  esc();               // page 3 shows line 4, the wages of line 7, at once
   form_run_sch_eic(1);
+  EXPECT_EQ(AMOUNT(form_return.eic_l4), 10000);
   EXPECT_GT(AMOUNT(form_return.eic_l20), 0);
   EXPECT_EQ(AMOUNT(form_return.f1040_l60), AMOUNT(form_return.eic_l20));
 }
