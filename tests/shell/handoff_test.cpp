@@ -196,7 +196,7 @@ TEST_F(HandoffTest, Form4684ReachesLine13AtOnce) {
     reset_return();
     std::remove("testchild.log");
     std::remove("schd.x");
-    write_text("testchild.cfg", "log\nset 3097 0\n");
+    write_text("testchild.cfg", "log\nset 3097 0\nhand_back\n");
     if (c.sch_d) write_bytes("schd.x", SCH_PART_D_SIZE, 'd');
     fixture_fill(form_return, {{"filing_single", "x"}, {"f1040_l7", "30000"}});
     fixture_fill(form_section_4684,
