@@ -320,8 +320,8 @@ TEST_F(Files, AChildEndsWhenItsParentHasGone) {
     ASSERT_GE(keeper, 0);
     if (keeper == 0) {
       prctl(PR_SET_CHILD_SUBREAPER, 1);
-      int ready[2], go[2];
-      if (pipe(ready) != 0 || pipe(go) != 0) _exit(10);
+      int ready[2], up[2], go[2];   // the child's pid; the child running; the parent gone
+      if (pipe(ready) != 0 || pipe(up) != 0 || pipe(go) != 0) _exit(10);
       pid_t parent = fork();
       if (parent == 0) {
         char text[32];
@@ -332,7 +332,7 @@ TEST_F(Files, AChildEndsWhenItsParentHasGone) {
           char c;
           if (gone_first && read(go[0], &c, 1) != 1) _exit(11);
           pc_end_with_parent();
-          if (write(ready[1], "r", 1) != 1) _exit(12);
+          if (write(up[1], "r", 1) != 1) _exit(12);
           for (;;) pause();
         }
         if (write(ready[1], &child, sizeof child) != sizeof child) _exit(13);
@@ -343,7 +343,7 @@ TEST_F(Files, AChildEndsWhenItsParentHasGone) {
       char c;
       if (read(ready[0], &child, sizeof child) != sizeof child) _exit(14);
       if (!gone_first) {
-        if (read(ready[0], &c, 1) != 1) _exit(15);   // the child runs under its parent
+        if (read(up[0], &c, 1) != 1) _exit(15);   // the child runs under its parent
         kill(parent, SIGKILL);
       }
       waitpid(parent, nullptr, 0);
