@@ -3,13 +3,13 @@
 #include "annex/sch_compute.h"
 
 #include "records/records.h"
-#include "screen/util.h"
+#include "util/util.h"
 
 namespace {
 
 template <std::size_t N>
 float amt(const char (&slot)[N]) {
-    return static_cast<float>(form_slot_amount(slot));
+    return static_cast<float>(util_slot_amount(slot));
 }
 
 float not_below_zero(float x) { return x < 0 ? 0.0f : x; }
@@ -66,17 +66,17 @@ void sch_compute_c() {
     const bool print = l1 > 0 || l6 > 0 || l28 > 0 || l40 > 0 || util_round_dollars(l31) != 0;
     if (print) form_set_text(rb.sch_c_flag, "1");
 
-    form_set_figure(c.sc_l38, l38);
-    form_set_figure(c.sc_l40, l40);
-    form_set_figure(c.sc_l3, l3);
-    form_set_figure(c.sc_l5, l5);
-    form_set_figure(c.sc_l7, l7);
-    form_set_figure(c.sc_l24c, l24c);
-    form_set_figure(c.sc_l24d, l24d);
-    form_set_figure(c.sc_l27b, l27b);
-    form_set_figure(c.sc_l28, l28);
-    form_set_figure(c.sc_l29, l29);
-    form_set_figure(c.sc_cash_expenditures, cash);
-    form_set_figure(c.sc_l31, l31);
+    util_set_figure(c.sc_l38, l38);
+    util_set_figure(c.sc_l40, l40);
+    util_set_figure(c.sc_l3, l3);
+    util_set_figure(c.sc_l5, l5);
+    util_set_figure(c.sc_l7, l7);
+    util_set_figure(c.sc_l24c, l24c);
+    util_set_figure(c.sc_l24d, l24d);
+    util_set_figure(c.sc_l27b, l27b);
+    util_set_figure(c.sc_l28, l28);
+    util_set_figure(c.sc_l29, l29);
+    util_set_figure(c.sc_cash_expenditures, cash);
+    util_set_figure(c.sc_l31, l31);
     form_copy_slot(rb.sch_c_net_profit, c.sc_l31);
 }

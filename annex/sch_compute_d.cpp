@@ -4,13 +4,13 @@
 #include "annex/sch_compute.h"
 
 #include "records/records.h"
-#include "screen/util.h"
+#include "util/util.h"
 
 namespace {
 
 template <std::size_t N>
 float amt(const char (&slot)[N]) {
-    return static_cast<float>(form_slot_amount(slot));
+    return static_cast<float>(util_slot_amount(slot));
 }
 
 float not_below_zero(float x) { return x < 0 ? 0.0f : x; }
@@ -22,7 +22,7 @@ void put_or_empty(char (&slot)[N], float x) {
     if (x == 0)
         form_clear_slot(slot);
     else
-        form_set_figure(slot, x);
+        util_set_figure(slot, x);
 }
 
 struct RowResult {
@@ -193,48 +193,48 @@ void sch_compute_d() {
     if (print) form_set_text(rb.sch_d_flag, "1");
 
     // ---- Results ----
-    form_set_figure(d.sd_l1b, amt(d.sd_l1b));
-    form_set_figure(d.sd_l1b_loss, amt(d.sd_l1b_loss));
-    form_set_figure(d.sd_l1b_gain, amt(d.sd_l1b_gain));
-    form_set_figure(d.sd_l9b, amt(d.sd_l9b));
-    form_set_figure(d.sd_l9b_loss, amt(d.sd_l9b_loss));
-    form_set_figure(d.sd_l9b_gain, amt(d.sd_l9b_gain));
-    form_set_figure(d.sd_l1c, l1c);
-    form_set_figure(d.sd_l7_loss, l7f);
-    form_set_figure(d.sd_l7_gain, l7g);
-    form_set_figure(d.sd_l8, l8);
-    form_set_figure(d.sd_l9c, l9c);
-    form_set_figure(d.sd_l17_loss, l17f);
-    form_set_figure(d.sd_l17_gain, l17g);
-    form_set_figure(d.sd_l18, l18);
-    form_set_figure(d.sd_l19, l19);
-    form_set_figure(d.sd_l20, l20);
-    form_set_figure(d.sd_l21, l21);
+    util_set_figure(d.sd_l1b, amt(d.sd_l1b));
+    util_set_figure(d.sd_l1b_loss, amt(d.sd_l1b_loss));
+    util_set_figure(d.sd_l1b_gain, amt(d.sd_l1b_gain));
+    util_set_figure(d.sd_l9b, amt(d.sd_l9b));
+    util_set_figure(d.sd_l9b_loss, amt(d.sd_l9b_loss));
+    util_set_figure(d.sd_l9b_gain, amt(d.sd_l9b_gain));
+    util_set_figure(d.sd_l1c, l1c);
+    util_set_figure(d.sd_l7_loss, l7f);
+    util_set_figure(d.sd_l7_gain, l7g);
+    util_set_figure(d.sd_l8, l8);
+    util_set_figure(d.sd_l9c, l9c);
+    util_set_figure(d.sd_l17_loss, l17f);
+    util_set_figure(d.sd_l17_gain, l17g);
+    util_set_figure(d.sd_l18, l18);
+    util_set_figure(d.sd_l19, l19);
+    util_set_figure(d.sd_l20, l20);
+    util_set_figure(d.sd_l21, l21);
     put_or_empty(d.sd_l22, l22);
     put_or_empty(d.sd_l23, l23);
-    form_set_figure(d.sd_l24, l24);
-    form_set_figure(d.sd_l25, l25);
+    util_set_figure(d.sd_l24, l24);
+    util_set_figure(d.sd_l25, l25);
     put_or_empty(d.sd_l26, l26);
     put_or_empty(d.sd_l27, l27);
     put_or_empty(d.sd_l28, l28);
-    form_set_figure(d.sd_l29, l29);
-    form_set_figure(d.sd_l30, l30);
-    form_set_figure(d.sd_l31, l31);
-    form_set_figure(d.sd_l32, l32);
-    form_set_figure(d.sd_l33, l33);
-    form_set_figure(d.sd_l34, l34);
-    form_set_figure(d.sd_l35, l35);
-    form_set_figure(d.sd_l37, l37);
-    form_set_figure(d.sd_l38, l38);
-    form_set_figure(d.sd_l39, l39);
-    form_set_figure(d.sd_l40, l40);
-    form_set_figure(d.sd_l43, l43);
-    form_set_figure(d.sd_l44, l44);
-    form_set_figure(d.sd_l45, l45);
-    form_set_figure(d.sd_l49, l49);
-    form_set_figure(d.sd_l52, l52);
+    util_set_figure(d.sd_l29, l29);
+    util_set_figure(d.sd_l30, l30);
+    util_set_figure(d.sd_l31, l31);
+    util_set_figure(d.sd_l32, l32);
+    util_set_figure(d.sd_l33, l33);
+    util_set_figure(d.sd_l34, l34);
+    util_set_figure(d.sd_l35, l35);
+    util_set_figure(d.sd_l37, l37);
+    util_set_figure(d.sd_l38, l38);
+    util_set_figure(d.sd_l39, l39);
+    util_set_figure(d.sd_l40, l40);
+    util_set_figure(d.sd_l43, l43);
+    util_set_figure(d.sd_l44, l44);
+    util_set_figure(d.sd_l45, l45);
+    util_set_figure(d.sd_l49, l49);
+    util_set_figure(d.sd_l52, l52);
 
-    form_set_figure(rb.sch_d_net_gain, line13);
+    util_set_figure(rb.sch_d_net_gain, line13);
     form_copy_slot(rb.sch_d_l26, d.sd_l26);
     form_copy_slot(rb.sch_d_gain_28, d.sd_l26);
     form_copy_slot(rb.sch_d_long_gain, d.sd_l18);

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "records/records.h"
-#include "screen/util.h"
+#include "util/util.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using Amount = char[11];
 
 template <std::size_t N>
 float amt(const char (&slot)[N]) {
-    return static_cast<float>(form_slot_amount(slot));
+    return static_cast<float>(util_slot_amount(slot));
 }
 
 // One rental or royalty property: its entries (column col of a group's amounts) and its three
@@ -95,9 +95,9 @@ void sch_compute_e() {
             l25 = l25 + std::fabs(amt(a.l23[p.col]));
         }
 
-        form_set_figure(*p.l19, l19);
-        form_set_figure(*p.l21, l21);
-        form_set_figure(*p.l22, l22);
+        util_set_figure(*p.l19, l19);
+        util_set_figure(*p.l21, l21);
+        util_set_figure(*p.l22, l22);
     }
     const float l26 = l24 - l25;
 
@@ -147,33 +147,33 @@ void sch_compute_e() {
     if (print) form_set_text(rb.sch_e_flag, "1");
 
     // ---- Results ----
-    form_set_figure(e.se_l3_total, l3_total);
-    form_set_figure(e.se_l4_total, l4_total);
-    form_set_figure(e.se_l12_total, l12_total);
-    form_set_figure(e.se_l19_total, l19_total);
-    form_set_figure(e.se_l20_total, l20_total);
-    form_set_figure(e.se_l24, l24);
-    form_set_figure(e.se_l25, l25);
-    form_set_figure(e.se_l26, l26);
-    form_set_figure(e.se_l28a_h, l28a_h);
-    form_set_figure(e.se_l28a_k, l28a_k);
-    form_set_figure(e.se_l28b_g, l28b_g);
-    form_set_figure(e.se_l28b_i, l28b_i);
-    form_set_figure(e.se_l28b_j, l28b_j);
-    form_set_figure(e.se_l29, l29);
-    form_set_figure(e.se_l30, l30);
-    form_set_figure(e.se_l31, l31);
-    form_set_figure(e.se_l33a_d, l33a_d);
-    form_set_figure(e.se_l33a_f, l33a_f);
-    form_set_figure(e.se_l33b_c, l33b_c);
-    form_set_figure(e.se_l33b_e, l33b_e);
-    form_set_figure(e.se_l34, l34);
-    form_set_figure(e.se_l35, l35);
-    form_set_figure(e.se_l36, l36);
-    form_set_figure(e.se_l38, l38);
-    form_set_figure(e.se_l40, l40);
-    form_set_figure(e.se_rental_expenses, rental_expenses);
-    form_set_figure(e.se_cash_expenditures, cash_expenditures);
+    util_set_figure(e.se_l3_total, l3_total);
+    util_set_figure(e.se_l4_total, l4_total);
+    util_set_figure(e.se_l12_total, l12_total);
+    util_set_figure(e.se_l19_total, l19_total);
+    util_set_figure(e.se_l20_total, l20_total);
+    util_set_figure(e.se_l24, l24);
+    util_set_figure(e.se_l25, l25);
+    util_set_figure(e.se_l26, l26);
+    util_set_figure(e.se_l28a_h, l28a_h);
+    util_set_figure(e.se_l28a_k, l28a_k);
+    util_set_figure(e.se_l28b_g, l28b_g);
+    util_set_figure(e.se_l28b_i, l28b_i);
+    util_set_figure(e.se_l28b_j, l28b_j);
+    util_set_figure(e.se_l29, l29);
+    util_set_figure(e.se_l30, l30);
+    util_set_figure(e.se_l31, l31);
+    util_set_figure(e.se_l33a_d, l33a_d);
+    util_set_figure(e.se_l33a_f, l33a_f);
+    util_set_figure(e.se_l33b_c, l33b_c);
+    util_set_figure(e.se_l33b_e, l33b_e);
+    util_set_figure(e.se_l34, l34);
+    util_set_figure(e.se_l35, l35);
+    util_set_figure(e.se_l36, l36);
+    util_set_figure(e.se_l38, l38);
+    util_set_figure(e.se_l40, l40);
+    util_set_figure(e.se_rental_expenses, rental_expenses);
+    util_set_figure(e.se_cash_expenditures, cash_expenditures);
 
     form_copy_slot(rb.sch_e_net_income, e.se_l40);
     form_copy_slot(rb.sch_e_l3_total, e.se_l3_total);

@@ -8,7 +8,7 @@
 
 #include "annex/annex.h"
 #include "platform/pc.h"
-#include "screen/util.h"
+#include "util/util.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Slot {
 template <size_t N> constexpr Slot S(const char (&slot)[N]) { return {slot, N}; }
 
 int16_t marked(Slot s) { return sch_box_marked(s.p, s.size); }
-double amount(Slot s) { return form_slot_amount(s.p, s.size); }
+double amount(Slot s) { return util_slot_amount(s.p, s.size); }
 
 struct Pair {
   Slot a, b;
@@ -120,7 +120,7 @@ int16_t rate7_text(float x, float lowest, char* out, size_t size) {
   }
   int16_t taken = n >= 0;
   if (!taken) {
-    pc_dos_putch(7);
+    util_bell();
     std::snprintf(text, sizeof text, "%s", "00.0000");
     n = RATE7_WIDTH;
   }
@@ -152,7 +152,7 @@ FieldRuleCode sch_check_field(char* text, int16_t width, int16_t index) {
   if (count_marked(C_VALUATION, count_of(C_VALUATION)) >= 2) return RULE_TWO_METHODS;
 
   // Schedule D. The line 48 percentage lies between 0 and 99.9999.
-  if (v == D.sd_l48 && !rate7_text(static_cast<float>(form_slot_amount(D.sd_l48)), 0.0f,
+  if (v == D.sd_l48 && !rate7_text(static_cast<float>(util_slot_amount(D.sd_l48)), 0.0f,
                                     sch_d_data.sd_l48, sizeof sch_d_data.sd_l48))
     return RULE_BAD_RATE;
   const SchDRow* row1 = row_of_sold(v, D_PART_I);

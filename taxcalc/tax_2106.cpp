@@ -55,7 +55,7 @@ static VehicleResult compute_vehicle(const Vehicle& v, char* pct_slot, std::size
         util_format_rate9(static_cast<float>(static_cast<double>(v.business_miles) / v.total_miles), pct_slot,
                           pct_size);
         r.write_pct = true;
-        r.p = static_cast<float>(form_slot_amount(pct_slot, pct_size));
+        r.p = static_cast<float>(util_slot_amount(pct_slot, pct_size));
         if (r.p > 1) r.p = 1;
     }
     r.personal_miles = tax_not_below_zero(static_cast<float>(static_cast<double>(v.total_miles) - v.business_miles -

@@ -7,13 +7,13 @@
 
 #include "records/records.h"
 #include "records/slots.h"
-#include "screen/util.h"
+#include "util/util.h"
 #include "taxcalc/taxcalc.h"
 
 // An amount slot read as a single-precision figure (empty, FIELD_FILL or no number: 0).
 template <std::size_t N>
 inline float tax_amt(const char (&slot)[N]) {
-    return static_cast<float>(form_slot_amount(slot));
+    return static_cast<float>(util_slot_amount(slot));
 }
 
 // An amount written as whole dollars (util_round_dollars, saturating at +-999,999,999),
@@ -21,7 +21,7 @@ inline float tax_amt(const char (&slot)[N]) {
 template <std::size_t N>
 inline void tax_put(char (&slot)[N], float value) {
     static_assert(N >= 11, "an amount needs an 11-byte slot");
-    form_set_figure(slot, value);
+    util_set_figure(slot, value);
 }
 
 // x, or 0 when x is not above 0.

@@ -216,7 +216,7 @@ TEST_F(PageEditor, ComputedFieldsShowTheFiguresOfTheLastRecompute) {
   tst_keys("{Del*10}{Enter}{Enter}");             // line 5 cleared, line 6 left as it is
   form_resume_field = 8;
   EXPECT_EQ(run_page(form_sch_eic_page3, 1), -1);
-  EXPECT_EQ(form_slot_amount(form_return.eic_l7), 5000);
+  EXPECT_EQ(util_slot_amount(form_return.eic_l7), 5000);
   EXPECT_FALSE(form_slot_blank(form_return.eic_l8));
   EXPECT_EQ(tst_stale_computed_field(form_sch_eic_page3), "") << tst_dump();
 }

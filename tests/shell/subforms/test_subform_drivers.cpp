@@ -368,13 +368,13 @@ TEST_F(Drivers, AltMInScheduleAComesBackWhereThePageWasEntered) {
 
 TEST_F(Drivers, TheHelpMenuRecomputesTheReturnBeforeItOpens) {
   // Form 2106 computes only itself when left; the help menu recomputes the whole return.
-  form_set_amount(form_return.f1040_l7, 30000);
+  util_set_amount(form_return.f1040_l7, 30000);
   ext(SCAN_ALT_H);
   esc();
   EXPECT_FALSE(run_until_keys_out([] { form_run_2106(0); }));
-  EXPECT_EQ(form_slot_amount(form_return.f1040_l23), 30000);
+  EXPECT_EQ(util_slot_amount(form_return.f1040_l23), 30000);
   restart();
-  form_set_amount(form_return.f1040_l7, 30000);
+  util_set_amount(form_return.f1040_l7, 30000);
   esc();
   form_run_2106(0);
   EXPECT_TRUE(form_slot_blank(form_return.f1040_l23));
@@ -493,11 +493,11 @@ TEST_F(Drivers, EscIn2106And4684ComputesOnlyThatForm) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     restart();
-    form_set_amount(form_return.f1040_l7, 30000);
+    util_set_amount(form_return.f1040_l7, 30000);
     esc();
     c.run(0);
     if (c.whole_return)
-      EXPECT_EQ(form_slot_amount(form_return.f1040_l23), 30000);
+      EXPECT_EQ(util_slot_amount(form_return.f1040_l23), 30000);
     else
       EXPECT_TRUE(form_slot_blank(form_return.f1040_l23)) << form_return.f1040_l23;
   }

@@ -1,5 +1,5 @@
 // Text checks, formatting and rounding.
-#include "screen/util.h"
+#include "util/util.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,9 +8,6 @@
 #include "platform/pc.h"
 
 namespace {
-
-const char UNFILLED = '_';
-const char BEL = 7;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_separator(char c) { return c == '/' || c == '-'; }
@@ -60,13 +57,15 @@ void format_figure(float x, char* out, size_t size, double limit, const char* fo
     fits = std::strlen(buffer) < size;
   }
   if (!fits) {
-    pc_dos_putch(BEL);
+    util_bell();
     std::snprintf(buffer, sizeof buffer, "%s", zeros);
   }
   std::snprintf(out, size, "%s", buffer);
 }
 
 }  // namespace
+
+void util_bell() { pc_dos_putch(7); }
 
 int16_t util_check_ssn(const char* text) {
   if (text[0] == 0) return 0;
@@ -80,7 +79,7 @@ int16_t util_check_ssn(const char* text) {
 }
 
 void util_split_date(const char* text, char* month, char* day, char* year) {
-  if (text[0] == 0 || text[0] == UNFILLED) return;
+  if (text[0] == 0 || text[0] == FIELD_FILL) return;
   char* parts[3] = {month, day, year};
   size_t pos = 0;
   for (int p = 0; p < 3; ++p) {
@@ -115,25 +114,6 @@ int16_t util_is_numeric_text(const char* text) { return all_in(text, " -.0123456
 
 int16_t util_is_date_text(const char* text) { return all_in(text, " -./0123456789") ? 1 : 0; }
 
-int16_t util_is_amount_text(const char* text) {
-  if (!util_is_numeric_text(text)) return 0;
-  size_t i = 0;
-  while (text[i] == ' ') ++i;
-  if (text[i] == 0) return 1;
-  if (text[i] == '-') ++i;
-  int digits = 0, points = 0;
-  for (; text[i] != 0 && text[i] != ' '; ++i) {
-    if (text[i] == '.') {
-      if (++points > 1) return 0;
-    } else if (is_digit(text[i])) {
-      ++digits;
-    } else {
-      return 0;
-    }
-  }
-  return digits > 0 ? 1 : 0;
-}
-
 int16_t util_is_checked(const char* text) { return (text[0] == 'x' || text[0] == 'X') ? 1 : 0; }
 
 void util_pad_left10(char* text) {
@@ -161,18 +141,6 @@ float util_round_up(float x) {
   float t = std::trunc(x);
   float f = x - t;
   return f > 0.0f ? t + 1.0f : t;
-}
-
-int32_t util_round_dollars(float x) {
-  if (x == 0.0f || std::isnan(x)) return 0;
-  // 999,999,999 is not a float: the nearest, 1e9, already lies beyond it.
-  if (x >= float(UTIL_DOLLARS_MAX)) return UTIL_DOLLARS_MAX;
-  if (x <= -float(UTIL_DOLLARS_MAX)) return -UTIL_DOLLARS_MAX;
-  float t = std::trunc(x);
-  float f = x - t;
-  int32_t whole = int32_t(t);
-  if (x > 0.0f) return double(f) > 0.494 ? whole + 1 : whole;
-  return double(f) < -0.494 ? whole - 1 : whole;
 }
 
 int16_t util_find_nocase(const char* text, const char* sought) {
