@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "records/records.h"
 #include "records/slots.h"
@@ -24,6 +25,14 @@ inline void tax_put(char (&slot)[N], float value) {
     util_set_figure(slot, value);
 }
 
+// The sum of single-precision figures, added left to right in double precision and rounded to
+// single precision once.
+inline float tax_sum(std::initializer_list<float> figures) {
+    double sum = 0;
+    for (float x : figures) sum += x;
+    return static_cast<float>(sum);
+}
+
 // x, or 0 when x is not above 0.
 inline float tax_not_below_zero(float x) { return x > 0 ? x : 0; }
 
@@ -31,12 +40,6 @@ template <std::size_t N>
 inline void tax_put_box(char (&slot)[N], bool marked) {
     form_set_box(slot, marked ? 1 : 0);
 }
-
-// The five filing-status boxes, read with a program's box test.
-struct TaxStatus {
-    bool single, joint, separate, head, widow;
-};
-TaxStatus tax_read_status(const ReturnBlock& rb, int16_t (*box_marked)(const char*, std::size_t));
 
 // Business and farm income of the last Form 1040 pass (read by the IRA worksheet).
 extern float tax_w_business_income;
