@@ -4,16 +4,11 @@
 #include "annex/sch_compute.h"
 
 #include "records/records.h"
+#include "taxcalc/tax_amounts.h"
 #include "util/util.h"
 
 namespace {
 
-template <std::size_t N>
-float amt(const char (&slot)[N]) {
-    return static_cast<float>(util_slot_amount(slot));
-}
-
-float not_below_zero(float x) { return x < 0 ? 0.0f : x; }
 float smaller(float a, float b) { return a < b ? a : b; }
 
 // An amount, or an empty slot when it is exactly 0.
@@ -34,30 +29,69 @@ struct RowResult {
 // (g) slots are empty when 0.
 template <std::size_t N>
 RowResult compute_row(const SchDRow& row, char (&loss_slot)[N], char (&gain_slot)[N]) {
-    const float price = amt(row.price);
-    const float basis = amt(row.basis);
+    const float price = tax_amt(row.price);
+    const float basis = tax_amt(row.basis);
     RowResult r;
-    r.gain = not_below_zero(price - basis);
-    r.loss = not_below_zero(basis - price);
+    r.gain = tax_not_below_zero(price - basis);
+    r.loss = tax_not_below_zero(basis - price);
     put_or_empty(loss_slot, r.loss);
     put_or_empty(gain_slot, r.gain);
     return r;
 }
 
-// Threshold of Part IV and the line 24 amount by filing status; the later marked box wins. A
-// return with no status marked takes the single figures, as its income tax does.
-struct MaxRateLimits {
-    float threshold;
-    float line24;
+// The slots of Part I or Part II: seven transaction rows, two rows of line 1d or 9d, the line from
+// Schedule D-1, the Form 4684 row and the lines that add to column (f) or (g), null-ended.
+using AmountSlot = char[11];
+struct PartSlots {
+    SchDRow* rows;
+    AmountSlot* row_loss;
+    AmountSlot* row_gain;
+    SchDRow* more_rows;
+    AmountSlot* more_loss;
+    AmountSlot* more_gain;
+    const AmountSlot* d1_price;
+    const AmountSlot* d1_loss;
+    const AmountSlot* d1_gain;
+    AmountSlot* f4684_loss;
+    const AmountSlot* f4684_gain;
+    const AmountSlot* losses[4];
+    const AmountSlot* gains[7];
 };
 
-MaxRateLimits max_rate_limits(const ReturnBlock& rb) {
-    MaxRateLimits m = {51900, 21450};
-    if (sch_box_marked(rb.filing_single)) m = {51900, 21450};
-    if (sch_box_marked(rb.filing_joint) || sch_box_marked(rb.filing_widow)) m = {86500, 35800};
-    if (sch_box_marked(rb.filing_separate)) m = {43250, 17900};
-    if (sch_box_marked(rb.filing_head)) m = {74150, 28750};
-    return m;
+struct PartTotals {
+    float price = 0;  // column (d) of the transactions and of Schedule D-1
+    float loss = 0;   // column (f) total
+    float gain = 0;   // column (g) total
+    bool any = false; // a figure of Schedule D-1, a row or the Form 4684 row is not 0
+};
+
+PartTotals part_totals(const PartSlots& p) {
+    PartTotals t;
+    t.price = tax_amt(*p.d1_price);
+    t.loss = tax_amt(*p.d1_loss);
+    t.gain = tax_amt(*p.d1_gain);
+    if (t.loss != 0 || t.gain != 0) t.any = true;
+    for (int i = 0; i < 7; ++i) {
+        const RowResult r = compute_row(p.rows[i], p.row_loss[i], p.row_gain[i]);
+        t.price = t.price + tax_amt(p.rows[i].price);
+        t.loss = t.loss + r.loss;
+        t.gain = t.gain + r.gain;
+        if (r.loss != 0 || r.gain != 0) t.any = true;
+    }
+    for (int i = 0; i < 2; ++i) {
+        const RowResult r = compute_row(p.more_rows[i], p.more_loss[i], p.more_gain[i]);
+        t.loss = t.loss + r.loss;
+        t.gain = t.gain + r.gain;
+        if (r.loss != 0 || r.gain != 0) t.any = true;
+    }
+    // The Form 4684 row brings only its gain, as the transfer left it.
+    form_clear_slot(*p.f4684_loss);
+    const float f4684 = tax_amt(*p.f4684_gain);
+    if (f4684 != 0) t.any = true;
+    t.gain = t.gain + f4684;
+    for (const AmountSlot* const* s = p.losses; *s != nullptr; ++s) t.loss = t.loss + tax_amt(**s);
+    for (const AmountSlot* const* s = p.gains; *s != nullptr; ++s) t.gain = t.gain + tax_amt(**s);
+    return t;
 }
 
 }  // namespace
@@ -71,64 +105,20 @@ void sch_compute_d() {
     // Line 46: a marked election box shows "X".
     if (sch_box_marked(d.sd_l46_box)) d.sd_l46_box[0] = 'X';
 
-    // ---- Part I, short term ----
-    float l1c = amt(d.sd_l1b);
-    float l7f = amt(d.sd_l1b_loss);
-    float l7g = amt(d.sd_l1b_gain);
-    if (l7f != 0 || l7g != 0) print = true;
-    for (int i = 0; i < 7; ++i) {
-        const RowResult r = compute_row(d.sd_l1a[i], d.sd_l1a_loss[i], d.sd_l1a_gain[i]);
-        l1c = l1c + amt(d.sd_l1a[i].price);
-        l7f = l7f + r.loss;
-        l7g = l7g + r.gain;
-        if (r.loss != 0 || r.gain != 0) print = true;
-    }
-    for (int i = 0; i < 2; ++i) {
-        const RowResult r = compute_row(d.sd_l1d[i], d.sd_l1d_loss[i], d.sd_l1d_gain[i]);
-        l7f = l7f + r.loss;
-        l7g = l7g + r.gain;
-        if (r.loss != 0 || r.gain != 0) print = true;
-    }
-    // The Form 4684 row brings only its gain, as the transfer left it.
-    form_clear_slot(d.sd_l1d_4684_loss);
-    const float st_4684 = amt(d.sd_l1d_4684_gain);
-    if (st_4684 != 0) print = true;
-    l7g = l7g + st_4684;
-    l7f = l7f + amt(d.sd_l4_loss);
-    l7f = l7f + amt(d.sd_l5_loss);
-    l7f = l7f + amt(d.sd_l6);
-    l7g = l7g + amt(d.sd_l4_gain);
-    l7g = l7g + amt(d.sd_l5_gain);
-    l7g = l7g + amt(d.sd_l2);
-    l7g = l7g + amt(d.sd_l3);
+    const PartTotals part1 = part_totals(
+        {d.sd_l1a, d.sd_l1a_loss, d.sd_l1a_gain, d.sd_l1d, d.sd_l1d_loss, d.sd_l1d_gain, &d.sd_l1b,
+         &d.sd_l1b_loss, &d.sd_l1b_gain, &d.sd_l1d_4684_loss, &d.sd_l1d_4684_gain,
+         {&d.sd_l4_loss, &d.sd_l5_loss, &d.sd_l6},
+         {&d.sd_l4_gain, &d.sd_l5_gain, &d.sd_l2, &d.sd_l3}});
+    const PartTotals part2 = part_totals(
+        {d.sd_l9a, d.sd_l9a_loss, d.sd_l9a_gain, d.sd_l9d, d.sd_l9d_loss, d.sd_l9d_gain, &d.sd_l9b,
+         &d.sd_l9b_loss, &d.sd_l9b_gain, &d.sd_l9d_4684_loss, &d.sd_l9d_4684_gain,
+         {&d.sd_l12_loss, &d.sd_l13_loss, &d.sd_l16},
+         {&d.sd_l10, &d.sd_l11, &d.sd_l12_gain, &d.sd_l13_gain, &d.sd_l14, &d.sd_l15}});
+    if (part1.any) print = true;
+    const float l1c = part1.price, l7f = part1.loss, l7g = part1.gain;
     const float l8 = l7g - l7f;
-
-    // ---- Part II, long term ----
-    float l9c = amt(d.sd_l9b);
-    float l17f = amt(d.sd_l9b_loss);
-    float l17g = amt(d.sd_l9b_gain);
-    for (int i = 0; i < 7; ++i) {
-        const RowResult r = compute_row(d.sd_l9a[i], d.sd_l9a_loss[i], d.sd_l9a_gain[i]);
-        l9c = l9c + amt(d.sd_l9a[i].price);
-        l17f = l17f + r.loss;
-        l17g = l17g + r.gain;
-    }
-    for (int i = 0; i < 2; ++i) {
-        const RowResult r = compute_row(d.sd_l9d[i], d.sd_l9d_loss[i], d.sd_l9d_gain[i]);
-        l17f = l17f + r.loss;
-        l17g = l17g + r.gain;
-    }
-    form_clear_slot(d.sd_l9d_4684_loss);
-    l17g = l17g + amt(d.sd_l9d_4684_gain);
-    l17f = l17f + amt(d.sd_l12_loss);
-    l17f = l17f + amt(d.sd_l13_loss);
-    l17f = l17f + amt(d.sd_l16);
-    l17g = l17g + amt(d.sd_l10);
-    l17g = l17g + amt(d.sd_l11);
-    l17g = l17g + amt(d.sd_l12_gain);
-    l17g = l17g + amt(d.sd_l13_gain);
-    l17g = l17g + amt(d.sd_l14);
-    l17g = l17g + amt(d.sd_l15);
+    const float l9c = part2.price, l17f = part2.loss, l17g = part2.gain;
     const float l18 = l17g - l17f;
 
     // ---- Part III ----
@@ -143,10 +133,12 @@ void sch_compute_d() {
     // ---- Part IV, tax at the 28% maximum capital gains rate ----
     float l21 = 0, l22 = 0, l23 = 0, l24 = 0, l25 = 0, l26 = 0, l27 = 0, l28 = 0, l29 = 0;
     if (l18 > 0 && l19 > 0) {
-        const MaxRateLimits lim = max_rate_limits(rb);
-        l24 = lim.line24;
-        const float taxable = amt(rb.f1040_l37);
-        if (taxable > lim.threshold) {
+        // The threshold and line 24 are the ends of the 28% and 15% brackets; the later marked
+        // status box wins, and a return with no status marked takes the single figures.
+        const TaxBrackets& lim = tax_brackets(tax_read_status(rb, sch_box_marked));
+        l24 = lim.top15;
+        const float taxable = tax_amt(rb.f1040_l37);
+        if (taxable > lim.top28) {
             l21 = taxable;
             l22 = smaller(l18, l19);
             l23 = l21 - l22;
@@ -162,24 +154,24 @@ void sch_compute_d() {
     const float line13 = l19 >= 0 ? l19 : -l20;
 
     // ---- Part V, capital loss carryovers to 1993 ----
-    const float l30 = amt(rb.f1040_l35);
+    const float l30 = tax_amt(rb.f1040_l35);
     const float l31 = l20;
-    const float l32 = not_below_zero(l30 + l31);
+    const float l32 = tax_not_below_zero(l30 + l31);
     const float l33 = smaller(l31, l32);
     const float l34 = l8 < 0 ? -l8 : 0.0f;
     const float l35 = l18 > 0 ? l18 : 0.0f;
     const float l37 = l35 + l33;
-    const float l38 = not_below_zero(l34 - l37);
+    const float l38 = tax_not_below_zero(l34 - l37);
     const float l39 = l18 < 0 ? -l18 : 0.0f;
     const float l40 = l8 > 0 ? l8 : 0.0f;
-    const float l43 = not_below_zero(l33 - l34);
+    const float l43 = tax_not_below_zero(l33 - l34);
     const float l44 = l40 + l43;
-    const float l45 = not_below_zero(l39 - l44);
+    const float l45 = tax_not_below_zero(l39 - l44);
 
     // ---- Part VII, bartering: counts only with an amount on line 50 or 51 ----
-    const float l49 = amt(rb.f1040_l22);
-    const float l50 = amt(d.sd_l50);
-    const float l51 = amt(d.sd_l51);
+    const float l49 = tax_amt(rb.f1040_l22);
+    const float l50 = tax_amt(d.sd_l50);
+    const float l51 = tax_amt(d.sd_l51);
     float l52 = 0;
     if (l50 > 0 || l51 > 0) {
         l52 = l49 + l50;
@@ -188,17 +180,17 @@ void sch_compute_d() {
 
     // Printed with any short-term figure, carryover, bartering amount or installment note, and
     // whenever it hands Form 1040 a long-term figure.
-    if (l7f != 0 || l7g != 0 || l38 != 0 || l45 != 0 || l52 != 0 || amt(d.sd_l47) != 0) print = true;
+    if (l7f != 0 || l7g != 0 || l38 != 0 || l45 != 0 || l52 != 0 || tax_amt(d.sd_l47) != 0) print = true;
     if (l17f != 0 || l17g != 0) print = true;
     if (print) form_set_text(rb.sch_d_flag, "1");
 
     // ---- Results ----
-    util_set_figure(d.sd_l1b, amt(d.sd_l1b));
-    util_set_figure(d.sd_l1b_loss, amt(d.sd_l1b_loss));
-    util_set_figure(d.sd_l1b_gain, amt(d.sd_l1b_gain));
-    util_set_figure(d.sd_l9b, amt(d.sd_l9b));
-    util_set_figure(d.sd_l9b_loss, amt(d.sd_l9b_loss));
-    util_set_figure(d.sd_l9b_gain, amt(d.sd_l9b_gain));
+    util_set_figure(d.sd_l1b, tax_amt(d.sd_l1b));
+    util_set_figure(d.sd_l1b_loss, tax_amt(d.sd_l1b_loss));
+    util_set_figure(d.sd_l1b_gain, tax_amt(d.sd_l1b_gain));
+    util_set_figure(d.sd_l9b, tax_amt(d.sd_l9b));
+    util_set_figure(d.sd_l9b_loss, tax_amt(d.sd_l9b_loss));
+    util_set_figure(d.sd_l9b_gain, tax_amt(d.sd_l9b_gain));
     util_set_figure(d.sd_l1c, l1c);
     util_set_figure(d.sd_l7_loss, l7f);
     util_set_figure(d.sd_l7_gain, l7g);
