@@ -94,43 +94,9 @@ PartTotals part_totals(const PartSlots& p) {
     return t;
 }
 
-}  // namespace
-
-void sch_compute_d() {
-    SchPartD& d = sch_d_data;
-    ReturnBlock& rb = form_return;
-    form_set_text(rb.sch_d_flag, "0");
-    bool print = false;
-
-    // Line 46: a marked election box shows "X".
-    if (sch_box_marked(d.sd_l46_box)) d.sd_l46_box[0] = 'X';
-
-    const PartTotals part1 = part_totals(
-        {d.sd_l1a, d.sd_l1a_loss, d.sd_l1a_gain, d.sd_l1d, d.sd_l1d_loss, d.sd_l1d_gain, &d.sd_l1b,
-         &d.sd_l1b_loss, &d.sd_l1b_gain, &d.sd_l1d_4684_loss, &d.sd_l1d_4684_gain,
-         {&d.sd_l4_loss, &d.sd_l5_loss, &d.sd_l6},
-         {&d.sd_l4_gain, &d.sd_l5_gain, &d.sd_l2, &d.sd_l3}});
-    const PartTotals part2 = part_totals(
-        {d.sd_l9a, d.sd_l9a_loss, d.sd_l9a_gain, d.sd_l9d, d.sd_l9d_loss, d.sd_l9d_gain, &d.sd_l9b,
-         &d.sd_l9b_loss, &d.sd_l9b_gain, &d.sd_l9d_4684_loss, &d.sd_l9d_4684_gain,
-         {&d.sd_l12_loss, &d.sd_l13_loss, &d.sd_l16},
-         {&d.sd_l10, &d.sd_l11, &d.sd_l12_gain, &d.sd_l13_gain, &d.sd_l14, &d.sd_l15}});
-    if (part1.any) print = true;
-    const float l1c = part1.price, l7f = part1.loss, l7g = part1.gain;
-    const float l8 = l7g - l7f;
-    const float l9c = part2.price, l17f = part2.loss, l17g = part2.gain;
-    const float l18 = l17g - l17f;
-
-    // ---- Part III ----
-    const float l19 = l8 + l18;
-    float l20 = 0;
-    if (l19 < 0) {
-        const float limit = sch_box_marked(rb.filing_separate) ? 1500.0f : 3000.0f;
-        const float loss = -l19;
-        l20 = loss < limit ? loss : limit;
-    }
-
-    // ---- Part IV, tax at the 28% maximum capital gains rate ----
+// Part IV, the tax at the 28% maximum capital gains rate (lines 21 to 29), with a long-term gain
+// and a net gain only.
+void max_rate_tax(SchPartD& d, const ReturnBlock& rb, float l18, float l19) {
     float l21 = 0, l22 = 0, l23 = 0, l24 = 0, l25 = 0, l26 = 0, l27 = 0, l28 = 0, l29 = 0;
     if (l18 > 0 && l19 > 0) {
         // The threshold and line 24 are the ends of the 28% and 15% brackets; the later marked
@@ -149,11 +115,19 @@ void sch_compute_d() {
             l29 = l27 + l28;
         }
     }
+    util_set_figure(d.sd_l21, l21);
+    put_or_empty(d.sd_l22, l22);
+    put_or_empty(d.sd_l23, l23);
+    util_set_figure(d.sd_l24, l24);
+    util_set_figure(d.sd_l25, l25);
+    put_or_empty(d.sd_l26, l26);
+    put_or_empty(d.sd_l27, l27);
+    put_or_empty(d.sd_l28, l28);
+    util_set_figure(d.sd_l29, l29);
+}
 
-    // ---- Form 1040 line 13 ----
-    const float line13 = l19 >= 0 ? l19 : -l20;
-
-    // ---- Part V, capital loss carryovers to 1993 ----
+// Part V, the capital loss carryovers to 1993 (lines 30 to 45). 1 when a carryover is not 0.
+bool carryovers(SchPartD& d, const ReturnBlock& rb, float l8, float l18, float l20) {
     const float l30 = tax_amt(rb.f1040_l35);
     const float l31 = l20;
     const float l32 = tax_not_below_zero(l30 + l31);
@@ -167,49 +141,6 @@ void sch_compute_d() {
     const float l43 = tax_not_below_zero(l33 - l34);
     const float l44 = l40 + l43;
     const float l45 = tax_not_below_zero(l39 - l44);
-
-    // ---- Part VII, bartering: counts only with an amount on line 50 or 51 ----
-    const float l49 = tax_amt(rb.f1040_l22);
-    const float l50 = tax_amt(d.sd_l50);
-    const float l51 = tax_amt(d.sd_l51);
-    float l52 = 0;
-    if (l50 > 0 || l51 > 0) {
-        l52 = l49 + l50;
-        l52 = l52 + l51;
-    }
-
-    // Printed with any short-term figure, carryover, bartering amount or installment note, and
-    // whenever it hands Form 1040 a long-term figure.
-    if (l7f != 0 || l7g != 0 || l38 != 0 || l45 != 0 || l52 != 0 || tax_amt(d.sd_l47) != 0) print = true;
-    if (l17f != 0 || l17g != 0) print = true;
-    if (print) form_set_text(rb.sch_d_flag, "1");
-
-    // ---- Results ----
-    util_set_figure(d.sd_l1b, tax_amt(d.sd_l1b));
-    util_set_figure(d.sd_l1b_loss, tax_amt(d.sd_l1b_loss));
-    util_set_figure(d.sd_l1b_gain, tax_amt(d.sd_l1b_gain));
-    util_set_figure(d.sd_l9b, tax_amt(d.sd_l9b));
-    util_set_figure(d.sd_l9b_loss, tax_amt(d.sd_l9b_loss));
-    util_set_figure(d.sd_l9b_gain, tax_amt(d.sd_l9b_gain));
-    util_set_figure(d.sd_l1c, l1c);
-    util_set_figure(d.sd_l7_loss, l7f);
-    util_set_figure(d.sd_l7_gain, l7g);
-    util_set_figure(d.sd_l8, l8);
-    util_set_figure(d.sd_l9c, l9c);
-    util_set_figure(d.sd_l17_loss, l17f);
-    util_set_figure(d.sd_l17_gain, l17g);
-    util_set_figure(d.sd_l18, l18);
-    util_set_figure(d.sd_l19, l19);
-    util_set_figure(d.sd_l20, l20);
-    util_set_figure(d.sd_l21, l21);
-    put_or_empty(d.sd_l22, l22);
-    put_or_empty(d.sd_l23, l23);
-    util_set_figure(d.sd_l24, l24);
-    util_set_figure(d.sd_l25, l25);
-    put_or_empty(d.sd_l26, l26);
-    put_or_empty(d.sd_l27, l27);
-    put_or_empty(d.sd_l28, l28);
-    util_set_figure(d.sd_l29, l29);
     util_set_figure(d.sd_l30, l30);
     util_set_figure(d.sd_l31, l31);
     util_set_figure(d.sd_l32, l32);
@@ -223,8 +154,83 @@ void sch_compute_d() {
     util_set_figure(d.sd_l43, l43);
     util_set_figure(d.sd_l44, l44);
     util_set_figure(d.sd_l45, l45);
+    return l38 != 0 || l45 != 0;
+}
+
+// Part VII, bartering: counts only with an amount on line 50 or 51. Line 52.
+float bartering(SchPartD& d, const ReturnBlock& rb) {
+    const float l49 = tax_amt(rb.f1040_l22);
+    const float l50 = tax_amt(d.sd_l50);
+    const float l51 = tax_amt(d.sd_l51);
+    float l52 = 0;
+    if (l50 > 0 || l51 > 0) {
+        l52 = l49 + l50;
+        l52 = l52 + l51;
+    }
     util_set_figure(d.sd_l49, l49);
     util_set_figure(d.sd_l52, l52);
+    return l52;
+}
+
+}  // namespace
+
+void sch_compute_d() {
+    SchPartD& d = sch_d_data;
+    ReturnBlock& rb = form_return;
+    form_set_text(rb.sch_d_flag, "0");
+
+    // Line 46: a marked election box shows "X".
+    if (sch_box_marked(d.sd_l46_box)) d.sd_l46_box[0] = 'X';
+
+    const PartTotals part1 = part_totals(
+        {d.sd_l1a, d.sd_l1a_loss, d.sd_l1a_gain, d.sd_l1d, d.sd_l1d_loss, d.sd_l1d_gain, &d.sd_l1b,
+         &d.sd_l1b_loss, &d.sd_l1b_gain, &d.sd_l1d_4684_loss, &d.sd_l1d_4684_gain,
+         {&d.sd_l4_loss, &d.sd_l5_loss, &d.sd_l6},
+         {&d.sd_l4_gain, &d.sd_l5_gain, &d.sd_l2, &d.sd_l3}});
+    const PartTotals part2 = part_totals(
+        {d.sd_l9a, d.sd_l9a_loss, d.sd_l9a_gain, d.sd_l9d, d.sd_l9d_loss, d.sd_l9d_gain, &d.sd_l9b,
+         &d.sd_l9b_loss, &d.sd_l9b_gain, &d.sd_l9d_4684_loss, &d.sd_l9d_4684_gain,
+         {&d.sd_l12_loss, &d.sd_l13_loss, &d.sd_l16},
+         {&d.sd_l10, &d.sd_l11, &d.sd_l12_gain, &d.sd_l13_gain, &d.sd_l14, &d.sd_l15}});
+    const float l8 = part1.gain - part1.loss;
+    const float l18 = part2.gain - part2.loss;
+
+    // ---- Part III ----
+    const float l19 = l8 + l18;
+    float l20 = 0;
+    if (l19 < 0) {
+        const float limit = sch_box_marked(rb.filing_separate) ? 1500.0f : 3000.0f;
+        const float loss = -l19;
+        l20 = loss < limit ? loss : limit;
+    }
+    const float line13 = l19 >= 0 ? l19 : -l20;  // Form 1040 line 13
+
+    max_rate_tax(d, rb, l18, l19);
+    const bool carried = carryovers(d, rb, l8, l18, l20);
+    const float l52 = bartering(d, rb);
+
+    // Printed with any short-term figure, carryover, bartering amount or installment note, and
+    // whenever it hands Form 1040 a long-term figure.
+    if (part1.any || part1.loss != 0 || part1.gain != 0 || carried || l52 != 0 ||
+        tax_amt(d.sd_l47) != 0 || part2.loss != 0 || part2.gain != 0)
+        form_set_text(rb.sch_d_flag, "1");
+
+    util_set_figure(d.sd_l1b, tax_amt(d.sd_l1b));
+    util_set_figure(d.sd_l1b_loss, tax_amt(d.sd_l1b_loss));
+    util_set_figure(d.sd_l1b_gain, tax_amt(d.sd_l1b_gain));
+    util_set_figure(d.sd_l9b, tax_amt(d.sd_l9b));
+    util_set_figure(d.sd_l9b_loss, tax_amt(d.sd_l9b_loss));
+    util_set_figure(d.sd_l9b_gain, tax_amt(d.sd_l9b_gain));
+    util_set_figure(d.sd_l1c, part1.price);
+    util_set_figure(d.sd_l7_loss, part1.loss);
+    util_set_figure(d.sd_l7_gain, part1.gain);
+    util_set_figure(d.sd_l8, l8);
+    util_set_figure(d.sd_l9c, part2.price);
+    util_set_figure(d.sd_l17_loss, part2.loss);
+    util_set_figure(d.sd_l17_gain, part2.gain);
+    util_set_figure(d.sd_l18, l18);
+    util_set_figure(d.sd_l19, l19);
+    util_set_figure(d.sd_l20, l20);
 
     util_set_figure(rb.sch_d_net_gain, line13);
     form_copy_slot(rb.sch_d_l26, d.sd_l26);
