@@ -9,26 +9,6 @@ const SchPartC& C = sch_c_data;
 const SchPartD& D = sch_d_data;
 const SchPartE& E = sch_e_data;
 
-const ReportLine FORM_1040[] = {
-    form_report_line(3, "Total Income..............", R.f1040_l23),
-    form_report_line(4, "Total Adjustments.........", R.f1040_l30),
-    form_report_line(5, "Adjusted Gross Income.....", R.agi),
-    form_report_line(6, "Deductions................", R.f1040_l34),
-    form_report_line(7, "Exemption Amount..........", R.f1040_l36),
-    form_report_line(8, "Taxable Income............", R.f1040_l37),
-    form_report_line(9, "Exempt Interest Income....", R.f1040_l8b_net),
-    form_report_line(10, "Taxable Amount SS.........", R.f1040_l21b),
-    form_report_line(12, "INCOME TAX................", R.f1040_l38),
-    form_report_line(13, "Total Tax Before Credits..", R.f1040_l40),
-    form_report_line(14, "Nonrefundable Credits.....", R.f1040_l45),
-    form_report_line(15, "TOTAL TAX.................", R.f1040_l53),
-    form_report_line(16, "Total Payments............", R.f1040_payments_no_eic),
-    form_report_line(17, "Earned Income Credit......", R.f1040_eic_report),
-    form_report_line(20, "AMOUNT OWED...............", R.f1040_l64),
-    form_report_line(21, "REFUND DUE................", R.f1040_l61),
-    {0, nullptr, nullptr, 0},
-};
-
 const ReportLine SCH_C[] = {
     form_report_line(3, "Gross Sales...............", C.sc_l1),
     form_report_line(4, "Returns/Allowances........", C.sc_l2),
@@ -76,7 +56,7 @@ const ScheduleBlock* report_block;
 
 void write_schedule_report(int16_t body) {
   win_print_in(body, 2, 1, "1992 FEDERAL INCOME TAX REPORT");
-  form_report_lines(body, FORM_1040, 2, 29);
+  form_report_lines(body, FORM_REPORT_1040, 2, 29);
   win_print_in(body, report_block->title_col, 1, report_block->title);
   form_report_lines(body, report_block->lines, 42, 68);
 }

@@ -294,3 +294,5 @@ constexpr ReportLine form_report_line(int16_t row, const char* label, const char
 }
 // Each label at label_col, its slot's text (up to its NUL, never beyond the slot) at value_col.
 void form_report_lines(int16_t window, const ReportLine* lines, int16_t label_col, int16_t value_col);
+// The Form 1040 column of both programs' reports (the main program adds the 28% gain at row 18).
+extern const ReportLine FORM_REPORT_1040[];

@@ -10,7 +10,9 @@ namespace {
 
 const ReturnBlock& R = form_return;
 
-const ReportLine LEFT[] = {
+}  // namespace
+
+const ReportLine FORM_REPORT_1040[] = {
     form_report_line(3, "Total Income..............", R.f1040_l23),
     form_report_line(4, "Total Adjustments.........", R.f1040_l30),
     form_report_line(5, "Adjusted Gross Income.....", R.agi),
@@ -25,9 +27,15 @@ const ReportLine LEFT[] = {
     form_report_line(15, "TOTAL TAX.................", R.f1040_l53),
     form_report_line(16, "Total Payments............", R.f1040_payments_no_eic),
     form_report_line(17, "Earned Income Credit......", R.f1040_eic_report),
-    form_report_line(18, "Capital gain amt at 28%...", R.sch_d_gain_28),
     form_report_line(20, "AMOUNT OWED...............", R.f1040_l64),
     form_report_line(21, "REFUND DUE................", R.f1040_l61),
+    {0, nullptr, nullptr, 0},
+};
+
+namespace {
+
+const ReportLine GAIN_28[] = {
+    form_report_line(18, "Capital gain amt at 28%...", R.sch_d_gain_28),
     {0, nullptr, nullptr, 0},
 };
 const ReportLine RIGHT[] = {
@@ -83,7 +91,8 @@ void write_1040_report(int16_t body) {
   win_print_in(body, 9, 1, "1992 FEDERAL INCOME TAX REPORT");
   win_print_in(body, 52, 1, "SCHEDULE A DEDUCTIONS");
   win_print_in(body, 52, 18, "SCHEDULE B REPORT");
-  form_report_lines(body, LEFT, 2, 29);
+  form_report_lines(body, FORM_REPORT_1040, 2, 29);
+  form_report_lines(body, GAIN_28, 2, 29);
   form_report_lines(body, RIGHT, 42, 68);
 }
 
