@@ -30,6 +30,8 @@ int16_t util_check_date(const char* text);
 // Nothing is written when the text is empty or begins with '_' (an unfilled field).
 enum { UTIL_DATE_PART_MAX = 3, UTIL_DATE_PART_SIZE = UTIL_DATE_PART_MAX + 1 };
 void util_split_date(const char* text, char* month, char* day, char* year);
+// The value of a date part: its leading decimal digits ("" or no digit: 0).
+int16_t util_date_part_value(const char* part);
 
 int16_t util_is_numeric_text(const char* text);   // loose form, see above
 int16_t util_is_date_text(const char* text);      // like the loose form, '/' allowed too
@@ -51,6 +53,19 @@ void util_format_money10(float x, char* out, size_t size);
 void util_format_money9(float x, char* out, size_t size);
 void util_format_rate10(float x, char* out, size_t size);
 void util_format_rate9(float x, char* out, size_t size);
+
+// The bounded fixed-point format all of them use: x from lower to upper (a NaN or an infinity never)
+// printed with the format and right-justified in the width. A text wider than the width is
+// refused when wider_refused is set; otherwise a text that would not fit the out buffer is. A
+// refused figure rings the bell and gives the zeros (cut to size). 1 when the figure was taken.
+struct UtilFixedFormat {
+  const char* format;
+  size_t width;
+  double lower, upper;
+  const char* zeros;
+  bool wider_refused;
+};
+int16_t util_format_fixed(float x, const UtilFixedFormat& f, char* out, size_t size);
 
 // ---- Rounding ------------------------------------------------------------------------------
 // Integer ceiling for any positive fraction (2.005 -> 3, 2.0 -> 2); a negative x is truncated
