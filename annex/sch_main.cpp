@@ -6,7 +6,7 @@
 #include "annex/annex.h"
 #include "platform/pc.h"
 #include "screen/screen.h"
-#include "screen/util.h"
+#include "util/util.h"
 #include "popups/calculator.h"
 #include "records/exchange.h"
 

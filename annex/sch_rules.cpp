@@ -8,7 +8,7 @@
 
 #include "annex/annex.h"
 #include "platform/pc.h"
-#include "screen/util.h"
+#include "util/util.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Slot {
 template <size_t N> constexpr Slot S(const char (&slot)[N]) { return {slot, N}; }
 
 int16_t marked(Slot s) { return sch_box_marked(s.p, s.size); }
-double amount(Slot s) { return form_slot_amount(s.p, s.size); }
+double amount(Slot s) { return util_slot_amount(s.p, s.size); }
 
 struct Pair {
   Slot a, b;
@@ -110,33 +110,8 @@ template <class T, size_t N> constexpr size_t count_of(const T (&)[N]) { return 
 // "%2.4f" right-justified in 7, from the lowest figure given to 99.9999; any other figure rings
 // the bell and gives "00.0000". 1 when the figure was taken.
 int16_t rate7_text(float x, float lowest, char* out, size_t size) {
-  if (size == 0) return 0;
-  char text[48] = "";
-  int n = -1;
-  if (std::isfinite(x) && x <= 99.9999f && x >= lowest) {
-    n = std::snprintf(text, sizeof text, "%2.4f", static_cast<double>(x));
-    // A figure of -10 or less would take 8 characters or more: refused like one above the limit.
-    if (n > RATE7_WIDTH) n = -1;
-  }
-  int16_t taken = n >= 0;
-  if (!taken) {
-    pc_dos_putch(7);
-    std::snprintf(text, sizeof text, "%s", "00.0000");
-    n = RATE7_WIDTH;
-  }
-  char padded[RATE7_WIDTH + 1];
-  int blanks = RATE7_WIDTH - n;
-  std::memset(padded, ' ', static_cast<size_t>(blanks));
-  std::memcpy(padded + blanks, text, static_cast<size_t>(n) + 1);
-  std::snprintf(out, size, "%s", padded);
-  return taken;
-}
-
-// The decimal value of a date part ("" or a missing part is 0).
-int part_value(const char* part) {
-  int v = 0;
-  for (; *part >= '0' && *part <= '9'; part++) v = v * 10 + (*part - '0');
-  return v;
+  const UtilFixedFormat rate7 = {"%2.4f", RATE7_WIDTH, double(lowest), double(99.9999f), "00.0000", true};
+  return util_format_fixed(x, rate7, out, size);
 }
 
 }  // namespace
@@ -152,7 +127,7 @@ FieldRuleCode sch_check_field(char* text, int16_t width, int16_t index) {
   if (count_marked(C_VALUATION, count_of(C_VALUATION)) >= 2) return RULE_TWO_METHODS;
 
   // Schedule D. The line 48 percentage lies between 0 and 99.9999.
-  if (v == D.sd_l48 && !rate7_text(static_cast<float>(form_slot_amount(D.sd_l48)), 0.0f,
+  if (v == D.sd_l48 && !rate7_text(static_cast<float>(util_slot_amount(D.sd_l48)), 0.0f,
                                     sch_d_data.sd_l48, sizeof sch_d_data.sd_l48))
     return RULE_BAD_RATE;
   const SchDRow* row1 = row_of_sold(v, D_PART_I);
@@ -183,14 +158,14 @@ int16_t sch_holding_period(const char* acquired, const char* sold) {
   char sm[UTIL_DATE_PART_SIZE] = "", sd[UTIL_DATE_PART_SIZE] = "", sy[UTIL_DATE_PART_SIZE] = "";
   util_split_date(acquired, am, ad, ay);
   util_split_date(sold, sm, sd, sy);
-  int years = part_value(sy) - part_value(ay);
+  int years = util_date_part_value(sy) - util_date_part_value(ay);
   if (years > 1) return 2;
   if (years < 1) return 1;
-  int months = part_value(sm) - part_value(am);
+  int months = util_date_part_value(sm) - util_date_part_value(am);
   if (months > 0) return 2;
   if (months < 0) return 1;
   // Long term is more than a year: the anniversary itself is short term.
-  return part_value(sd) > part_value(ad) ? 2 : 1;
+  return util_date_part_value(sd) > util_date_part_value(ad) ? 2 : 1;
 }
 
 void sch_format_rate7(float x, char* out, size_t size) { rate7_text(x, -INFINITY, out, size); }

@@ -5,7 +5,7 @@
 #include "records/slots.h"
 #include "forms/subform_pages.h"
 #include "screen/screen.h"
-#include "screen/util.h"
+#include "util/util.h"
 #include "taxcalc/taxcalc.h"
 
 namespace {
@@ -30,12 +30,12 @@ int valid_box(const char* box) { return box[0] == 0 || box[0] == ' ' || box[0] =
 // The figure of an edited text (the line editor leaves it NUL-ended within this bound), and of a
 // slot, bounded by the slot.
 constexpr size_t TEXT_BOUND = 160;
-float figure(const char* text) { return static_cast<float>(form_parse_amount(text, TEXT_BOUND)); }
-template <size_t N> float slot_figure(const char (&slot)[N]) { return static_cast<float>(form_slot_amount(slot)); }
+float figure(const char* text) { return static_cast<float>(util_parse_amount(text, TEXT_BOUND)); }
+template <size_t N> float slot_figure(const char (&slot)[N]) { return static_cast<float>(util_slot_amount(slot)); }
 
 // Writes an amount field back as whole dollars right-justified in 10 (its slot holds 11 bytes).
 void round_back(char* text) {
-  if (text[0]) form_set_figure(text, 11, figure(text));
+  if (text[0]) util_set_figure(text, 11, figure(text));
 }
 
 // Step 4: boxes of Form 1040, Schedule B and Schedule EIC, with their yes/no pairs.

@@ -284,3 +284,20 @@ void form_show_report();
 // The report window of both programs: the key line at the bottom, the body written by the
 // caller, one key, both closed.
 void form_report_window(void (*write_body)(int16_t body));
+
+// A line of a report: its label, and a slot shown as stored. A table of them ends with a line
+// whose label is null.
+struct ReportLine {
+  int16_t row;
+  const char* label;
+  const char* slot;
+  size_t size;
+};
+template <size_t N>
+constexpr ReportLine form_report_line(int16_t row, const char* label, const char (&slot)[N]) {
+  return {row, label, slot, N};
+}
+// Each label at label_col, its slot's text (up to its NUL, never beyond the slot) at value_col.
+void form_report_lines(int16_t window, const ReportLine* lines, int16_t label_col, int16_t value_col);
+// The Form 1040 column of both programs' reports (the main program adds the 28% gain at row 18).
+extern const ReportLine FORM_REPORT_1040[];

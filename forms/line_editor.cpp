@@ -21,8 +21,6 @@ int ends_editing(uint8_t scan, const uint8_t* end_keys) {
   return 0;
 }
 
-void bell() { pc_dos_putch(7); }
-
 // Removes the fill characters, keeping the rest in order.
 void strip_fill(char* text) {
   char out[FIELD_MAX + 1];
@@ -187,7 +185,7 @@ int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t a
     } else if (typed) {
       if (insert) {
         if (nl + nr >= static_cast<size_t>(width)) {
-          bell();
+          util_bell();
         } else {
           left[nl] = key;
           left[nl + 1] = 0;
@@ -196,7 +194,7 @@ int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t a
         }
       } else {
         if (nl >= static_cast<size_t>(width)) {
-          bell();
+          util_bell();
         } else {
           if (nr > 0) std::memmove(right, right + 1, nr);
           left[nl] = key;

@@ -8,7 +8,7 @@
 #include "forms/form_engine.h"
 #include "records/slots.h"
 #include "screen/screen.h"
-#include "screen/util.h"
+#include "util/util.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ int16_t start_index(const PageEditorSetup* setup, const FieldDef* table, int16_t
 int check_amount(const FieldDef* f, void (*pad)(char*)) {
   if (!util_is_amount_text(f->value)) return 0;
   if (f->value[0] == 0) return 1;
-  double typed = form_parse_amount(f->value, static_cast<size_t>(f->width) + 1);
+  double typed = util_parse_amount(f->value, static_cast<size_t>(f->width) + 1);
   if (!(typed < AMOUNT_LIMIT && typed > -AMOUNT_LIMIT)) return 0;
   float x = static_cast<float>(typed);
   char buf[16];

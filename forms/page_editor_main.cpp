@@ -102,7 +102,7 @@ const BoxDef BOX_TWO_METHODS = {41, 4, 24, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE
 void show_medical(const BoxDef* box) {
   int16_t id = -1;
   win_box(box, &id);
-  if (form_slot_amount(form_return.ws_seh_not_deducted) > 0) win_box(&BOX_HEALTH_INSURANCE);
+  if (util_slot_amount(form_return.ws_seh_not_deducted) > 0) win_box(&BOX_HEALTH_INSURANCE);
   if (id >= 0) win_close(id);
   win_cursor_style(CURSOR_NORMAL);
 }

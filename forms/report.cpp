@@ -1,66 +1,74 @@
 // The summary report on F1: the Form 1040 totals with the Schedule A and B figures, freshly
 // recomputed, shown over the page until a key is pressed.
+#include <cstring>
+
 #include "forms/form_engine.h"
 #include "records/records.h"
 #include "taxcalc/taxcalc.h"
 
 namespace {
 
-struct ReportLine {
-  int16_t row;
-  const char* label;
-  const char* value;   // a computed slot of the return
-};
-
 const ReturnBlock& R = form_return;
 
-const ReportLine LEFT[] = {
-    {3, "Total Income..............", R.f1040_l23},
-    {4, "Total Adjustments.........", R.f1040_l30},
-    {5, "Adjusted Gross Income.....", R.agi},
-    {6, "Deductions................", R.f1040_l34},
-    {7, "Exemption Amount..........", R.f1040_l36},
-    {8, "Taxable Income............", R.f1040_l37},
-    {9, "Exempt Interest Income....", R.f1040_l8b_net},
-    {10, "Taxable Amount SS.........", R.f1040_l21b},
-    {12, "INCOME TAX................", R.f1040_l38},
-    {13, "Total Tax Before Credits..", R.f1040_l40},
-    {14, "Nonrefundable Credits.....", R.f1040_l45},
-    {15, "TOTAL TAX.................", R.f1040_l53},
-    {16, "Total Payments............", R.f1040_payments_no_eic},
-    {17, "Earned Income Credit......", R.f1040_eic_report},
-    {18, "Capital gain amt at 28%...", R.sch_d_gain_28},
-    {20, "AMOUNT OWED...............", R.f1040_l64},
-    {21, "REFUND DUE................", R.f1040_l61},
-};
-const ReportLine RIGHT[] = {
-    {3, "Allowable medical........", R.sa_l4},
-    {4, "Taxes paid...............", R.sa_l8},
-    {5, "Interest paid............", R.sa_l12},
-    {6, "Charitable contributions.", R.sa_l16},
-    {7, "Casualty, theft deduction", R.sa_l17_total},
-    {8, "Moving expenses..........", R.sa_l18_total},
-    {9, "Allowable job expenses...", R.sa_l24},
-    {10, "Misc itemized deductions.", R.sa_l25_total},
-    {12, "Total Itemized Deductions", R.sa_l26},
-    {13, "Deductions reduced by....", R.f1040_itemized_reduction},
-    {14, "Your Standard Deduction..", R.f1040_std_deduction},
-    {15, "Exemption reduced by.....", R.f1040_exemption_reduction},
-    {20, "Taxable Interest Income..", R.sb_l2},
-    {21, "Taxable Dividend Income..", R.sb_l6},
+}  // namespace
+
+const ReportLine FORM_REPORT_1040[] = {
+    form_report_line(3, "Total Income..............", R.f1040_l23),
+    form_report_line(4, "Total Adjustments.........", R.f1040_l30),
+    form_report_line(5, "Adjusted Gross Income.....", R.agi),
+    form_report_line(6, "Deductions................", R.f1040_l34),
+    form_report_line(7, "Exemption Amount..........", R.f1040_l36),
+    form_report_line(8, "Taxable Income............", R.f1040_l37),
+    form_report_line(9, "Exempt Interest Income....", R.f1040_l8b_net),
+    form_report_line(10, "Taxable Amount SS.........", R.f1040_l21b),
+    form_report_line(12, "INCOME TAX................", R.f1040_l38),
+    form_report_line(13, "Total Tax Before Credits..", R.f1040_l40),
+    form_report_line(14, "Nonrefundable Credits.....", R.f1040_l45),
+    form_report_line(15, "TOTAL TAX.................", R.f1040_l53),
+    form_report_line(16, "Total Payments............", R.f1040_payments_no_eic),
+    form_report_line(17, "Earned Income Credit......", R.f1040_eic_report),
+    form_report_line(20, "AMOUNT OWED...............", R.f1040_l64),
+    form_report_line(21, "REFUND DUE................", R.f1040_l61),
+    {0, nullptr, nullptr, 0},
 };
 
-struct ReportBlock {
-  const ReportLine* lines;
-  int count;
-  int16_t label_col, value_col;
+namespace {
+
+const ReportLine GAIN_28[] = {
+    form_report_line(18, "Capital gain amt at 28%...", R.sch_d_gain_28),
+    {0, nullptr, nullptr, 0},
 };
-const ReportBlock BLOCKS[] = {
-    {LEFT, sizeof LEFT / sizeof LEFT[0], 2, 29},
-    {RIGHT, sizeof RIGHT / sizeof RIGHT[0], 42, 68},
+const ReportLine RIGHT[] = {
+    form_report_line(3, "Allowable medical........", R.sa_l4),
+    form_report_line(4, "Taxes paid...............", R.sa_l8),
+    form_report_line(5, "Interest paid............", R.sa_l12),
+    form_report_line(6, "Charitable contributions.", R.sa_l16),
+    form_report_line(7, "Casualty, theft deduction", R.sa_l17_total),
+    form_report_line(8, "Moving expenses..........", R.sa_l18_total),
+    form_report_line(9, "Allowable job expenses...", R.sa_l24),
+    form_report_line(10, "Misc itemized deductions.", R.sa_l25_total),
+    form_report_line(12, "Total Itemized Deductions", R.sa_l26),
+    form_report_line(13, "Deductions reduced by....", R.f1040_itemized_reduction),
+    form_report_line(14, "Your Standard Deduction..", R.f1040_std_deduction),
+    form_report_line(15, "Exemption reduced by.....", R.f1040_exemption_reduction),
+    form_report_line(20, "Taxable Interest Income..", R.sb_l2),
+    form_report_line(21, "Taxable Dividend Income..", R.sb_l6),
+    {0, nullptr, nullptr, 0},
 };
 
 }  // namespace
+
+void form_report_lines(int16_t window, const ReportLine* lines, int16_t label_col, int16_t value_col) {
+  for (const ReportLine* l = lines; l->label; l++) {
+    char text[64];
+    size_t n = form_slot_length(l->slot, l->size);
+    if (n >= sizeof text) n = sizeof text - 1;
+    std::memcpy(text, l->slot, n);
+    text[n] = 0;
+    win_print_in(window, label_col, l->row, l->label);
+    win_print_in(window, value_col, l->row, text);
+  }
+}
 
 void form_report_window(void (*write_body)(int16_t body)) {
   uint8_t normal = win_state.normal_attr;
@@ -83,11 +91,9 @@ void write_1040_report(int16_t body) {
   win_print_in(body, 9, 1, "1992 FEDERAL INCOME TAX REPORT");
   win_print_in(body, 52, 1, "SCHEDULE A DEDUCTIONS");
   win_print_in(body, 52, 18, "SCHEDULE B REPORT");
-  for (const ReportBlock& b : BLOCKS)
-    for (int i = 0; i < b.count; i++) {
-      win_print_in(body, b.label_col, b.lines[i].row, b.lines[i].label);
-      win_print_in(body, b.value_col, b.lines[i].row, b.lines[i].value);
-    }
+  form_report_lines(body, FORM_REPORT_1040, 2, 29);
+  form_report_lines(body, GAIN_28, 2, 29);
+  form_report_lines(body, RIGHT, 42, 68);
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 
 #include "records/records.h"
 #include "fuzz/fuzz_support.h"
-#include "screen/util.h"
+#include "util/util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   const char* t = text.c_str();
-  double value = form_parse_amount(t, text.size());
+  double value = util_parse_amount(t, text.size());
   int16_t control = form_slot_control(t, text.size() + 1);
   if (control < -32767 || control > 32767) fuzz_fail("a control number beyond its range");
   int16_t amount = util_is_amount_text(t);
@@ -28,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int figure = 0; figure < 2; figure++) {
     std::memset(slot, 0, 11);
     std::memset(slot + 11, '#', 4);
-    int16_t written = figure ? form_set_figure(slot, 11, static_cast<float>(value))
-                             : form_set_amount(slot, 11, dollars);
+    int16_t written = figure ? util_set_figure(slot, 11, static_cast<float>(value))
+                             : util_set_amount(slot, 11, dollars);
     if (slot[10] != 0 || std::memcmp(slot + 11, "####", 4) != 0) fuzz_fail("a write left its slot");
-    if (written && form_parse_amount(slot, 11) != dollars) fuzz_fail("a figure written does not read back");
+    if (written && util_parse_amount(slot, 11) != dollars) fuzz_fail("a figure written does not read back");
   }
 
   char out[10 + 4];

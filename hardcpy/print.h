@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "util/util.h"
+
 // The records of a return file, as the print program holds them.
 enum PrintRecord : std::uint8_t {
     PRINT_REC_BLOCK,   // ReturnBlock
@@ -66,7 +68,6 @@ inline constexpr char PRINT_ESC_UNDERLINE_OFF[] = "\x1b-0";
 
 inline constexpr std::size_t PRINT_LINE_SIZE = 160;
 inline constexpr std::size_t PRINT_LINE_SIZE_2441 = 150;
-inline constexpr char PRINT_FIELD_FILL = '_';
 
 // ---- The return image ----------------------------------------------------------------------
 // Bytes and size of a record buffer; all zero until print_load_return fills it.

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "hardcpy/print.h"
-#include "screen/util.h"
+#include "util/util.h"
 
 namespace {
 constexpr std::size_t BODY_MAX = 127;
@@ -16,7 +16,7 @@ const char* print_field(const char* field, std::size_t slot_size, std::int16_t w
     if (take > slot_size) take = slot_size;
     if (take > BODY_MAX) take = BODY_MAX;
     for (std::size_t i = 0; i < take && field[i] != '\0'; ++i)
-        if (field[i] != PRINT_FIELD_FILL) body[len++] = field[i];
+        if (field[i] != FIELD_FILL) body[len++] = field[i];
     body[len] = '\0';
 
     if (width == 11) {

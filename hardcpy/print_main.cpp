@@ -5,7 +5,7 @@
 #include "records/records.h"
 #include "hardcpy/print.h"
 #include "platform/pc.h"
-#include "screen/util.h"
+#include "util/util.h"
 
 namespace {
 constexpr char PRINT_FILE[] = "prt.tmp";

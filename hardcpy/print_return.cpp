@@ -104,7 +104,7 @@ std::size_t print_slot_size(PrintRecord rec, int offset) {
 double print_slot_value(PrintRecord rec, int offset) {
     char text[64];
     slot_text(rec, offset, text, sizeof text);
-    return form_parse_amount(text, sizeof text);
+    return util_parse_amount(text, sizeof text);
 }
 
 long print_slot_int(PrintRecord rec, int offset) {

@@ -5,7 +5,7 @@
 #include "records/records.h"
 #include "hardcpy/print.h"
 #include "platform/pc.h"
-#include "screen/util.h"
+#include "util/util.h"
 
 char print_wages_leader[16] = ".............. ";
 int print_spool_failed = 0;

@@ -147,7 +147,7 @@ int calc_take_total(CalcState& s, double total) {
         calc_show_total(s);
         return 1;
     }
-    pc_dos_putch(7);
+    util_bell();
     if (calc_fits(s, s.total)) calc_show_total(s);
     return 0;
 }
@@ -169,7 +169,7 @@ void calc_tape_result(const CalcState& s, const char* rule, const char* result, 
 
 // Carries out the operator on the entry.
 void calc_operate(CalcState& s) {
-    float x = float(form_parse_amount(s.entry, ENTRY_SIZE));
+    float x = float(util_parse_amount(s.entry, ENTRY_SIZE));
     switch (s.op[0]) {
     // A refused step is not on the tape.
     case '+':
@@ -248,7 +248,7 @@ void calc_accept_entry(CalcState& s) {
         box.frame_attr = win_state.draw_attr;
         win_box(&box);
     }
-    float x = float(form_parse_amount(s.entry, ENTRY_SIZE));
+    float x = float(util_parse_amount(s.entry, ENTRY_SIZE));
     calc_format(s, x, s.entry);
     calc_show_entry(s);
     s.op[0] = '+';

@@ -1,11 +1,9 @@
 // The slot library.
 #include "records/slots.h"
 
-#include <charconv>
 #include <cstring>
 
 #include "platform/pc.h"
-#include "screen/util.h"
 
 int16_t form_slot_blank(const char* slot, std::size_t size) {
     if (size == 0 || slot[0] == '\0') return 1;
@@ -26,43 +24,6 @@ static bool is_c_space(char c) {
 
 static bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-double form_parse_amount(const char* text, std::size_t n) {
-    std::size_t len = form_slot_length(text, n);
-    std::size_t i = 0;
-    while (i < len && is_c_space(text[i])) ++i;
-    bool negative = false;
-    if (i < len && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    std::size_t start = i;
-    // Whole dollars, the common case, without the general conversion.
-    {
-        std::size_t j = i;
-        int64_t whole = 0;
-        while (j < len && j - start < 18 && is_digit(text[j])) whole = whole * 10 + (text[j++] - '0');
-        if (j > start && (j == len || (!is_digit(text[j]) && text[j] != '.')))
-            return negative ? -double(whole) : double(whole);
-    }
-    std::size_t digits = 0;
-    bool point = false;
-    while (i < len) {
-        if (is_digit(text[i])) {
-            ++digits;
-        } else if (text[i] == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-        ++i;
-    }
-    if (digits == 0) return 0.0;
-    double value = 0.0;
-    auto result = std::from_chars(text + start, text + i, value, std::chars_format::fixed);
-    if (result.ec != std::errc()) return 0.0;
-    return negative ? -value : value;
-}
-
 int16_t form_slot_control(const char* slot, std::size_t size) {
     std::size_t n = form_slot_length(slot, size);
     std::size_t i = 0;
@@ -81,28 +42,6 @@ int16_t form_slot_control(const char* slot, std::size_t size) {
 static void put_text(char* slot, std::size_t size, const char* text, std::size_t n) {
     std::memmove(slot, text, n);
     std::memset(slot + n, 0, size - n);
-}
-
-int16_t form_set_amount(char* slot, std::size_t size, int32_t dollars) {
-    // Decimal digits from the right, then the sign, then blanks up to 10 characters.
-    char text[16];
-    std::size_t i = sizeof text - 1;
-    text[i] = '\0';
-    uint32_t n = dollars < 0 ? uint32_t(-int64_t(dollars)) : uint32_t(dollars);
-    do {
-        text[--i] = char('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    if (dollars < 0) text[--i] = '-';
-    while (sizeof text - 1 - i < 10) text[--i] = ' ';
-    std::size_t len = sizeof text - 1 - i;
-    if (size == 0 || len >= size) return 0;
-    put_text(slot, size, text + i, len);
-    return 1;
-}
-
-int16_t form_set_figure(char* slot, std::size_t size, float x) {
-    return form_set_amount(slot, size, util_round_dollars(x));
 }
 
 int16_t form_set_text(char* slot, std::size_t size, const char* text) {

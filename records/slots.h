@@ -1,24 +1,16 @@
 // The slot library: typed reads and writes of the text slots of every record, each bounded by
 // the slot's size, and the routines that handle a record as a whole through its descriptor table.
 //
-// Every routine takes the slot itself (a char array member; its size comes from its type), or a
+// The figure of an amount slot is read and written by util/amount.h (util_slot_amount,
+// util_set_figure). Every routine takes the slot itself (a char array member; its size comes from its type), or a
 // pointer and the slot's size in bytes for callers that hold only a pointer (a field of a page
 // table: size = edit width + 1 or more). Nothing reads or writes beyond the size.
 //
 //   form_slot_blank(slot)          1 when the first byte is NUL or the text is FIELD_FILL only
 //                                  (the one emptiness test, the prefill of names included)
 //   form_slot_length(slot)         length of the text, at most size - 1 ... size
-//   form_slot_amount(slot)         the slot's figure as the DOS atof reads it, C locale: blanks,
-//                                  an optional sign, digits with at most one '.'; reading stops at
-//                                  the first other character; no exponent, hex, "inf" or "nan".
-//                                  An empty slot, a FIELD_FILL run or a text that does not start
-//                                  with a number reads 0.
-//   form_parse_amount(text, n)     the same parser on the first n bytes (or to the NUL) of a text
 //   form_slot_control(slot)        a control number (request code, resume page and field) as an
 //                                  integer, clamped to +-32767
-//   form_set_amount(slot, dollars) decimal text right-justified in 10 (util_pad_left10);
-//                                  1 written, 0 refused when it does not fit (slot unchanged)
-//   form_set_figure(slot, x)       util_round_dollars(x), then form_set_amount
 //   form_set_text(slot, text)      copies the text, cut to size - 1; 1 whole, 0 cut
 //   form_set_box(slot, marked)     "X" or empty
 //   form_box_marked(slot)          1 when the first character is 'x' or 'X'
@@ -50,9 +42,8 @@
 #include "records/return_file.h"
 #include "records/schedule_parts.h"
 #include "records/slot_desc.h"
-
-// The character that fills an empty field of a drawn page.
-inline constexpr char FIELD_FILL = '_';
+#include "util/amount.h"
+#include "util/util.h"
 
 // The largest record, for buffers that hold any of them.
 inline constexpr std::size_t RECORD_MAX_SIZE = SCH_PART_E_SIZE;
@@ -61,29 +52,19 @@ static_assert(RECORD_MAX_SIZE >= RETURN_BLOCK_SIZE && RECORD_MAX_SIZE >= SCH_PAR
 // ---- Pointer and size ------------------------------------------------------------------------
 int16_t form_slot_blank(const char* slot, std::size_t size);
 std::size_t form_slot_length(const char* slot, std::size_t size);
-double form_parse_amount(const char* text, std::size_t n);
 // A control number (request code, interview page and field): leading blanks, an optional sign,
 // decimal digits; anything else ends it. Clamped to +-32767; 0 when there is no number.
 int16_t form_slot_control(const char* slot, std::size_t size);
-int16_t form_set_amount(char* slot, std::size_t size, int32_t dollars);
-int16_t form_set_figure(char* slot, std::size_t size, float x);
 int16_t form_set_text(char* slot, std::size_t size, const char* text);
 void form_set_box(char* slot, std::size_t size, int16_t marked);
 int16_t form_box_marked(const char* slot, std::size_t size);
 int16_t sch_box_marked(const char* slot, std::size_t size);
 void form_clear_slot(char* slot, std::size_t size);
 
-inline double form_slot_amount(const char* slot, std::size_t size) {
-    return form_parse_amount(slot, size);
-}
-
 // ---- The slot itself -------------------------------------------------------------------------
 template <std::size_t N> int16_t form_slot_blank(const char (&slot)[N]) { return form_slot_blank(slot, N); }
 template <std::size_t N> std::size_t form_slot_length(const char (&slot)[N]) { return form_slot_length(slot, N); }
-template <std::size_t N> double form_slot_amount(const char (&slot)[N]) { return form_parse_amount(slot, N); }
 template <std::size_t N> int16_t form_slot_control(const char (&slot)[N]) { return form_slot_control(slot, N); }
-template <std::size_t N> int16_t form_set_amount(char (&slot)[N], int32_t dollars) { return form_set_amount(slot, N, dollars); }
-template <std::size_t N> int16_t form_set_figure(char (&slot)[N], float x) { return form_set_figure(slot, N, x); }
 template <std::size_t N> int16_t form_set_text(char (&slot)[N], const char* text) { return form_set_text(slot, N, text); }
 template <std::size_t N> void form_set_box(char (&slot)[N], int16_t marked) { form_set_box(slot, N, marked); }
 template <std::size_t N> int16_t form_box_marked(const char (&slot)[N]) { return form_box_marked(slot, N); }

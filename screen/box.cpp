@@ -4,23 +4,18 @@
 #include "platform/pc.h"
 #include "screen/screen.h"
 
-namespace {
-const char BEL = 7;
-void bell() { pc_dos_putch(BEL); }
-}  // namespace
-
 int16_t win_box(const BoxDef* box, int16_t* id_out) {
-  if (box->bell == BOX_BELL_BEFORE) bell();
+  if (box->bell == BOX_BELL_BEFORE) util_bell();
   uint8_t frame_attr = box->frame_attr != 0 ? box->frame_attr : win_state.normal_attr;
   uint8_t text_attr = box->text_attr != 0 ? box->text_attr : win_state.highlight_attr;
   int16_t id = win_open(box->col, box->row, box->width, box->height, WIN_SINGLE_FRAME,
                         box->title != nullptr ? box->title : "", frame_attr, text_attr);
   if (id_out != nullptr) *id_out = id;
   if (id < 0) return 0;
-  if (box->bell == BOX_BELL_OPENED) bell();
+  if (box->bell == BOX_BELL_OPENED) util_bell();
   for (int i = 0; i < BOX_MAX_LINES && box->lines[i].text != nullptr; ++i)
     win_print_in(id, box->lines[i].col, box->lines[i].row, box->lines[i].text);
-  if (box->bell == BOX_BELL_AFTER) bell();
+  if (box->bell == BOX_BELL_AFTER) util_bell();
   win_activate(id);
   bool hide = box->cursor == BOX_HIDE_CURSOR;
   if (hide) win_cursor_style(CURSOR_HIDDEN);

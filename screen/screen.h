@@ -39,7 +39,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "screen/util.h"
+#include "util/amount.h"
+#include "util/util.h"
 
 // ---- Video set-up and screen state ---------------------------------------------------------
 enum { MAX_WINDOWS = 20, WIN_TABLE_SIZE = MAX_WINDOWS + 1 };
@@ -202,6 +203,12 @@ extern const BoxDef BOX_DISK_SPACE;
 extern const BoxDef BOX_DISK_ERROR;
 void util_disk_space_box();
 void util_disk_error_box();
+// Starts a print (what an earlier print left behind or failed on is not held against it), reads
+// the status once; shows the out-of-paper box, then the not-responding box, as the bits say; 1 when
+// ready, else 0 (after the boxes).
+int16_t lpt_ready();
+// The same, with one more line under the message of each box (what the caller does about it).
+int16_t lpt_ready_note(const char* note);
 
 // ---- Test hooks ----------------------------------------------------------------------------
 // Every block the library allocates (window images, off-screen copies, the file list) goes

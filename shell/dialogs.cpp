@@ -7,7 +7,7 @@
 #include "forms/form_engine.h"
 #include "records/records.h"
 #include "screen/screen.h"
-#include "screen/util.h"
+#include "util/util.h"
 #include "shell/handoff.h"
 #include "shell/return_file.h"
 #include "taxcalc/taxcalc.h"

@@ -10,7 +10,7 @@
 #include "records/records.h"
 #include "platform/pc.h"
 #include "screen/screen.h"
-#include "screen/util.h"
+#include "util/util.h"
 #include "shell/return_file.h"
 #include "taxcalc/taxcalc.h"
 

@@ -19,7 +19,6 @@
 
 namespace {
 
-const uint8_t BELL = 7;
 
 void set_form_name(const char* name) {
   std::snprintf(form_name, sizeof form_name, "%s", name);
@@ -154,19 +153,19 @@ int16_t form_run_1040(int16_t resume) {
       note_field();
       ws_run_ira_deduction(0);
     } else if (code == FC_AUTO_WS_DEPENDENT) {
-      pc_dos_putch(BELL);
+      util_bell();
       set_form_name("wrksht");
       form_resume_field = form_field_index + 1;
       ws_run_dependent_std_deduction();
       set_form_name("1040");
     } else if (code == FC_AUTO_WS_SOCIAL_SECURITY) {
-      pc_dos_putch(BELL);
+      util_bell();
       set_form_name("wrksht");
       form_resume_field = form_field_index + 1;
       ws_run_social_security();
       set_form_name("1040");
     } else if (code == FC_AUTO_WS_SE_HEALTH) {
-      pc_dos_putch(BELL);
+      util_bell();
       form_resume_field = form_field_index + 1;
       ws_run_se_health_insurance();
     } else if (code == FC_SCH_EIC) {

@@ -10,7 +10,7 @@
 
 #include "records/records.h"
 #include "platform/pc.h"
-#include "screen/util.h"
+#include "util/util.h"
 #include "taxcalc/taxcalc.h"
 
 char ret_header[RETURN_HEADER_SIZE];

@@ -8,7 +8,7 @@
 #include "platform/pc.h"
 #include "records/records.h"
 #include "screen/screen.h"
-#include "screen/util.h"
+#include "util/util.h"
 #include "shell/handoff.h"
 #include "shell/return_file.h"
 #include "popups/help.h"

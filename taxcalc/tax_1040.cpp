@@ -48,330 +48,381 @@ static void follow_sch_b(char (&line)[N], const char (&sch_b_line)[M], float lin
     }
 }
 
-void tax_compute_1040_on(ReturnBlock& rb, const Tax1040Options& opt) {
-    auto box = [&](const char* slot, std::size_t size) { return opt.box_marked(slot, size) != 0; };
-#define TAX_BOX(s) box(rb.s, sizeof rb.s)
-    const TaxStatus st = tax_read_status(rb, opt.box_marked);
+// ---- Figures by filing status --------------------------------------------------------------
+struct SsBaseRow {
+    uint8_t statuses;
+    float base;  // the social security worksheet's base amount
+};
+// Married filing separately takes 0 or 25,000 by the worksheet's boxes (below).
+static const SsBaseRow SS_BASE[] = {
+    {0, 25000}, {TAX_SINGLE, 25000}, {TAX_HEAD | TAX_WIDOW, 25000}, {TAX_JOINT, 32000}};
+
+struct StdDeductionRow {
+    uint8_t statuses;
+    float basic;   // also the dependent's limit
+    float per_box; // for each box of line 33a
+};
+static const StdDeductionRow STD_DEDUCTION[] = {
+    {0, 3600, 900}, {TAX_SINGLE, 3600, 900}, {TAX_JOINT | TAX_WIDOW, 6000, 700},
+    {TAX_SEPARATE, 3000, 700}, {TAX_HEAD, 5250, 900}};
+
+struct AdditionalRow {
+    uint8_t statuses;
+    float per_box;  // the dependent's additional amount for each box of line 33a
+};
+static const AdditionalRow DEPENDENT_ADDITIONAL[] = {
+    {0, 900}, {TAX_SINGLE | TAX_HEAD, 900}, {TAX_JOINT | TAX_SEPARATE | TAX_WIDOW, 700}};
+
+struct ExemptionRow {
+    uint8_t statuses;
+    float threshold, step, range;  // the phase-out of the exemptions
+};
+static const ExemptionRow EXEMPTION_PHASE_OUT[] = {
+    {0, 105250, 2500, 122500},          {TAX_SEPARATE, 78950, 1250, 61250},
+    {TAX_SINGLE, 105250, 2500, 122500}, {TAX_HEAD, 131550, 2500, 122500},
+    {TAX_JOINT | TAX_WIDOW, 157900, 2500, 122500}};
+
+// ---- The working record of one pass ---------------------------------------------------------
+namespace {
+struct Pass {
+    ReturnBlock& rb;
+    const Tax1040Options& opt;
+    TaxStatus st;
+    bool box(const char* slot, std::size_t size) const { return opt.box_marked(slot, size) != 0; }
 
     // Schedule B lines 4 and 10 as the previous pass left them (lines 8a and 9 may hold their copy).
-    const float sb_l4_before = tax_amt(rb.sb_l4);
-    const float sb_l10_before = tax_amt(rb.sb_l10);
+    float sb_l4_before{}, sb_l10_before{};
+    // Schedules A and B
+    float medical{}, sa_l8{}, sa_l11{}, sa_l12{}, sa_l16{}, sa_l18{}, gambling{}, sa_l25{}, sa_l17{};
+    float sb_l2{}, sb_l4{}, sb_l6{}, sb_l7{}, sb_l8{}, sb_l9{}, sb_l10{};
+    // Income
+    float business{}, farm{}, se_tax{}, boxes{}, l6e{}, l7{}, l7_printed{}, first_sum{};
+    // Adjustments, social security, adjusted gross income
+    float l25{}, not_deducted{}, l26{}, l30{};
+    float ss_half{}, ss_other{}, ss_base{}, ss_sum{}, ss_half_excess{}, l21b{}, l23{}, agi{}, l8b_net{};
+    // Deductions and exemptions
+    float floor_medical{}, sa_l1_printed{}, sa_l4{}, floor_job{}, sa_l21{}, sa_l24{}, itemized{};
+    float itemized_reduction{}, n{}, std_ded{}, l34{}, l35{}, exemptions{}, ex_reduction{}, l37{};
+    bool itemize{};
+    // Tax, credits, other taxes, payments
+    float l38{}, l39a{}, l39b{}, l39{}, l40{}, l44a{}, l44b{}, l44c{}, l44d{}, l44{}, l45{}, l46{};
+    float l49a{}, l49b{}, l49c{}, l49{}, l53{}, eic{}, payments{}, l60{}, l64{}, l61{}, l62{};
+    bool box_table{}, box_rates{}, box_sch_d{};
+};
+}  // namespace
+#define TAX_BOX(s) p.box(p.rb.s, sizeof p.rb.s)
 
-    // ---- Schedule A partial sums ----
-    const float medical = tax_amt(rb.sa_l1);
-    const float sa_l8 = static_cast<float>(static_cast<double>(tax_amt(rb.sa_l5)) + tax_amt(rb.sa_l6) +
-                                           tax_amt(rb.sa_l7));
-    const float sa_l11 = tax_amt(rb.sa_l11);
-    const float sa_l12 = static_cast<float>(static_cast<double>(tax_amt(rb.sa_l9a)) + tax_amt(rb.sa_l9b) +
-                                            tax_amt(rb.sa_l10) + sa_l11);
-    const float sa_l16 = static_cast<float>(static_cast<double>(tax_amt(rb.sa_l13)) + tax_amt(rb.sa_l14) +
-                                            tax_amt(rb.sa_l15));
-    const float sa_l18 = tax_amt(rb.sa_l18);
-    const float gambling = tax_amt(rb.sa_l25_gambling);
-    const float sa_l25 = static_cast<float>(static_cast<double>(tax_amt(rb.sa_l25_other)) + gambling);
-    const float sa_l17 = tax_amt(rb.sa_l17);
+static void schedules_a_b(Pass& p) {
+    const ReturnBlock& rb = p.rb;
+    p.sb_l4_before = tax_amt(rb.sb_l4);
+    p.sb_l10_before = tax_amt(rb.sb_l10);
 
-    // ---- Schedule B ----
-    const float sb_l2 = static_cast<float>(
-        static_cast<double>(tax_amt(rb.sb_l1_seller)) + tax_amt(rb.sb_l1_payer1) + tax_amt(rb.sb_l1_payer2) +
-        tax_amt(rb.sb_l1_payer3) + tax_amt(rb.sb_l1_payer4) + tax_amt(rb.sb_l1_payer5));
-    const float sb_l4 = tax_not_below_zero(sb_l2 - tax_amt(rb.sb_l3));
-    const float sb_l6 = static_cast<float>(
-        static_cast<double>(tax_amt(rb.sb_l5_payer1)) + tax_amt(rb.sb_l5_payer2) + tax_amt(rb.sb_l5_payer3) +
-        tax_amt(rb.sb_l5_payer4) + tax_amt(rb.sb_l5_payer5));
-    const float sb_l7 = tax_amt(rb.sb_l7);
-    const float sb_l8 = tax_amt(rb.sb_l8);
-    const float sb_l9 = sb_l7 + sb_l8;
-    const float sb_l10 = tax_not_below_zero(static_cast<float>(static_cast<double>(sb_l6) - sb_l7 - sb_l8));
+    p.medical = tax_amt(rb.sa_l1);
+    p.sa_l8 = tax_sum({tax_amt(rb.sa_l5), tax_amt(rb.sa_l6), tax_amt(rb.sa_l7)});
+    p.sa_l11 = tax_amt(rb.sa_l11);
+    p.sa_l12 = tax_sum({tax_amt(rb.sa_l9a), tax_amt(rb.sa_l9b), tax_amt(rb.sa_l10), p.sa_l11});
+    p.sa_l16 = tax_sum({tax_amt(rb.sa_l13), tax_amt(rb.sa_l14), tax_amt(rb.sa_l15)});
+    p.sa_l18 = tax_amt(rb.sa_l18);
+    p.gambling = tax_amt(rb.sa_l25_gambling);
+    p.sa_l25 = tax_sum({tax_amt(rb.sa_l25_other), p.gambling});
+    p.sa_l17 = tax_amt(rb.sa_l17);
 
-    // ---- Business, farm and self-employment tax ----
-    const float business = tax_amt(rb.sch_c_net_profit);
-    const float farm = tax_amt(rb.f1040_l19);
-    const float se_tax = tax_amt(rb.f1040_l47);
-    tax_w_business_income = business;
-    tax_w_farm_income = farm;
+    p.sb_l2 = tax_sum({tax_amt(rb.sb_l1_seller), tax_amt(rb.sb_l1_payer1), tax_amt(rb.sb_l1_payer2),
+                       tax_amt(rb.sb_l1_payer3), tax_amt(rb.sb_l1_payer4), tax_amt(rb.sb_l1_payer5)});
+    p.sb_l4 = tax_not_below_zero(p.sb_l2 - tax_amt(rb.sb_l3));
+    p.sb_l6 = tax_sum({tax_amt(rb.sb_l5_payer1), tax_amt(rb.sb_l5_payer2), tax_amt(rb.sb_l5_payer3),
+                       tax_amt(rb.sb_l5_payer4), tax_amt(rb.sb_l5_payer5)});
+    p.sb_l7 = tax_amt(rb.sb_l7);
+    p.sb_l8 = tax_amt(rb.sb_l8);
+    p.sb_l9 = p.sb_l7 + p.sb_l8;
+    p.sb_l10 = tax_not_below_zero(tax_sum({p.sb_l6, -p.sb_l7, -p.sb_l8}));
+}
 
-    // ---- Exemption count ----
-    const float boxes = static_cast<float>((TAX_BOX(f1040_l6a) ? 1 : 0) + (TAX_BOX(f1040_l6b) ? 1 : 0));
-    const float l6e = static_cast<float>(static_cast<double>(tax_amt(rb.f1040_l6c_lived)) +
-                                         tax_amt(rb.f1040_l6c_not_lived) + tax_amt(rb.f1040_l6c_other) + boxes);
+// Business, farm and self-employment tax, the exemption count and the total income.
+static void income(Pass& p) {
+    const ReturnBlock& rb = p.rb;
+    p.business = tax_amt(rb.sch_c_net_profit);
+    p.farm = tax_amt(rb.f1040_l19);
+    p.se_tax = tax_amt(rb.f1040_l47);
+    tax_w_business_income = p.business;
+    tax_w_farm_income = p.farm;
 
-    // ---- Total income ----
-    const float l7 = tax_amt(rb.f1040_l7);
+    p.boxes = static_cast<float>((TAX_BOX(f1040_l6a) ? 1 : 0) + (TAX_BOX(f1040_l6b) ? 1 : 0));
+    p.l6e = tax_sum({tax_amt(rb.f1040_l6c_lived), tax_amt(rb.f1040_l6c_not_lived),
+                     tax_amt(rb.f1040_l6c_other), p.boxes});
+
+    p.l7 = tax_amt(rb.f1040_l7);
     const float from_2441 = tax_amt(rb.wages_from_2441);
     const float from_2106 = tax_amt(rb.wages_from_2106);
-    const float l7_printed = static_cast<float>(static_cast<double>(l7) + from_2441 + from_2106);
-    const float first_sum = static_cast<float>(
-        static_cast<double>(l7) + from_2441 + from_2106 + tax_amt(rb.f1040_l8a) + tax_amt(rb.f1040_l9) +
-        tax_amt(rb.f1040_l10) + tax_amt(rb.f1040_l11) + business + tax_amt(rb.sch_d_net_gain) +
-        tax_amt(rb.f1040_l14) + tax_amt(rb.f1040_l15) + tax_amt(rb.f1040_l16b) + tax_amt(rb.f1040_l17b) +
-        tax_amt(rb.sch_e_net_income) + farm + tax_amt(rb.f1040_l20) + tax_amt(rb.f1040_l22));
+    p.l7_printed = tax_sum({p.l7, from_2441, from_2106});
+    p.first_sum = tax_sum({p.l7, from_2441, from_2106, tax_amt(rb.f1040_l8a), tax_amt(rb.f1040_l9),
+                           tax_amt(rb.f1040_l10), tax_amt(rb.f1040_l11), p.business,
+                           tax_amt(rb.sch_d_net_gain), tax_amt(rb.f1040_l14), tax_amt(rb.f1040_l15),
+                           tax_amt(rb.f1040_l16b), tax_amt(rb.f1040_l17b), tax_amt(rb.sch_e_net_income),
+                           p.farm, tax_amt(rb.f1040_l20), tax_amt(rb.f1040_l22)});
+}
 
-    // ---- Adjustments ----
-    const float l25 = static_cast<float>(util_round_dollars(static_cast<float>(se_tax * 0.5)));
-    float not_deducted = 0;
-    float l26 = 0;
-    if (business > 0) {
+static void adjustments(Pass& p) {
+    const ReturnBlock& rb = p.rb;
+    p.l25 = static_cast<float>(util_round_dollars(static_cast<float>(p.se_tax * 0.5)));
+    p.not_deducted = 0;
+    p.l26 = 0;
+    if (p.business > 0) {
         const float premiums = tax_amt(rb.ws_seh_premiums);
         const float quarter = static_cast<float>(util_round_dollars(static_cast<float>(premiums * 0.25)));
-        const float business_whole = static_cast<float>(util_round_dollars(business));
-        l26 = quarter <= business_whole ? quarter : business_whole;
-        not_deducted = tax_not_below_zero(static_cast<float>(util_round_dollars(premiums)) - l26);
+        const float business_whole = static_cast<float>(util_round_dollars(p.business));
+        p.l26 = quarter <= business_whole ? quarter : business_whole;
+        p.not_deducted = tax_not_below_zero(static_cast<float>(util_round_dollars(premiums)) - p.l26);
     }
-    const float l24a = tax_amt(rb.f1040_l24a);
-    const float l24b = tax_amt(rb.f1040_l24b);
-    const float l30 = static_cast<float>(static_cast<double>(l24a) + l24b + l25 + l26 + tax_amt(rb.f1040_l27) +
-                                         tax_amt(rb.f1040_l28) + tax_amt(rb.f1040_l29));
+    p.l30 = tax_sum({tax_amt(rb.f1040_l24a), tax_amt(rb.f1040_l24b), p.l25, p.l26, tax_amt(rb.f1040_l27),
+                     tax_amt(rb.f1040_l28), tax_amt(rb.f1040_l29)});
+}
 
-    // ---- Taxable social security benefits ----
+// The taxable social security benefits and the adjusted gross income.
+static void social_security_and_agi(Pass& p) {
+    const ReturnBlock& rb = p.rb;
     const float l21a = tax_amt(rb.f1040_l21a);
     const float l8b = tax_amt(rb.f1040_l8b);
-    const float ss_half = static_cast<float>(l21a / 2.0);
-    const float ss_other = static_cast<float>(
-        static_cast<double>(first_sum - l30) + util_round_dollars(tax_amt(rb.ws_ss_sec135)) +
+    p.ss_half = static_cast<float>(l21a / 2.0);
+    p.ss_other = static_cast<float>(
+        static_cast<double>(p.first_sum - p.l30) + util_round_dollars(tax_amt(rb.ws_ss_sec135)) +
         util_round_dollars(tax_amt(rb.ws_ss_sec911)) + util_round_dollars(tax_amt(rb.ws_ss_sec931)) +
         util_round_dollars(tax_amt(rb.ws_ss_sec933)) + util_round_dollars(l8b));
-    // Single first: a return with no status, or married filing separately with neither box, keeps it.
-    float ss_base = 25000;
-    if (st.single) ss_base = 25000;
-    if (st.head || st.widow) ss_base = 25000;
-    if (st.joint) ss_base = 32000;
-    if (st.separate && TAX_BOX(ws_ss_spouse_yes)) ss_base = 0;
-    if (st.separate && TAX_BOX(ws_ss_spouse_no)) ss_base = 25000;
-    const float ss_sum = ss_other + ss_half;
-    const float ss_half_excess = static_cast<float>((static_cast<double>(ss_sum) - ss_base) / 2.0);
-    float l21b = 0;
-    if (ss_sum - ss_base > 0) {
-        const float h = static_cast<float>((static_cast<double>(ss_sum) - ss_base) * 0.5);
+    p.ss_base = tax_by_status(p.st, SS_BASE).base;
+    if (p.st.separate && TAX_BOX(ws_ss_spouse_yes)) p.ss_base = 0;
+    if (p.st.separate && TAX_BOX(ws_ss_spouse_no)) p.ss_base = 25000;
+    p.ss_sum = p.ss_other + p.ss_half;
+    p.ss_half_excess = static_cast<float>((static_cast<double>(p.ss_sum) - p.ss_base) / 2.0);
+    p.l21b = 0;
+    if (p.ss_sum - p.ss_base > 0) {
+        const float h = static_cast<float>((static_cast<double>(p.ss_sum) - p.ss_base) * 0.5);
         const float b = static_cast<float>(util_round_dollars(static_cast<float>(l21a * 0.5)));
-        l21b = h <= b ? static_cast<float>(util_round_dollars(h)) : b;
+        p.l21b = h <= b ? static_cast<float>(util_round_dollars(h)) : b;
     }
-    const float l23 = first_sum + l21b;
+    p.l23 = p.first_sum + p.l21b;
+    p.agi = p.l23 - p.l30;
+    p.l8b_net = tax_not_below_zero(l8b);
+}
 
-    // ---- Adjusted gross income ----
-    const float agi = l23 - l30;
-    const float l8b_net = tax_not_below_zero(l8b);
+// Schedule A's medical and job expense floors and the total itemized deductions with their
+// limitation.
+static void itemized_deductions(Pass& p) {
+    const ReturnBlock& rb = p.rb;
+    const float agi = p.agi;
+    p.floor_medical = agi > 0 ? static_cast<float>(util_round_dollars(static_cast<float>(agi * 0.075))) : 0;
+    p.sa_l1_printed = p.not_deducted + p.medical;
+    p.sa_l4 = tax_not_below_zero(p.sa_l1_printed - p.floor_medical);
+    p.floor_job = agi > 0 ? static_cast<float>(util_round_dollars(static_cast<float>(agi * 0.02))) : 0;
+    const float row3 = p.opt.sa_l20_row3 ? tax_amt(rb.sa_l20_row3) : 0.0f;
+    p.sa_l21 = tax_sum({tax_amt(rb.sa_l19), tax_amt(rb.sa_l20_row1), tax_amt(rb.sa_l20_row2), row3});
+    p.sa_l24 = tax_not_below_zero(p.sa_l21 - p.floor_job);
 
-    // ---- Schedule A: medical and job expenses ----
-    const float floor_medical = agi > 0 ? static_cast<float>(util_round_dollars(static_cast<float>(agi * 0.075))) : 0;
-    const float sa_l1_printed = not_deducted + medical;
-    const float sa_l4 = tax_not_below_zero(sa_l1_printed - floor_medical);
-    const float floor_job = agi > 0 ? static_cast<float>(util_round_dollars(static_cast<float>(agi * 0.02))) : 0;
-    double row3 = opt.sa_l20_row3 ? tax_amt(rb.sa_l20_row3) : 0.0;
-    const float sa_l21 = static_cast<float>(static_cast<double>(tax_amt(rb.sa_l19)) + tax_amt(rb.sa_l20_row1) +
-                                            tax_amt(rb.sa_l20_row2) + row3);
-    const float sa_l24 = tax_not_below_zero(sa_l21 - floor_job);
-
-    // ---- Total itemized deductions and their limitation ----
-    float itemized = static_cast<float>(static_cast<double>(sa_l4) + sa_l8 + sa_l12 + sa_l16 + sa_l18 + sa_l24 +
-                                        sa_l25 + sa_l17);
-    const float limit_threshold = st.separate ? 52625.0f : 105250.0f;
-    float itemized_reduction = 0;
+    p.itemized = tax_sum({p.sa_l4, p.sa_l8, p.sa_l12, p.sa_l16, p.sa_l18, p.sa_l24, p.sa_l25, p.sa_l17});
+    const float limit_threshold = p.st.separate ? 52625.0f : 105250.0f;
+    p.itemized_reduction = 0;
     if (agi > limit_threshold) {
-        const float excluded = static_cast<float>(static_cast<double>(sa_l4) + sa_l11 + sa_l17 + gambling);
-        const float rest = itemized - excluded;
+        const float excluded = tax_sum({p.sa_l4, p.sa_l11, p.sa_l17, p.gambling});
+        const float rest = p.itemized - excluded;
         if (rest > 0) {
             const float a = static_cast<float>(rest * 0.8);
             const float b = static_cast<float>((agi - limit_threshold) * 0.03);
-            itemized_reduction = a <= b ? a : b;
-            if (itemized_reduction > 0) itemized = itemized - static_cast<float>(util_round_dollars(itemized_reduction));
+            p.itemized_reduction = a <= b ? a : b;
+            if (p.itemized_reduction > 0)
+                p.itemized = p.itemized - static_cast<float>(util_round_dollars(p.itemized_reduction));
         }
     }
+}
 
-    // ---- Standard deduction ----
+// The standard deduction (the dependent's limit included), the deduction taken and line 35.
+static void deduction(Pass& p) {
+    const ReturnBlock& rb = p.rb;
     const int n33a = (TAX_BOX(f1040_l33a_you_65) ? 1 : 0) + (TAX_BOX(f1040_l33a_you_blind) ? 1 : 0) +
                      (TAX_BOX(f1040_l33a_spouse_65) ? 1 : 0) + (TAX_BOX(f1040_l33a_spouse_blind) ? 1 : 0);
-    const float n = static_cast<float>(n33a);
-    // Single first: a return with no status marked takes the single figures.
-    float std_ded = static_cast<float>(3600 + 900.0 * n);
-    if (st.single) std_ded = static_cast<float>(3600 + 900.0 * n);
-    if (st.joint || st.widow) std_ded = static_cast<float>(6000 + 700.0 * n);
-    if (st.separate) std_ded = static_cast<float>(3000 + 700.0 * n);
-    if (st.head) std_ded = static_cast<float>(5250 + 900.0 * n);
+    p.n = static_cast<float>(n33a);
+    const StdDeductionRow& row = tax_by_status(p.st, STD_DEDUCTION);
+    p.std_ded = static_cast<float>(static_cast<double>(row.basic) + static_cast<double>(row.per_box) * p.n);
     if (TAX_BOX(f1040_l33b)) {
         const float earned = static_cast<float>(
-            static_cast<double>(util_round_dollars(l7) + util_round_dollars(business)) - l25 +
-            util_round_dollars(farm) + util_round_dollars(tax_amt(rb.ws_dep_disability)) +
+            static_cast<double>(util_round_dollars(p.l7) + util_round_dollars(p.business)) - p.l25 +
+            util_round_dollars(p.farm) + util_round_dollars(tax_amt(rb.ws_dep_disability)) +
             util_round_dollars(tax_amt(rb.ws_dep_parsonage)) + util_round_dollars(tax_amt(rb.ws_dep_meals_lodging)) +
             util_round_dollars(tax_amt(rb.ws_dep_military)));
         const float larger = earned >= 600 ? earned : 600.0f;
-        float basic = 3600;
-        if (st.single) basic = 3600;
-        if (st.joint || st.widow) basic = 6000;
-        if (st.separate) basic = 3000;
-        if (st.head) basic = 5250;
-        const float small = larger <= basic ? larger : basic;
-        float additional = static_cast<float>(900.0 * n);
-        if (st.single || st.head) additional = static_cast<float>(900.0 * n);
-        if (st.joint || st.separate || st.widow) additional = static_cast<float>(700.0 * n);
-        std_ded = small + additional;
+        const float small = larger <= row.basic ? larger : row.basic;
+        const float per_box = tax_by_status(p.st, DEPENDENT_ADDITIONAL).per_box;
+        p.std_ded = small + static_cast<float>(static_cast<double>(per_box) * p.n);
     }
-    if (TAX_BOX(f1040_l33c)) std_ded = 0;
+    if (TAX_BOX(f1040_l33c)) p.std_ded = 0;
 
-    // ---- Deduction ----
-    float l34;
-    bool itemize;
-    if (std_ded >= itemized) {
-        l34 = std_ded;
-        itemize = false;
-        if (opt.write_print_flags) {
+    if (p.std_ded >= p.itemized) {
+        p.l34 = p.std_ded;
+        p.itemize = false;
+        if (p.opt.write_print_flags) {
             tax_print_2106 = 0;
             tax_print_3903 = 0;
             tax_print_4684 = tax_4684_gain ? 1 : 0;
         }
     } else {
-        l34 = itemized;
-        itemize = true;
+        p.l34 = p.itemized;
+        p.itemize = true;
     }
-    const float l35 = agi - static_cast<float>(util_round_dollars(l34));
+    p.l35 = p.agi - static_cast<float>(util_round_dollars(p.l34));
+}
 
-    // ---- Exemptions and taxable income ----
-    float exemptions = static_cast<float>(l6e * 2300.0);
-    float ex_threshold = 105250, ex_step = 2500, ex_range = 122500;  // single when no status
-    if (st.separate) ex_threshold = 78950, ex_step = 1250, ex_range = 61250;
-    if (st.single) ex_threshold = 105250, ex_step = 2500, ex_range = 122500;
-    if (st.head) ex_threshold = 131550, ex_step = 2500, ex_range = 122500;
-    if (st.joint || st.widow) ex_threshold = 157900, ex_step = 2500, ex_range = 122500;
-    float ex_reduction = 0;
-    if (agi > ex_threshold) {
-        if (agi - ex_threshold > ex_range) {
-            ex_reduction = exemptions;  // the whole amount is phased out
-            exemptions = 0;
+static void exemptions_and_taxable_income(Pass& p) {
+    p.exemptions = static_cast<float>(p.l6e * 2300.0);
+    const ExemptionRow& row = tax_by_status(p.st, EXEMPTION_PHASE_OUT);
+    p.ex_reduction = 0;
+    if (p.agi > row.threshold) {
+        if (p.agi - row.threshold > row.range) {
+            p.ex_reduction = p.exemptions;  // the whole amount is phased out
+            p.exemptions = 0;
         } else {
-            const float steps = util_round_up(static_cast<float>((agi - ex_threshold) / ex_step));
+            const float steps = util_round_up(static_cast<float>((p.agi - row.threshold) / row.step));
             const float percentage = static_cast<float>(steps * 0.02);
-            ex_reduction = exemptions * percentage;
-            exemptions = exemptions - ex_reduction;
+            p.ex_reduction = p.exemptions * percentage;
+            p.exemptions = p.exemptions - p.ex_reduction;
         }
     }
-    const float l37 = tax_not_below_zero(l35 - exemptions);
+    p.l37 = tax_not_below_zero(p.l35 - p.exemptions);
+}
 
-    // ---- Tax ----
-    float l38 = static_cast<float>(tax_income_tax_on(rb, l37));
+// The tax (Tax Table, rate schedules or the 28% maximum rate), credits and other taxes.
+static void tax_and_credits(Pass& p) {
+    ReturnBlock& rb = p.rb;
+    p.l38 = static_cast<float>(tax_income_tax_on(rb, p.l37));
     form_clear_slot(rb.sch_d_gain_28);
-    const float d = tax_sch_d_max_rate_on(rb, l37);
-    bool box_table = false, box_rates = false, box_sch_d = false;
-    if (l37 > 99999) box_table = false, box_rates = true, box_sch_d = false;
-    if (l37 < 100000) box_table = true, box_rates = false, box_sch_d = false;
-    if (d > 0 && d < l38) box_table = false, box_rates = false, box_sch_d = true;
-    if (d > 0 && d < l38) l38 = d;
-    if (l38 < 0) l38 = 0;
+    const float d = tax_sch_d_max_rate_on(rb, p.l37);
+    p.box_table = p.l37 < 100000;
+    p.box_rates = !p.box_table && p.l37 > 99999;
+    p.box_sch_d = false;
+    if (d > 0 && d < p.l38) {
+        p.box_table = false, p.box_rates = false, p.box_sch_d = true;
+        p.l38 = d;
+    }
+    if (p.l38 < 0) p.l38 = 0;
 
-    const float l39a = tax_amt(rb.f1040_l39a);
-    const float l39b = tax_amt(rb.f1040_l39b);
-    const float l39 = l39a + l39b;
-    const float l40 = l38 + l39;
+    p.l39a = tax_amt(rb.f1040_l39a);
+    p.l39b = tax_amt(rb.f1040_l39b);
+    p.l39 = p.l39a + p.l39b;
+    p.l40 = p.l38 + p.l39;
 
-    // ---- Credits ----
-    const float l44a = tax_amt(rb.f1040_l44a), l44b = tax_amt(rb.f1040_l44b);
-    const float l44c = tax_amt(rb.f1040_l44c), l44d = tax_amt(rb.f1040_l44d);
-    const float l44 = static_cast<float>(static_cast<double>(l44a) + l44b + l44c + l44d);
-    const float l45 = static_cast<float>(static_cast<double>(tax_amt(rb.f1040_l41)) + tax_amt(rb.f1040_l42) +
-                                         tax_amt(rb.f1040_l43) + l44);
-    const float l46 = tax_not_below_zero(l40 - l45);
+    p.l44a = tax_amt(rb.f1040_l44a), p.l44b = tax_amt(rb.f1040_l44b);
+    p.l44c = tax_amt(rb.f1040_l44c), p.l44d = tax_amt(rb.f1040_l44d);
+    p.l44 = tax_sum({p.l44a, p.l44b, p.l44c, p.l44d});
+    p.l45 = tax_sum({tax_amt(rb.f1040_l41), tax_amt(rb.f1040_l42), tax_amt(rb.f1040_l43), p.l44});
+    p.l46 = tax_not_below_zero(p.l40 - p.l45);
 
-    // ---- Other taxes ----
-    const float l49a = tax_amt(rb.f1040_l49a), l49b = tax_amt(rb.f1040_l49b), l49c = tax_amt(rb.f1040_l49c);
-    const float l49 = static_cast<float>(static_cast<double>(l49a) + l49b + l49c);
-    const float l53 = static_cast<float>(static_cast<double>(l46) + se_tax + tax_amt(rb.f1040_l48) + l49a + l49b +
-                                         l49c + tax_amt(rb.f1040_l50) + tax_amt(rb.f1040_l51) +
-                                         tax_amt(rb.f1040_l52));
+    p.l49a = tax_amt(rb.f1040_l49a), p.l49b = tax_amt(rb.f1040_l49b), p.l49c = tax_amt(rb.f1040_l49c);
+    p.l49 = tax_sum({p.l49a, p.l49b, p.l49c});
+    p.l53 = tax_sum({p.l46, p.se_tax, tax_amt(rb.f1040_l48), p.l49a, p.l49b, p.l49c, tax_amt(rb.f1040_l50),
+                     tax_amt(rb.f1040_l51), tax_amt(rb.f1040_l52)});
+}
 
-    // ---- Payments and the result ----
-    const float eic = tax_amt(rb.f1040_l56);
-    const float payments = static_cast<float>(static_cast<double>(tax_amt(rb.f1040_l54)) + tax_amt(rb.f1040_l55) +
-                                              tax_amt(rb.f1040_l57) + tax_amt(rb.f1040_l58) +
-                                              tax_amt(rb.f1040_l59));
-    const float l60 = payments + eic;
+static void payments(Pass& p) {
+    const ReturnBlock& rb = p.rb;
+    p.eic = tax_amt(rb.f1040_l56);
+    p.payments = tax_sum({tax_amt(rb.f1040_l54), tax_amt(rb.f1040_l55), tax_amt(rb.f1040_l57),
+                          tax_amt(rb.f1040_l58), tax_amt(rb.f1040_l59)});
+    p.l60 = p.payments + p.eic;
     // The estimated tax penalty (line 65) is part of the amount owed, or reduces the overpayment.
     // A negative entry is no penalty.
     const float penalty = tax_not_below_zero(tax_amt(rb.f1040_l65));
-    const float l64 = tax_not_below_zero(static_cast<float>(static_cast<double>(l53) - payments - eic + penalty));
-    const float l61 = tax_not_below_zero(static_cast<float>(static_cast<double>(eic) + payments - l53 - penalty));
-    const float l62 = tax_not_below_zero(l61 - tax_amt(rb.f1040_l63));
+    p.l64 = tax_not_below_zero(tax_sum({p.l53, -p.payments, -p.eic, penalty}));
+    p.l61 = tax_not_below_zero(tax_sum({p.eic, p.payments, -p.l53, -penalty}));
+    p.l62 = tax_not_below_zero(p.l61 - tax_amt(rb.f1040_l63));
+}
 
-    // ---- Results ----
-    tax_put(rb.sb_l2, sb_l2);
-    tax_put(rb.sb_l4, sb_l4);
-    tax_put(rb.sb_l6, sb_l6);
-    tax_put(rb.sb_l9, sb_l9);
-    tax_put(rb.sb_l10, sb_l10);
-    tax_put(rb.f1040_l7_printed, l7_printed);
-    tax_put(rb.f1040_l12, business);
-    tax_put(rb.f1040_l19_printed, farm);
-    tax_put(rb.f1040_l47_printed, se_tax);
-    tax_put(rb.f1040_l23, l23);
-    tax_put(rb.f1040_l25, l25);
-    tax_put(rb.f1040_l26, l26);
-    tax_put(rb.ws_seh_not_deducted, not_deducted);
-    tax_put(rb.f1040_l30, l30);
-    tax_put(rb.ws_ss_half_benefits, ss_half);
-    tax_put(rb.ws_ss_other_income, ss_other);
-    tax_put(rb.ws_ss_base, ss_base);
-    tax_put(rb.ws_ss_income_plus_half, ss_sum);
-    tax_put(rb.ws_ss_half_excess, ss_half_excess);
-    tax_put(rb.f1040_l21b, l21b);
-    tax_put(rb.agi, agi);
-    tax_put(rb.f1040_l8b_net, l8b_net);
+// ---- Results, written at the end of the pass ------------------------------------------------
+static void put_income_results(Pass& p) {
+    ReturnBlock& rb = p.rb;
+    tax_put(rb.sb_l2, p.sb_l2);
+    tax_put(rb.sb_l4, p.sb_l4);
+    tax_put(rb.sb_l6, p.sb_l6);
+    tax_put(rb.sb_l9, p.sb_l9);
+    tax_put(rb.sb_l10, p.sb_l10);
+    tax_put(rb.f1040_l7_printed, p.l7_printed);
+    tax_put(rb.f1040_l12, p.business);
+    tax_put(rb.f1040_l19_printed, p.farm);
+    tax_put(rb.f1040_l47_printed, p.se_tax);
+    tax_put(rb.f1040_l23, p.l23);
+    tax_put(rb.f1040_l25, p.l25);
+    tax_put(rb.f1040_l26, p.l26);
+    tax_put(rb.ws_seh_not_deducted, p.not_deducted);
+    tax_put(rb.f1040_l30, p.l30);
+    tax_put(rb.ws_ss_half_benefits, p.ss_half);
+    tax_put(rb.ws_ss_other_income, p.ss_other);
+    tax_put(rb.ws_ss_base, p.ss_base);
+    tax_put(rb.ws_ss_income_plus_half, p.ss_sum);
+    tax_put(rb.ws_ss_half_excess, p.ss_half_excess);
+    tax_put(rb.f1040_l21b, p.l21b);
+    tax_put(rb.agi, p.agi);
+    tax_put(rb.f1040_l8b_net, p.l8b_net);
+}
 
-    tax_put(rb.sa_l8, sa_l8);
-    tax_put(rb.sa_l12, sa_l12);
-    tax_put(rb.sa_l16, sa_l16);
-    tax_put(rb.sa_l17_total, sa_l17);
-    tax_put(rb.sa_l18_total, sa_l18);
-    tax_put(rb.sa_l25_total, sa_l25);
-    tax_put(rb.sa_l1_printed, sa_l1_printed);
-    tax_put(rb.sa_l3, floor_medical);
-    tax_put(rb.sa_l4, sa_l4);
-    tax_put(rb.sa_l21, sa_l21);
-    tax_put(rb.sa_l23, floor_job);
-    tax_put(rb.sa_l24, sa_l24);
-    tax_put(rb.sa_l26, itemized);
-    tax_put(rb.f1040_itemized_reduction, itemized_reduction);
-    if (opt.plain_counts) {
-        put_count_digits(rb.f1040_l6ab_count, boxes);
-        put_count_digits(rb.f1040_l6e, l6e);
+static void put_deduction_results(Pass& p) {
+    ReturnBlock& rb = p.rb;
+    tax_put(rb.sa_l8, p.sa_l8);
+    tax_put(rb.sa_l12, p.sa_l12);
+    tax_put(rb.sa_l16, p.sa_l16);
+    tax_put(rb.sa_l17_total, p.sa_l17);
+    tax_put(rb.sa_l18_total, p.sa_l18);
+    tax_put(rb.sa_l25_total, p.sa_l25);
+    tax_put(rb.sa_l1_printed, p.sa_l1_printed);
+    tax_put(rb.sa_l3, p.floor_medical);
+    tax_put(rb.sa_l4, p.sa_l4);
+    tax_put(rb.sa_l21, p.sa_l21);
+    tax_put(rb.sa_l23, p.floor_job);
+    tax_put(rb.sa_l24, p.sa_l24);
+    tax_put(rb.sa_l26, p.itemized);
+    tax_put(rb.f1040_itemized_reduction, p.itemized_reduction);
+    if (p.opt.plain_counts) {
+        put_count_digits(rb.f1040_l6ab_count, p.boxes);
+        put_count_digits(rb.f1040_l6e, p.l6e);
     } else {
-        put_count_format(rb.f1040_l6ab_count, "%1.0f", boxes);
-        put_count_format(rb.f1040_l6e, "%2.0f", l6e);
+        put_count_format(rb.f1040_l6ab_count, "%1.0f", p.boxes);
+        put_count_format(rb.f1040_l6e, "%2.0f", p.l6e);
     }
-    put_count_digits(rb.f1040_l33a_count, n);
-    tax_put(rb.f1040_std_deduction, std_ded);
-    tax_put(rb.f1040_l34, l34);
-    tax_put_box(rb.f1040_l34_box, itemize);
-    tax_put(rb.f1040_l35, l35);
-    tax_put(rb.f1040_l36, exemptions);
-    tax_put(rb.f1040_exemption_reduction, ex_reduction);
-    tax_put(rb.f1040_l37, l37);
+    put_count_digits(rb.f1040_l33a_count, p.n);
+    tax_put(rb.f1040_std_deduction, p.std_ded);
+    tax_put(rb.f1040_l34, p.l34);
+    tax_put_box(rb.f1040_l34_box, p.itemize);
+    tax_put(rb.f1040_l35, p.l35);
+    tax_put(rb.f1040_l36, p.exemptions);
+    tax_put(rb.f1040_exemption_reduction, p.ex_reduction);
+    tax_put(rb.f1040_l37, p.l37);
+}
 
-    tax_put(rb.f1040_l38, l38);
-    tax_put_box(rb.f1040_l38a_box, box_table);
-    tax_put_box(rb.f1040_l38b_box, box_rates);
-    tax_put_box(rb.f1040_l38c_box, box_sch_d);
-    tax_put(rb.f1040_l39, l39);
-    tax_put_box(rb.f1040_l39a_box, l39a > 0);
-    tax_put_box(rb.f1040_l39b_box, l39b > 0);
-    tax_put(rb.f1040_l40, l40);
-    tax_put(rb.f1040_l44, l44);
-    tax_put_box(rb.f1040_l44a_box, l44a > 0);
-    tax_put_box(rb.f1040_l44b_box, l44b > 0);
-    tax_put_box(rb.f1040_l44c_box, l44c > 0);
-    tax_put_box(rb.f1040_l44d_box, l44d > 0);
-    tax_put(rb.f1040_l45, l45);
-    tax_put(rb.f1040_l46, l46);
-    tax_put(rb.f1040_l49, l49);
-    tax_put_box(rb.f1040_l49a_box, l49a > 0);
-    tax_put_box(rb.f1040_l49b_box, l49b > 0);
-    tax_put_box(rb.f1040_l49c_box, l49c > 0);
-    tax_put(rb.f1040_l53, l53);
-    tax_put(rb.f1040_eic_report, eic);
-    tax_put(rb.f1040_payments_no_eic, payments);
-    tax_put(rb.f1040_l60, l60);
-    tax_put(rb.f1040_l64, l64);
-    tax_put(rb.f1040_l61, l61);
-    tax_put(rb.f1040_l62, l62);
+static void put_tax_results(Pass& p) {
+    ReturnBlock& rb = p.rb;
+    tax_put(rb.f1040_l38, p.l38);
+    tax_put_box(rb.f1040_l38a_box, p.box_table);
+    tax_put_box(rb.f1040_l38b_box, p.box_rates);
+    tax_put_box(rb.f1040_l38c_box, p.box_sch_d);
+    tax_put(rb.f1040_l39, p.l39);
+    tax_put_box(rb.f1040_l39a_box, p.l39a > 0);
+    tax_put_box(rb.f1040_l39b_box, p.l39b > 0);
+    tax_put(rb.f1040_l40, p.l40);
+    tax_put(rb.f1040_l44, p.l44);
+    tax_put_box(rb.f1040_l44a_box, p.l44a > 0);
+    tax_put_box(rb.f1040_l44b_box, p.l44b > 0);
+    tax_put_box(rb.f1040_l44c_box, p.l44c > 0);
+    tax_put_box(rb.f1040_l44d_box, p.l44d > 0);
+    tax_put(rb.f1040_l45, p.l45);
+    tax_put(rb.f1040_l46, p.l46);
+    tax_put(rb.f1040_l49, p.l49);
+    tax_put_box(rb.f1040_l49a_box, p.l49a > 0);
+    tax_put_box(rb.f1040_l49b_box, p.l49b > 0);
+    tax_put_box(rb.f1040_l49c_box, p.l49c > 0);
+    tax_put(rb.f1040_l53, p.l53);
+    tax_put(rb.f1040_eic_report, p.eic);
+    tax_put(rb.f1040_payments_no_eic, p.payments);
+    tax_put(rb.f1040_l60, p.l60);
+    tax_put(rb.f1040_l64, p.l64);
+    tax_put(rb.f1040_l61, p.l61);
+    tax_put(rb.f1040_l62, p.l62);
 
-    if (opt.write_print_flags) {
+    if (p.opt.write_print_flags) {
         form_set_text(rb.f2106_print_flag, tax_print_2106 ? "1" : "0");
         form_set_text(rb.f3903_print_flag, tax_print_3903 ? "1" : "0");
         form_set_text(rb.f4684_print_flag, tax_print_4684 ? "1" : "0");
@@ -379,10 +430,25 @@ void tax_compute_1040_on(ReturnBlock& rb, const Tax1040Options& opt) {
         form_set_text(rb.eic_print_flag, tax_print_eic ? "1" : "0");
     }
     form_set_text(rb.f1040_text_600, "600");
-
-    follow_sch_b(rb.f1040_l8a, rb.sb_l4, tax_amt(rb.f1040_l8a), sb_l4_before);
-    follow_sch_b(rb.f1040_l9, rb.sb_l10, tax_amt(rb.f1040_l9), sb_l10_before);
+}
 #undef TAX_BOX
+
+void tax_compute_1040_on(ReturnBlock& rb, const Tax1040Options& opt) {
+    Pass p{rb, opt, tax_read_status(rb, opt.box_marked)};
+    schedules_a_b(p);
+    income(p);
+    adjustments(p);
+    social_security_and_agi(p);
+    itemized_deductions(p);
+    deduction(p);
+    exemptions_and_taxable_income(p);
+    tax_and_credits(p);
+    payments(p);
+    put_income_results(p);
+    put_deduction_results(p);
+    put_tax_results(p);
+    follow_sch_b(rb.f1040_l8a, rb.sb_l4, tax_amt(rb.f1040_l8a), p.sb_l4_before);
+    follow_sch_b(rb.f1040_l9, rb.sb_l10, tax_amt(rb.f1040_l9), p.sb_l10_before);
 }
 
 void tax_compute_1040() { tax_compute_1040_on(form_return, TAX_1040_MAIN); }

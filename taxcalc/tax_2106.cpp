@@ -1,7 +1,6 @@
 // Form 2106, employee business expenses: two vehicles (business use, standard mileage or actual
 // expenses with limited depreciation), the two expense columns, reimbursements and the excess
 // reimbursement that counts as wages.
-#include <cstdlib>
 
 #include "taxcalc/tax_internal.h"
 
@@ -32,7 +31,7 @@ static int16_t depreciation_limit(const char* date, std::size_t size, float* lim
     text[n] = '\0';
     char m[UTIL_DATE_PART_SIZE] = "", d[UTIL_DATE_PART_SIZE] = "", y[UTIL_DATE_PART_SIZE] = "";
     util_split_date(text, m, d, y);
-    const int month = std::atoi(m), day = std::atoi(d), year = std::atoi(y);
+    const int month = util_date_part_value(m), day = util_date_part_value(d), year = util_date_part_value(y);
     if (!(year > 0)) return 0;
     *dated = true;
     const bool june19_84 = month > 6 || (month == 6 && day >= 19);
@@ -55,7 +54,7 @@ static VehicleResult compute_vehicle(const Vehicle& v, char* pct_slot, std::size
         util_format_rate9(static_cast<float>(static_cast<double>(v.business_miles) / v.total_miles), pct_slot,
                           pct_size);
         r.write_pct = true;
-        r.p = static_cast<float>(form_slot_amount(pct_slot, pct_size));
+        r.p = static_cast<float>(util_slot_amount(pct_slot, pct_size));
         if (r.p > 1) r.p = 1;
     }
     r.personal_miles = tax_not_below_zero(static_cast<float>(static_cast<double>(v.total_miles) - v.business_miles -

@@ -5,21 +5,19 @@
 // Taxable income from which the rate schedules apply to the income itself.
 static constexpr float TAX_TABLE_BOUND = 100000;
 
-struct BracketLimits {
-    float top15;  // the 15% bracket ends here
-    float top28;  // the 28% bracket ends here (the 31% bracket starts)
+// A return with no status marked is taxed as single.
+static const TaxBrackets BRACKETS[] = {
+    {0, 21450, 51900},
+    {TAX_SINGLE, 21450, 51900},
+    {TAX_JOINT | TAX_WIDOW, 35800, 86500},
+    {TAX_SEPARATE, 17900, 43250},
+    {TAX_HEAD, 28750, 74150},
 };
 
-// Single, joint or widow(er), separate, head of household; the later test wins. A return with no
-// status marked is taxed as single.
-static BracketLimits bracket_limits(const ReturnBlock& rb) {
-    TaxStatus st = tax_read_status(rb, form_box_marked);
-    BracketLimits b = {21450, 51900};
-    if (st.single) b = {21450, 51900};
-    if (st.joint || st.widow) b = {35800, 86500};
-    if (st.separate) b = {17900, 43250};
-    if (st.head) b = {28750, 74150};
-    return b;
+const TaxBrackets& tax_brackets(const TaxStatus& st) { return tax_by_status(st, BRACKETS); }
+
+static const TaxBrackets& bracket_limits(const ReturnBlock& rb) {
+    return tax_brackets(tax_read_status(rb, form_box_marked));
 }
 
 float tax_table_mid_under25(float x) {
@@ -53,7 +51,7 @@ float tax_table_mid_50(float x) {
 }
 
 float tax_rate_brackets_on(const ReturnBlock& rb, float x) {
-    BracketLimits lim = bracket_limits(rb);
+    const TaxBrackets& lim = bracket_limits(rb);
     float t31 = static_cast<float>((x - lim.top28) * 0.31);
     if (!(t31 > 0)) t31 = 0;
     float a = x - lim.top15;
@@ -80,7 +78,7 @@ int32_t tax_income_tax_on(const ReturnBlock& rb, float x) {
 int32_t tax_income_tax(float x) { return tax_income_tax_on(form_return, x); }
 
 float tax_sch_d_max_rate_on(ReturnBlock& rb, float t) {
-    BracketLimits lim = bracket_limits(rb);
+    const TaxBrackets& lim = bracket_limits(rb);
     float line13 = tax_amt(rb.sch_d_net_gain);
     float long_gain = tax_amt(rb.sch_d_long_gain);
     if (!(t > lim.top28 && line13 > 0 && long_gain > 0)) return 0;

@@ -4,39 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "records/records.h"
 #include "records/slots.h"
-#include "screen/util.h"
+#include "util/util.h"
+#include "taxcalc/tax_amounts.h"
 #include "taxcalc/taxcalc.h"
-
-// An amount slot read as a single-precision figure (empty, FIELD_FILL or no number: 0).
-template <std::size_t N>
-inline float tax_amt(const char (&slot)[N]) {
-    return static_cast<float>(form_slot_amount(slot));
-}
-
-// An amount written as whole dollars (util_round_dollars, saturating at +-999,999,999),
-// right-justified in 10; every amount slot holds 11 bytes, so it always fits.
-template <std::size_t N>
-inline void tax_put(char (&slot)[N], float value) {
-    static_assert(N >= 11, "an amount needs an 11-byte slot");
-    form_set_figure(slot, value);
-}
-
-// x, or 0 when x is not above 0.
-inline float tax_not_below_zero(float x) { return x > 0 ? x : 0; }
-
-template <std::size_t N>
-inline void tax_put_box(char (&slot)[N], bool marked) {
-    form_set_box(slot, marked ? 1 : 0);
-}
-
-// The five filing-status boxes, read with a program's box test.
-struct TaxStatus {
-    bool single, joint, separate, head, widow;
-};
-TaxStatus tax_read_status(const ReturnBlock& rb, int16_t (*box_marked)(const char*, std::size_t));
 
 // Business and farm income of the last Form 1040 pass (read by the IRA worksheet).
 extern float tax_w_business_income;

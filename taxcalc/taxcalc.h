@@ -61,6 +61,37 @@ void tax_compute_1040();
 // Form 1040 on any return record with the given options.
 void tax_compute_1040_on(ReturnBlock& rb, const Tax1040Options& opt);
 
+// ---- Filing status -------------------------------------------------------------------------
+// The five filing-status boxes, read with a program's box test.
+struct TaxStatus {
+    bool single, joint, separate, head, widow;
+};
+TaxStatus tax_read_status(const ReturnBlock& rb, int16_t (*box_marked)(const char*, std::size_t));
+
+// Figures that depend on the filing status stand in tables of rows: row 0 holds the figures of a
+// return with no status marked, and of the rows after it the last one whose status is marked wins.
+enum : uint8_t { TAX_SINGLE = 1, TAX_JOINT = 2, TAX_SEPARATE = 4, TAX_HEAD = 8, TAX_WIDOW = 16 };
+inline bool tax_status_is(const TaxStatus& st, uint8_t statuses) {
+    return ((statuses & TAX_SINGLE) && st.single) || ((statuses & TAX_JOINT) && st.joint) ||
+           ((statuses & TAX_SEPARATE) && st.separate) || ((statuses & TAX_HEAD) && st.head) ||
+           ((statuses & TAX_WIDOW) && st.widow);
+}
+template <class Row, std::size_t N>
+const Row& tax_by_status(const TaxStatus& st, const Row (&rows)[N]) {
+    const Row* row = &rows[0];
+    for (std::size_t i = 1; i < N; ++i)
+        if (tax_status_is(st, rows[i].statuses)) row = &rows[i];
+    return *row;
+}
+
+// The ends of the 15% and 28% brackets of the rate schedules.
+struct TaxBrackets {
+    uint8_t statuses;
+    float top15;  // the 15% bracket ends here
+    float top28;  // the 28% bracket ends here (the 31% bracket starts)
+};
+const TaxBrackets& tax_brackets(const TaxStatus& st);
+
 // ---- Income tax ----------------------------------------------------------------------------
 // The Tax Table (bracket midpoints) below 100,000, the rate schedules from 100,000 on, by the
 // filing status of form_return. Whole dollars.

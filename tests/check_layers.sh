@@ -9,19 +9,20 @@ cd "${1:-$(dirname "$0")/..}"
 # What each folder may use besides itself.
 declare -A USES=(
   [platform]=""
-  [screen]="platform"
-  [records]="screen platform"
-  [taxcalc]="records screen platform"
-  [forms]="taxcalc records screen platform"
-  [popups]="forms taxcalc records screen platform"
-  [shell]="popups forms taxcalc records screen platform"
-  [annex]="popups forms taxcalc records screen platform"
-  [hardcpy]="records screen platform"
+  [util]="platform"
+  [screen]="util platform"
+  [records]="util platform"
+  [taxcalc]="records util platform"
+  [forms]="taxcalc records screen util platform"
+  [popups]="forms taxcalc records screen util platform"
+  [shell]="popups forms taxcalc records screen util platform"
+  [annex]="popups forms taxcalc records screen util platform"
+  [hardcpy]="records util platform"
   [help]=""
 )
 # The folder of each library.
 declare -A LIB_FOLDER=(
-  [platform]=platform [screen]=screen [records]=records [taxcalc]=taxcalc [forms]=forms
+  [platform]=platform [util]=util [screen]=screen [records]=records [taxcalc]=taxcalc [forms]=forms
   [popups]=popups [shell]=shell [annex_lib]=annex [hardcpy_lib]=hardcpy
 )
 
@@ -58,7 +59,7 @@ for folder in "${!USES[@]}"; do
   check_includes "tests/$folder" "$folder" tests
 done
 # The test support serves every test folder: it stands on the records.
-USES[support]="records screen platform"
+USES[support]="records screen util platform"
 check_includes tests/support support tests
 
 # Libraries: every target_link_libraries of a folder's CMakeLists.txt.

@@ -37,7 +37,7 @@ std::string offset_text(int offset, int size) {
     return s;
 }
 
-std::string fill_text(int, int size) { return std::string(static_cast<std::size_t>(size - 1), PRINT_FIELD_FILL); }
+std::string fill_text(int, int size) { return std::string(static_cast<std::size_t>(size - 1), FIELD_FILL); }
 
 PrtFixture fixture_all(std::string (*text)(int offset, int size)) {
     PrtFixture f;

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "records/slots.h"
-#include "screen/util.h"
+#include "util/util.h"
 
 namespace {
 
@@ -23,17 +23,17 @@ TEST(AmountText, FiguresAreWholeDollarsRightJustifiedInTen) {
     for (const Case& c : cases) {
         char slot[11];
         std::memset(slot, 'z', sizeof slot);
-        ASSERT_EQ(form_set_figure(slot, c.value), 1) << c.value;
+        ASSERT_EQ(util_set_figure(slot, c.value), 1) << c.value;
         EXPECT_STREQ(slot, c.text) << c.value;
         char back[11];
         std::memcpy(back, slot, sizeof back);
-        EXPECT_EQ(form_slot_amount(back), double(util_round_dollars(c.value))) << c.value;
+        EXPECT_EQ(util_slot_amount(back), double(util_round_dollars(c.value))) << c.value;
     }
 }
 
 TEST(AmountText, ATenDigitNegativeDoesNotFitASmallerSlot) {
     char slot[10] = "keep";
-    EXPECT_EQ(form_set_amount(slot, -999999999), 0);
+    EXPECT_EQ(util_set_amount(slot, -999999999), 0);
     EXPECT_STREQ(slot, "keep");
 }
 
@@ -50,11 +50,11 @@ TEST(AmountText, ReadingStopsWhereTheNumberEnds) {
     for (const Case& c : cases) {
         char slot[11] = {};
         std::strncpy(slot, c.text, sizeof slot - 1);
-        EXPECT_EQ(form_slot_amount(slot), c.value) << "[" << c.text << "]";
+        EXPECT_EQ(util_slot_amount(slot), c.value) << "[" << c.text << "]";
     }
     char full[11];
     std::memset(full, '9', sizeof full);   // no NUL: read no further than the slot
-    EXPECT_EQ(form_slot_amount(full), 99999999999.0);
+    EXPECT_EQ(util_slot_amount(full), 99999999999.0);
 }
 
 }  // namespace

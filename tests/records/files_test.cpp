@@ -110,7 +110,7 @@ TEST_F(RecordFiles, HostileBytesAreCleanedOnRead) {
         ASSERT_EQ(slot[s.size - 1], 0) << s.name;
         for (std::size_t k = 0; k + 1 < s.size; ++k) ASSERT_TRUE(slot[k] == ' ' || slot[k] == 'Q') << s.name << k;
     }
-    EXPECT_DOUBLE_EQ(form_slot_amount(r.f1040_l7), 0);  // not a number
+    EXPECT_DOUBLE_EQ(util_slot_amount(r.f1040_l7), 0);  // not a number
 }
 
 TEST_F(RecordFiles, AFailedWriteIsReported) {

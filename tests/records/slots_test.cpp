@@ -52,7 +52,7 @@ TEST(SlotAmount, ReadsAsTheDosConversionDoesInTheCLocale) {
     for (const AmountCase& c : cases) {
         char slot[11] = {};
         std::strncpy(slot, c.text, sizeof slot - 1);
-        EXPECT_DOUBLE_EQ(form_slot_amount(slot), c.value) << '"' << c.text << '"';
+        EXPECT_DOUBLE_EQ(util_slot_amount(slot), c.value) << '"' << c.text << '"';
     }
 }
 
@@ -63,9 +63,9 @@ TEST(SlotAmount, StopsAtTheEndOfASlotWithoutNul) {
     } r;
     std::memcpy(r.slot, "1234", 4);
     std::memcpy(r.next, "5678", 4);
-    EXPECT_DOUBLE_EQ(form_slot_amount(r.slot), 1234);
+    EXPECT_DOUBLE_EQ(util_slot_amount(r.slot), 1234);
     EXPECT_EQ(form_slot_length(r.slot), 4u);
-    EXPECT_DOUBLE_EQ(form_parse_amount("987", 2), 98);
+    EXPECT_DOUBLE_EQ(util_parse_amount("987", 2), 98);
 }
 
 TEST(SlotBlank, NulOrFieldFillOnly) {
@@ -91,33 +91,33 @@ TEST(SlotBlank, NulOrFieldFillOnly) {
 
 TEST(SlotWrites, AmountRightJustifiedInTen) {
     ReturnBlock r{};
-    EXPECT_EQ(form_set_amount(r.f1040_l7, 1200), 1);
+    EXPECT_EQ(util_set_amount(r.f1040_l7, 1200), 1);
     EXPECT_STREQ(r.f1040_l7, "      1200");
-    EXPECT_EQ(form_set_amount(r.f1040_l7, -5), 1);
+    EXPECT_EQ(util_set_amount(r.f1040_l7, -5), 1);
     EXPECT_STREQ(r.f1040_l7, "        -5");
-    EXPECT_EQ(form_set_amount(r.f1040_l7, 0), 1);
+    EXPECT_EQ(util_set_amount(r.f1040_l7, 0), 1);
     EXPECT_STREQ(r.f1040_l7, "         0");
-    EXPECT_EQ(form_set_amount(r.f1040_l7, -999999999), 1);
+    EXPECT_EQ(util_set_amount(r.f1040_l7, -999999999), 1);
     EXPECT_STREQ(r.f1040_l7, "-999999999");
-    EXPECT_EQ(form_set_figure(r.f1040_l7, 1234.5f), 1);
+    EXPECT_EQ(util_set_figure(r.f1040_l7, 1234.5f), 1);
     EXPECT_STREQ(r.f1040_l7, "      1235");
-    EXPECT_EQ(form_set_figure(r.f1040_l7, -1234.49f), 1);
+    EXPECT_EQ(util_set_figure(r.f1040_l7, -1234.49f), 1);
     EXPECT_STREQ(r.f1040_l7, "     -1234");
 }
 
 TEST(SlotWrites, AnAmountThatDoesNotFitIsRefusedAndTheSlotKept) {
     ReturnBlock r{};
     std::memset(r.f1040_l8a, 'Z', sizeof r.f1040_l8a);  // the neighbour, to see any overrun
-    form_set_amount(r.f1040_l7, 1200);
-    EXPECT_EQ(form_set_amount(r.f1040_l7, -1000000000), 0);  // 11 characters
-    EXPECT_EQ(form_set_amount(r.f1040_l7, INT32_MIN), 0);
+    util_set_amount(r.f1040_l7, 1200);
+    EXPECT_EQ(util_set_amount(r.f1040_l7, -1000000000), 0);  // 11 characters
+    EXPECT_EQ(util_set_amount(r.f1040_l7, INT32_MIN), 0);
     EXPECT_STREQ(r.f1040_l7, "      1200");
     EXPECT_EQ(r.f1040_l8a[0], 'Z');
     // A slot narrower than 11: a short amount still fits, a longer one never becomes another number.
-    EXPECT_EQ(form_set_amount(r.f2441_print_flag, 7), 0);  // "         7" needs 11 bytes
+    EXPECT_EQ(util_set_amount(r.f2441_print_flag, 7), 0);  // "         7" needs 11 bytes
     EXPECT_EQ(r.f2441_print_flag[0], '\0');
     char wide[13] = {};
-    EXPECT_EQ(form_set_amount(wide, -1000000000), 1);
+    EXPECT_EQ(util_set_amount(wide, -1000000000), 1);
     EXPECT_STREQ(wide, "-1000000000");
 }
 
@@ -144,7 +144,7 @@ TEST(SlotWrites, CopyAndPointerForms) {
     EXPECT_EQ(form_copy_slot(r.sch_c_flag, r.ssn), 0);
     EXPECT_STREQ(r.sch_c_flag, "1");
     char* field = r.f1040_l9;  // a page field holds a pointer and a width
-    EXPECT_EQ(form_set_amount(field, 10 + 1, 77), 1);
+    EXPECT_EQ(util_set_amount(field, 10 + 1, 77), 1);
     EXPECT_STREQ(r.f1040_l9, "        77");
     EXPECT_EQ(form_set_text(field, 3, "abc"), 0);
     EXPECT_STREQ(r.f1040_l9, "ab");

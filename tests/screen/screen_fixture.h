@@ -7,21 +7,12 @@
 
 #include "platform/pc.h"
 #include "screen/screen.h"
+#include "tests/support/harness.h"
 
-inline std::string screen_line(int row) {
-  char out[81];
-  pc_test_screen_line(row, out);
-  return std::string(out, 80);
-}
-
+inline std::string screen_line(int row) { return tst_line(row); }
 // The n characters from (col, row), screen coordinates from 1.
-inline std::string screen_text(int col, int row, int n) { return screen_line(row).substr(col - 1, n); }
-
-inline std::vector<std::string> screen_lines() {
-  std::vector<std::string> lines;
-  for (int r = 1; r <= 25; ++r) lines.push_back(screen_line(r));
-  return lines;
-}
+inline std::string screen_text(int col, int row, int n) { return tst_text_at(col, row, n); }
+inline std::vector<std::string> screen_lines() { return tst_screen(); }
 
 // Screens seen each time a key was awaited with an empty queue (the read then gives Esc).
 inline std::vector<std::vector<std::string>>& seen_screens() {

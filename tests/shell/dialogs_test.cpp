@@ -129,7 +129,7 @@ TEST_F(DialogsTest, ALoadEndsWithARecompute) {
   pc_test_queue_text("\r");
   EXPECT_EQ(menu_load_return(), 1);
   const std::string loaded = form_return.f1040_l62;
-  EXPECT_GT(form_slot_amount(form_return.f1040_l62), 0) << loaded;
+  EXPECT_GT(util_slot_amount(form_return.f1040_l62), 0) << loaded;
   tax_recompute_all();
   EXPECT_EQ(loaded, form_return.f1040_l62);
 }

@@ -205,7 +205,7 @@ TEST_F(HandoffTest, Form4684ReachesLine13AtOnce) {
     tax_recompute_all();
     form_set_text(form_return.sch_d_net_gain, "      2000");   // as the last recalculation left it
     tax_recompute_all();
-    ASSERT_EQ(form_slot_amount(form_return.f1040_l23), 32000);
+    ASSERT_EQ(util_slot_amount(form_return.f1040_l23), 32000);
     form_page = 4;
 
     c.act();
@@ -217,7 +217,7 @@ TEST_F(HandoffTest, Form4684ReachesLine13AtOnce) {
     if (!c.sch_d) continue;
     EXPECT_NE(runs[0].find("req=123 page=4"), std::string::npos) << runs[0];
     if (!c.recomputes) tax_recompute_all();   // what the next page or F1 shows
-    EXPECT_EQ(form_slot_amount(form_return.f1040_l23), 30000);
+    EXPECT_EQ(util_slot_amount(form_return.f1040_l23), 30000);
   }
 }
 
@@ -389,11 +389,11 @@ TEST_F(HandoffTest, AnnexKilledAtAnyFileChangeLeavesTheScheduleAndItsFiguresToge
          fixture_fill(form_return, {{"request_code", "97"}, {"resume_page", "2"}, {"resume_field", "11"}});
          menu_schedules_run();
        },
-       [] { return double(form_slot_amount(form_return.sch_c_net_profit)); },
+       [] { return double(util_slot_amount(form_return.sch_c_net_profit)); },
        [](const std::vector<unsigned char>& b) {
          SchPartC c{};
          std::memcpy(&c, b.data(), std::min(b.size(), sizeof c));
-         return double(form_slot_amount(c.sc_l31));
+         return double(util_slot_amount(c.sc_l31));
        },
        4000, 9000},
       {"Schedule D recalculation", "schd.x",
@@ -405,11 +405,11 @@ TEST_F(HandoffTest, AnnexKilledAtAnyFileChangeLeavesTheScheduleAndItsFiguresToge
          form_field_index = 11;
          menu_recalc_sch_d();
        },
-       [] { return double(form_slot_amount(form_return.sch_d_net_gain)); },
+       [] { return double(util_slot_amount(form_return.sch_d_net_gain)); },
        [](const std::vector<unsigned char>& b) {
          SchPartD d{};
          std::memcpy(&d, b.data(), std::min(b.size(), sizeof d));
-         return double(form_slot_amount(d.sd_l1d_4684_gain));
+         return double(util_slot_amount(d.sd_l1d_4684_gain));
        },
        2000, 5000},
   };

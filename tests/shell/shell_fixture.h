@@ -20,13 +20,14 @@
 #include "screen/screen.h"
 #include "shell/return_file.h"
 #include "taxcalc/taxcalc.h"
+#include "tests/support/harness.h"
 #include "tests/support/record_fixture.h"
 
 namespace shell_test {
 
-// Thrown by the key handler when a test has used up its keys.
-struct KeysOut {};
-inline void keys_out() { throw KeysOut{}; }
+
+// The key handler of the harness: a test that has used up its keys stops with KeysExhausted.
+inline void keys_out() { throw KeysExhausted{}; }
 
 // The folder of the test tools, given by the build.
 inline std::string tools_dir() { return TAXDESK_TEST_TOOLS; }
@@ -47,17 +48,14 @@ inline void write_bytes(const std::string& name, size_t size, char c) {
 }
 
 // The screen as the user sees it.
-inline std::string screen_line(int row) {
-  char out[81];
-  pc_test_screen_line(row, out);
-  return std::string(out, 80);
-}
+inline std::string screen_line(int row) { return tst_line(row); }
+// The 25 rows, each ended by a newline.
 inline std::string screen_text() {
   std::string all;
-  for (int row = 1; row <= 25; row++) all += screen_line(row) + "\n";
+  for (const std::string& line : tst_screen()) all += line + "\n";
   return all;
 }
-inline bool screen_has(const std::string& text) { return screen_text().find(text) != std::string::npos; }
+inline bool screen_has(const std::string& text) { return tst_has(text); }
 // n characters of a screen_text() snapshot from (col, row), both from 1.
 inline std::string snapshot_at(const std::string& screen, int col, int row, size_t n) {
   size_t at = size_t(row - 1) * 81 + size_t(col - 1);
@@ -112,26 +110,8 @@ inline void queue_key(char c) { pc_test_queue_keys(&c, 1); }
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char cwd[PATH_MAX];
-    ASSERT_TRUE(getcwd(cwd, sizeof cwd));
-    home_ = cwd;
-    tools_dir();
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name) if (c == '/') c = '_';
-    scratch_ = home_ + "/scratch_shell_" + name + "_" + std::to_string(getpid());
-    std::filesystem::remove_all(scratch_);
-    std::filesystem::create_directories(scratch_);
-    ASSERT_EQ(chdir(scratch_.c_str()), 0);
-    pc_test_reset();
-    pc_test_on_keys_exhausted(keys_out);
-    win_video_init();
-    win_shadow_buffer();
-    win_init_base();
-    win_load_rect();
+    tst_screen_start();
     reset_return();
-  }
-  void TearDown() override {
-    if (chdir(home_.c_str()) == 0) std::filesystem::remove_all(scratch_);
   }
 
   // An empty return and engine state, as at program start.
@@ -169,7 +149,7 @@ class ShellTest : public ::testing::Test {
     return lines;
   }
 
-  std::string home_, scratch_;
+  TstScratch scratch_;
 };
 
 }  // namespace shell_test

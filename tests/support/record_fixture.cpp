@@ -37,7 +37,7 @@ void fixture_fill(void* record, const RecordDesc& desc, FixtureSlots slots) {
         char* slot = base + s->offset;
         if (s->kind == SLOT_AMOUNT && plain_integer(text)) {
             long long value = std::strtoll(text, nullptr, 10);
-            if (value < INT32_MIN || value > INT32_MAX || form_set_amount(slot, s->size, static_cast<int32_t>(value)) != 1)
+            if (value < INT32_MIN || value > INT32_MAX || util_set_amount(slot, s->size, static_cast<int32_t>(value)) != 1)
                 ADD_FAILURE() << desc.name << "." << name << ": amount " << text << " does not fit";
             continue;
         }

@@ -50,7 +50,7 @@ static void run(const TestReturn& t) {
         if (e.value[0] == '=') {
             EXPECT_EQ(got, std::string(e.value + 1)) << t.name << ": " << e.slot;
         } else {
-            double figure = form_parse_amount(got.c_str(), got.size() + 1);
+            double figure = util_parse_amount(got.c_str(), got.size() + 1);
             EXPECT_EQ(std::lround(figure), std::atol(e.value)) << t.name << ": " << e.slot << " [" << got << "]";
         }
     }

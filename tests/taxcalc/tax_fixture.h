@@ -32,7 +32,7 @@ protected:
 // A slot's figure as whole dollars.
 template <std::size_t N>
 long amt(const char (&slot)[N]) {
-    return std::lround(form_slot_amount(slot));
+    return std::lround(util_slot_amount(slot));
 }
 
 template <std::size_t N>

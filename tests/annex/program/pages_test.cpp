@@ -101,7 +101,7 @@ std::string downs_to(const FieldDef* table, const char* slot) {
 // drawn from figures of the last edit (utilities typed on page C3, then page C4).
 TEST_F(PagesTest, PagesShowTheFiguresOfTheLastEdit) {
   run_session(REQUEST_SCH_C, "{PgDn}1000{Enter}");
-  EXPECT_EQ(form_slot_amount(sch_c_data.sc_l3), 1000);
+  EXPECT_EQ(util_slot_amount(sch_c_data.sc_l3), 1000);
   EXPECT_EQ(tst_stale_computed_field(sch_page_c2), "") << tst_dump();
 
   annex_reset();
@@ -109,7 +109,7 @@ TEST_F(PagesTest, PagesShowTheFiguresOfTheLastEdit) {
   sch_compute_c();
   run_session(REQUEST_SCH_C, "{PgDn}{PgDn}" + downs_to(sch_page_c3, sch_c_data.sc_l25) +
                                  "500{Enter}{PgDn}");
-  EXPECT_EQ(form_slot_amount(sch_c_data.sc_l28), 13500);
+  EXPECT_EQ(util_slot_amount(sch_c_data.sc_l28), 13500);
   EXPECT_EQ(tst_stale_computed_field(sch_page_c4), "") << tst_dump();
   EXPECT_TRUE(tst_has("     13500")) << tst_dump();
   EXPECT_TRUE(tst_has("      6500")) << tst_dump();   // line 31
@@ -122,7 +122,7 @@ TEST_F(PagesTest, EveryPageIsDrawnAfterARecompute) {
   fixture_fill(sch_c_data, {{"sc_l1", "20000"}, {"sc_l3", "1"}, {"sc_l7", "1"}});
   run_session(REQUEST_SCH_C, "{PgDn}");
   EXPECT_EQ(tst_stale_computed_field(sch_page_c2), "") << tst_dump();
-  EXPECT_EQ(form_slot_amount(sch_c_data.sc_l7), 20000);
+  EXPECT_EQ(util_slot_amount(sch_c_data.sc_l7), 20000);
 }
 
 // The yes-and-no box after marking both boxes of question I; Enter stays on the box just marked.

@@ -139,10 +139,10 @@ TEST_F(ProgramTest, RecalculationWritesBothFilesWithoutAPage) {
   SchPartD out = read_part<SchPartD>("schd.x");
   EXPECT_STREQ(out.sd_l1d_4684.kind, "NEW");
   EXPECT_TRUE(form_slot_blank(out.sd_name));
-  EXPECT_EQ(form_slot_amount(out.sd_l1a_gain[0]), 600);
+  EXPECT_EQ(util_slot_amount(out.sd_l1a_gain[0]), 600);
   ReturnBlock back = read_part<ReturnBlock>("sch.tmp");
   EXPECT_STREQ(back.request_code, "123");
-  EXPECT_EQ(form_slot_amount(back.sch_d_net_gain), 600);
+  EXPECT_EQ(util_slot_amount(back.sch_d_net_gain), 600);
   EXPECT_EQ(sch_active_d, 0);
   EXPECT_FALSE(pc_file_exists("schc.x") || pc_file_exists("sche.x"));
   // The box, seen while the run waits on the space box of the part file.
@@ -180,7 +180,7 @@ TEST_F(ProgramTest, RecalculationTakesTheForm4684RowsOfTheReturn) {
     write_exchange(r);
     EXPECT_EQ(run_main(""), 0) << c.label;
     ReturnBlock back = read_part<ReturnBlock>("sch.tmp");
-    EXPECT_EQ(form_slot_amount(back.sch_d_net_gain), c.net_gain) << c.label;
+    EXPECT_EQ(util_slot_amount(back.sch_d_net_gain), c.net_gain) << c.label;
     EXPECT_STREQ(back.sch_d_flag, c.flag) << c.label;
     SchPartD out = read_part<SchPartD>("schd.x");
     EXPECT_STREQ(out.sd_l1d_4684.kind, form_slot_blank(r.f4684_st_text) ? "" : "BOAT") << c.label;
@@ -383,7 +383,7 @@ TEST_F(ProgramTest, AFailedCopyIntoSchTmpKeepsTheHandBack) {
     EXPECT_FALSE(tst_has("Disk error")) << c.label;
     EXPECT_STREQ(read_part<SchPartC>("schc.x").sc_l1, "      2500") << c.label;
     ReturnBlock back = read_part<ReturnBlock>("sch.$$N");
-    EXPECT_EQ(form_slot_amount(back.sch_c_net_profit), 2500) << c.label;
+    EXPECT_EQ(util_slot_amount(back.sch_c_net_profit), 2500) << c.label;
     EXPECT_EQ(tst_read_file("sch.tmp"), exchange_before) << c.label;
     EXPECT_FALSE(pc_file_exists("sch.$$$") || pc_file_exists("schc.$$N")) << c.label;
     util_delete_file("sch.$$N");
@@ -419,7 +419,7 @@ TEST_F(ProgramTest, OneRecomputeSettlesScheduleDWithForm1040) {
   sch_active_d = 1;
   sch_recompute_all();
   EXPECT_EQ(std::string(sch_d_data.sd_l30), std::string(form_return.f1040_l35));
-  EXPECT_NE(form_slot_amount(form_return.f1040_l35), 0.0);
+  EXPECT_NE(util_slot_amount(form_return.f1040_l35), 0.0);
   sch_active_d = 0;
 }
 

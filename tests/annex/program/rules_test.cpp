@@ -203,7 +203,7 @@ TEST_F(RulesTest, EveryEditOfAFigureRecomputesTheActiveSchedule) {
     std::string got = c.request == REQUEST_SCH_C   ? fixture_text(sch_c_data, c.result)
                       : c.request == REQUEST_SCH_D ? fixture_text(sch_d_data, c.result)
                                                    : fixture_text(sch_e_data, c.result);
-    EXPECT_EQ(form_parse_amount(got.c_str(), got.size() + 1), c.figure) << c.result;
+    EXPECT_EQ(util_parse_amount(got.c_str(), got.size() + 1), c.figure) << c.result;
     EXPECT_TRUE(form_slot_blank(form_return.f1040_l23)) << "Form 1040 waits, " << c.result;
   }
 }

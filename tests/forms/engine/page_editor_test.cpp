@@ -295,7 +295,7 @@ TEST_F(PageEditor, ComputedFieldsShowTheFiguresOfTheLastRecompute) {
   tst_keys("{Del*10}{Enter}{Enter}");             // line 5 cleared, line 6 left as it is
   form_resume_field = 8;
   EXPECT_EQ(run_page(form_sch_eic_page3, 1), -1);
-  EXPECT_EQ(form_slot_amount(form_return.eic_l7), 5000);
+  EXPECT_EQ(util_slot_amount(form_return.eic_l7), 5000);
   EXPECT_FALSE(form_slot_blank(form_return.eic_l8));
   EXPECT_EQ(tst_stale_computed_field(form_sch_eic_page3), "") << tst_dump();
 }
@@ -743,9 +743,9 @@ void expect_current(const FiguresCase& c) {
   tst_keys(c.keys);
   EXPECT_EQ(run_page(c.page, 1), -1);
   if (c.want >= 0)
-    EXPECT_EQ(form_slot_amount(c.slot, 11), c.want) << c.slot;
+    EXPECT_EQ(util_slot_amount(c.slot, 11), c.want) << c.slot;
   else
-    EXPECT_GT(form_slot_amount(c.slot, 11), 0) << c.slot;
+    EXPECT_GT(util_slot_amount(c.slot, 11), 0) << c.slot;
   EXPECT_EQ(tst_stale_computed_field(c.page), "") << tst_dump();
   EXPECT_EQ(fresh_text(c.slot), "");
 }
@@ -794,7 +794,7 @@ TEST_F(PageEditor, EveryAcceptedEditShowsCurrentFiguresAtOnce) {
     std::strcpy(form_return.f1040_l63, "");
     tax_recompute_all();
     FiguresCase known = c;
-    known.want = form_slot_amount(c.slot, 11) - 500;
+    known.want = util_slot_amount(c.slot, 11) - 500;
     ASSERT_GT(known.want, 0);
     expect_current(known);
   }

@@ -59,7 +59,7 @@ TEST_F(Report, ShowsTheRecomputedFigures) {
     EXPECT_EQ(shown, slot) << "row " << f.row;
   }
   // At least one of the amount owed and the refund is 0.
-  EXPECT_TRUE(form_slot_amount(form_return.f1040_l64) == 0 || form_slot_amount(form_return.f1040_l61) == 0);
+  EXPECT_TRUE(util_slot_amount(form_return.f1040_l64) == 0 || util_slot_amount(form_return.f1040_l61) == 0);
 }
 
 TEST_F(Report, AnyKeyClosesItAndThePageComesBack) {

@@ -15,18 +15,13 @@
 #include "screen/screen.h"
 #include "shell/return_file.h"
 #include "taxcalc/taxcalc.h"
+#include "tests/support/harness.h"
 
 namespace {
 
-struct KeysOut {};
-
 std::string screen_text() {
   std::string all;
-  char out[81];
-  for (int row = 1; row <= 25; row++) {
-    pc_test_screen_line(row, out);
-    all += std::string(out, 80) + "\n";
-  }
+  for (const std::string& line : tst_screen()) all += line + "\n";
   return all;
 }
 
@@ -71,27 +66,12 @@ void note_first_page_wait() {
 class InterviewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char cwd[PATH_MAX];
-    ASSERT_TRUE(getcwd(cwd, sizeof cwd));
-    home_ = cwd;
-    scratch_ = home_ + "/scratch_interview_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-               std::to_string(getpid());
-    std::filesystem::create_directories(scratch_);
-    ASSERT_EQ(chdir(scratch_.c_str()), 0);
-    pc_test_reset();
-    win_video_init();
-    win_shadow_buffer();
-    win_init_base();
-    win_load_rect();
+    tst_screen_start();
     std::memset(&form_return, 0, sizeof form_return);
     std::memset(ret_file_name, 0, sizeof ret_file_name);
     form_page = form_field_index = form_resume_field = 0;
     std::snprintf(form_name, sizeof form_name, "%s", "1040");
     restart();
-  }
-  void TearDown() override {
-    if (chdir(home_.c_str()) == 0) std::filesystem::remove_all(scratch_);
   }
   void restart() {
     seen = Seen{};
@@ -104,7 +84,7 @@ class InterviewTest : public ::testing::Test {
     return form_run_1040(1);
   }
 
-  std::string home_, scratch_;
+  TstScratch scratch_;
 };
 
 }  // namespace

@@ -19,32 +19,22 @@
 #include "popups/help.h"
 #include "shell/return_file.h"
 #include "taxcalc/taxcalc.h"
+#include "tests/support/harness.h"
 #include "tests/support/record_fixture.h"
 
 namespace subform_test {
 
-// Thrown by the key handler when a test has used up its keys: the screen is then what the user
-// sees while the program waits for the next key.
-struct KeysOut {};
-inline void keys_out() { throw KeysOut{}; }
 
-inline std::string screen_line(int row) {
-  char out[81];
-  pc_test_screen_line(row, out);
-  return std::string(out, 80);
-}
+inline std::string screen_line(int row) { return tst_line(row); }
+// The 25 rows, each ended by a newline.
 inline std::string screen_text() {
   std::string all;
-  for (int row = 1; row <= 25; row++) all += screen_line(row) + "\n";
+  for (const std::string& line : tst_screen()) all += line + "\n";
   return all;
 }
-inline bool screen_has(const std::string& text) {
-  return screen_text().find(text) != std::string::npos;
-}
+inline bool screen_has(const std::string& text) { return tst_has(text); }
 // The text at (col, row) of the screen, n characters.
-inline std::string screen_at(int col, int row, int n) {
-  return screen_line(row).substr(size_t(col - 1), size_t(n));
-}
+inline std::string screen_at(int col, int row, int n) { return tst_text_at(col, row, n); }
 
 inline void keys(const char* text) { pc_test_queue_text(text); }
 inline void key(char c) { pc_test_queue_keys(&c, 1); }
@@ -57,14 +47,7 @@ enum : uint8_t {
 
 // Runs a driver until it returns (true) or until the queued keys run out (false, the screen
 // then shows where the driver waits).
-inline bool run_until_keys_out(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const KeysOut&) {
-    return false;
-  }
-  return true;
-}
+inline bool run_until_keys_out(const std::function<void()>& run) { return !tst_run(run); }
 
 // Where the value of a record of a table is drawn.
 inline int value_col(const FieldDef& f) { return f.col + int(std::strlen(f.label)) + 1; }
@@ -98,31 +81,11 @@ inline void expect_page_shown(const FieldDef* table) {
 
 class SubformTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char cwd[PATH_MAX];
-    ASSERT_TRUE(getcwd(cwd, sizeof cwd));
-    home_ = cwd;
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    scratch_ = home_ + "/scratch_subforms_" + name + "_" + std::to_string(getpid());
-    std::filesystem::remove_all(scratch_);
-    std::filesystem::create_directories(scratch_);
-    ASSERT_EQ(chdir(scratch_.c_str()), 0);
-    restart();
-  }
-  void TearDown() override {
-    if (chdir(home_.c_str()) == 0) std::filesystem::remove_all(scratch_);
-  }
+  void SetUp() override { restart(); }
 
   // A fresh screen without keys, an empty return and engine state, as at program start.
   static void restart() {
-    pc_test_reset();
-    pc_test_on_keys_exhausted(keys_out);
-    win_video_init();
-    win_shadow_buffer();
-    win_init_base();
-    win_load_rect();
+    tst_screen_start();
     help_set_defaults();
     help_busy = 0;
     reset_return();
@@ -153,7 +116,7 @@ class SubformTest : public ::testing::Test {
     out << text;
   }
 
-  std::string home_, scratch_;
+  TstScratch scratch_;
 };
 
 }  // namespace subform_test

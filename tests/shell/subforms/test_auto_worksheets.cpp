@@ -29,8 +29,8 @@ class AutoWorksheets : public SubformTest {
     form_page = a.page;
     form_resume_field = a.field;
     // Business income from Schedule C makes line 12 above 0.
-    form_set_amount(form_return.f1040_l12, 10000);
-    form_set_amount(form_return.sch_c_net_profit, 10000);
+    util_set_amount(form_return.f1040_l12, 10000);
+    util_set_amount(form_return.sch_c_net_profit, 10000);
     keys(a.typed);
   }
 };

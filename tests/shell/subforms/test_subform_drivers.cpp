@@ -368,16 +368,16 @@ TEST_F(Drivers, AltMInScheduleAComesBackWhereThePageWasEntered) {
 
 TEST_F(Drivers, TheHelpMenuRecomputesTheReturnBeforeItOpens) {
   // Form 2106 computes only itself when left; the help menu recomputes the whole return.
-  form_set_amount(form_return.f1040_l7, 30000);
+  util_set_amount(form_return.f1040_l7, 30000);
   ext(SCAN_ALT_H);
   esc();
   EXPECT_FALSE(run_until_keys_out([] { form_run_2106(0); }));
-  EXPECT_EQ(form_slot_amount(form_return.f1040_l23), 30000);
+  EXPECT_EQ(util_slot_amount(form_return.f1040_l23), 30000);
   // Wages typed while the page waits (it was drawn after a recompute) and Esc: no recompute.
   restart();
-  pc_test_on_keys_exhausted([] { form_set_amount(form_return.f1040_l7, 30000); });
+  pc_test_on_keys_exhausted([] { util_set_amount(form_return.f1040_l7, 30000); });
   form_run_2106(0);
-  EXPECT_EQ(form_slot_amount(form_return.f1040_l23), 0);
+  EXPECT_EQ(util_slot_amount(form_return.f1040_l23), 0);
 }
 
 TEST_F(Drivers, AltHWithLineHelpStaysOnTheField) {
@@ -494,9 +494,9 @@ TEST_F(Drivers, EscIn2106And4684ComputesOnlyThatForm) {
     SCOPED_TRACE(c.name);
     restart();
     // The page is drawn after a recompute; the wages change while it waits, then Esc leaves.
-    pc_test_on_keys_exhausted([] { form_set_amount(form_return.f1040_l7, 30000); });
+    pc_test_on_keys_exhausted([] { util_set_amount(form_return.f1040_l7, 30000); });
     c.run(0);
-    EXPECT_EQ(form_slot_amount(form_return.f1040_l23), c.whole_return ? 30000 : 0)
+    EXPECT_EQ(util_slot_amount(form_return.f1040_l23), c.whole_return ? 30000 : 0)
         << form_return.f1040_l23;
   }
 }

@@ -15,13 +15,13 @@ class Figures : public SubformTest {
   static void down(int n) {
     for (int i = 0; i < n; i++) ext(SCAN_DOWN);
   }
-  static double amount(const char* slot, size_t size) { return form_slot_amount(slot, size); }
+  static double amount(const char* slot, size_t size) { return util_slot_amount(slot, size); }
 };
 #define AMOUNT(slot) amount(slot, sizeof slot)
 
 TEST_F(Figures, ScheduleAItemizedDeductionsBecomeLine34) {
   form_set_box(form_return.filing_single, 1);
-  form_set_amount(form_return.f1040_l7, 40000);
+  util_set_amount(form_return.f1040_l7, 40000);
   down(1);               // line 1
   type("9000");          // line 5, state and local income taxes
   type("1200.60");       // line 6, real estate taxes, rounded
@@ -63,7 +63,7 @@ TEST_F(Figures, EmployeeExpensesOfForm2106GoToScheduleALine19) {
 }
 
 TEST_F(Figures, MovingExpensesOfForm3903GoToScheduleALine18) {
-  form_set_amount(form_return.f1040_l7, 30000);
+  util_set_amount(form_return.f1040_l7, 30000);
   down(2);            // name, number
   type("50");         // line 1, miles to the new workplace
   type("5", 2);       // line 2, miles to the old one; line 3 is computed
@@ -76,7 +76,7 @@ TEST_F(Figures, MovingExpensesOfForm3903GoToScheduleALine18) {
 }
 
 TEST_F(Figures, ACasualtyLossOfForm4684GoesToScheduleALine17) {
-  form_set_amount(form_return.f1040_l7, 20000);
+  util_set_amount(form_return.f1040_l7, 20000);
   tax_recompute_all();
   ASSERT_EQ(AMOUNT(form_return.agi), 20000);
   type("5000", 4);    // line 2, property A
@@ -91,7 +91,7 @@ TEST_F(Figures, ACasualtyLossOfForm4684GoesToScheduleALine17) {
 
 TEST_F(Figures, TheChildCareCreditOfForm2441IsLine41) {
   form_set_box(form_return.filing_single, 1);
-  form_set_amount(form_return.f1040_l7, 20000);
+  util_set_amount(form_return.f1040_l7, 20000);
   tax_recompute_all();
   type("1");          // line 3, qualifying persons
   type("2000", 5);    // line 4, expenses
@@ -104,7 +104,7 @@ TEST_F(Figures, TheChildCareCreditOfForm2441IsLine41) {
 
 TEST_F(Figures, TheEarnedIncomeCreditIsAPayment) {
   form_set_box(form_return.filing_single, 1);
-  form_set_amount(form_return.f1040_l7, 10000);
+  util_set_amount(form_return.f1040_l7, 10000);
   keys("AMY");        // page 1, the first child
   ext(SCAN_PGDN);
   ext(SCAN_PGDN);
@@ -116,7 +116,7 @@ TEST_F(Figures, TheEarnedIncomeCreditIsAPayment) {
 }
 
 TEST_F(Figures, TheIraWorksheetsDeductionsAreLines24aAnd24b) {
-  form_set_amount(form_return.f1040_l7, 30000);
+  util_set_amount(form_return.f1040_l7, 30000);
   form_set_text(form_return.ira_under_70, "y");
   down(6);
   type("2000");       // your IRA deduction
@@ -132,7 +132,7 @@ TEST_F(Figures, TheIraWorksheetsDeductionsAreLines24aAnd24b) {
 // and the spousal limit phased out alike (20% and 22.5% of the room, raised to the next $10).
 TEST_F(Figures, TheIraWorksheetShowsTheSpousalLimitPhasedOut) {
   form_set_box(form_return.filing_joint, 1);
-  form_set_amount(form_return.f1040_l7, 43000);
+  util_set_amount(form_return.f1040_l7, 43000);
   form_set_text(form_return.ira_under_70, "y");
   tax_recompute_all();   // as Form 1040 left it: adjusted gross income 43,000
   type("y");          // covered by a plan at work
@@ -147,8 +147,8 @@ TEST_F(Figures, TheIraWorksheetShowsTheSpousalLimitPhasedOut) {
 
 TEST_F(Figures, TheSocialSecurityWorksheetsExclusionsCountAsIncome) {
   form_set_box(form_return.filing_single, 1);
-  form_set_amount(form_return.f1040_l7, 20000);
-  form_set_amount(form_return.f1040_l21a, 10000);
+  util_set_amount(form_return.f1040_l7, 20000);
+  util_set_amount(form_return.f1040_l21a, 10000);
   down(3);
   type("10000");      // Code Sec 911 exclusion
   esc();
@@ -158,7 +158,7 @@ TEST_F(Figures, TheSocialSecurityWorksheetsExclusionsCountAsIncome) {
 }
 
 TEST_F(Figures, SelfEmployedHealthInsuranceIsLine26) {
-  form_set_amount(form_return.sch_c_net_profit, 10000);
+  util_set_amount(form_return.sch_c_net_profit, 10000);
   keys("1000\r\r");   // the premiums, then past the don't-show box
   ws_run_se_health_insurance();
   EXPECT_EQ(AMOUNT(form_return.f1040_l26), 250);

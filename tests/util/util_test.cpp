@@ -6,7 +6,8 @@
 #include <string>
 
 #include "platform/pc.h"
-#include "screen/util.h"
+#include "util/amount.h"
+#include "util/util.h"
 
 namespace {
 

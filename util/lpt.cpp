@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "platform/pc.h"
-#include "screen/util.h"
+#include "util/util.h"
 
 namespace {
 const int FIELD_MAX = 93;

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "platform/pc.h"
-#include "screen/util.h"
+#include "util/util.h"
 
 namespace {
 const int DOS_FILE_NOT_FOUND = 2;

@@ -1,5 +1,5 @@
 // Text checks, formatting and rounding.
-#include "screen/util.h"
+#include "util/util.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,9 +8,6 @@
 #include "platform/pc.h"
 
 namespace {
-
-const char UNFILLED = '_';
-const char BEL = 7;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_separator(char c) { return c == '/' || c == '-'; }
@@ -25,12 +22,6 @@ bool matches(const char* text, const char* pattern) {
     if (pattern[i] == 'S' && !is_separator(c)) return false;
   }
   return true;
-}
-
-int leading_number(const char* part) {
-  int n = 0;
-  for (size_t i = 0; is_digit(part[i]) && n < 10000; ++i) n = n * 10 + (part[i] - '0');
-  return n;
 }
 
 bool all_in(const char* text, const char* allowed) {
@@ -49,24 +40,10 @@ void pad_left(char* text, size_t width, bool pad_empty) {
   text[width] = 0;
 }
 
-void format_figure(float x, char* out, size_t size, double limit, const char* format,
-                   size_t width, const char* zeros) {
-  if (size == 0) return;
-  char buffer[64];
-  bool fits = !std::isnan(x) && std::fabs(double(x)) <= limit;
-  if (fits) {
-    std::snprintf(buffer, sizeof buffer, format, double(x));
-    pad_left(buffer, width, true);
-    fits = std::strlen(buffer) < size;
-  }
-  if (!fits) {
-    pc_dos_putch(BEL);
-    std::snprintf(buffer, sizeof buffer, "%s", zeros);
-  }
-  std::snprintf(out, size, "%s", buffer);
-}
 
 }  // namespace
+
+void util_bell() { pc_dos_putch(7); }
 
 int16_t util_check_ssn(const char* text) {
   if (text[0] == 0) return 0;
@@ -79,8 +56,14 @@ int16_t util_check_ssn(const char* text) {
   return 0;
 }
 
+int16_t util_date_part_value(const char* part) {
+  int n = 0;
+  for (size_t i = 0; is_digit(part[i]) && n < 10000; ++i) n = n * 10 + (part[i] - '0');
+  return int16_t(n);
+}
+
 void util_split_date(const char* text, char* month, char* day, char* year) {
-  if (text[0] == 0 || text[0] == UNFILLED) return;
+  if (text[0] == 0 || text[0] == FIELD_FILL) return;
   char* parts[3] = {month, day, year};
   size_t pos = 0;
   for (int p = 0; p < 3; ++p) {
@@ -104,7 +87,7 @@ int16_t util_check_date(const char* text) {
   if (len == 8) return matches(text, "DDSDDSDD") ? 1 : 0;
   char month[UTIL_DATE_PART_SIZE] = "", day[UTIL_DATE_PART_SIZE] = "", year[UTIL_DATE_PART_SIZE] = "";
   util_split_date(text, month, day, year);
-  int m = leading_number(month), d = leading_number(day);
+  int m = util_date_part_value(month), d = util_date_part_value(day);
   if (m <= 9 && d >= 10) return matches(text, "DSDDSDD") ? 1 : 0;
   if (m <= 9) return matches(text, "DSDSDD") ? 1 : 0;
   if (d <= 9) return matches(text, "DDSDSDD") ? 1 : 0;
@@ -115,25 +98,6 @@ int16_t util_is_numeric_text(const char* text) { return all_in(text, " -.0123456
 
 int16_t util_is_date_text(const char* text) { return all_in(text, " -./0123456789") ? 1 : 0; }
 
-int16_t util_is_amount_text(const char* text) {
-  if (!util_is_numeric_text(text)) return 0;
-  size_t i = 0;
-  while (text[i] == ' ') ++i;
-  if (text[i] == 0) return 1;
-  if (text[i] == '-') ++i;
-  int digits = 0, points = 0;
-  for (; text[i] != 0 && text[i] != ' '; ++i) {
-    if (text[i] == '.') {
-      if (++points > 1) return 0;
-    } else if (is_digit(text[i])) {
-      ++digits;
-    } else {
-      return 0;
-    }
-  }
-  return digits > 0 ? 1 : 0;
-}
-
 int16_t util_is_checked(const char* text) { return (text[0] == 'x' || text[0] == 'X') ? 1 : 0; }
 
 void util_pad_left10(char* text) {
@@ -143,36 +107,43 @@ void util_pad_left10(char* text) {
 void util_pad_left9(char* text) { pad_left(text, 9, true); }
 void util_pad_left8(char* text) { pad_left(text, 8, true); }
 
-void util_format_money10(float x, char* out, size_t size) {
-  format_figure(x, out, size, 9999999.99, "%7.2f", 10, "0000000.00");
+int16_t util_format_fixed(float x, const UtilFixedFormat& f, char* out, size_t size) {
+  if (size == 0) return 0;
+  char buffer[64];
+  bool taken = std::isfinite(x) && double(x) >= f.lower && double(x) <= f.upper;
+  if (taken) {
+    int n = std::snprintf(buffer, sizeof buffer, f.format, double(x));
+    if (f.wider_refused) {
+      taken = n >= 0 && size_t(n) <= f.width;
+      if (taken) pad_left(buffer, f.width, true);
+    } else {
+      pad_left(buffer, f.width, true);
+      taken = std::strlen(buffer) < size;
+    }
+  }
+  if (!taken) {
+    util_bell();
+    std::snprintf(buffer, sizeof buffer, "%s", f.zeros);
+  }
+  std::snprintf(out, size, "%s", buffer);
+  return taken ? 1 : 0;
 }
-void util_format_money9(float x, char* out, size_t size) {
-  format_figure(x, out, size, 999999.99, "%6.2f", 9, "000000.00");
-}
-void util_format_rate10(float x, char* out, size_t size) {
-  format_figure(x, out, size, 99999.9999, "%5.4f", 10, "00000.0000");
-}
-void util_format_rate9(float x, char* out, size_t size) {
-  format_figure(x, out, size, 9999.9999, "%4.4f", 9, "0000.0000");
-}
+
+static const UtilFixedFormat MONEY10 = {"%7.2f", 10, -9999999.99, 9999999.99, "0000000.00", false};
+static const UtilFixedFormat MONEY9 = {"%6.2f", 9, -999999.99, 999999.99, "000000.00", false};
+static const UtilFixedFormat RATE10 = {"%5.4f", 10, -99999.9999, 99999.9999, "00000.0000", false};
+static const UtilFixedFormat RATE9 = {"%4.4f", 9, -9999.9999, 9999.9999, "0000.0000", false};
+
+void util_format_money10(float x, char* out, size_t size) { util_format_fixed(x, MONEY10, out, size); }
+void util_format_money9(float x, char* out, size_t size) { util_format_fixed(x, MONEY9, out, size); }
+void util_format_rate10(float x, char* out, size_t size) { util_format_fixed(x, RATE10, out, size); }
+void util_format_rate9(float x, char* out, size_t size) { util_format_fixed(x, RATE9, out, size); }
 
 float util_round_up(float x) {
   if (std::isnan(x)) return 0.0f;
   float t = std::trunc(x);
   float f = x - t;
   return f > 0.0f ? t + 1.0f : t;
-}
-
-int32_t util_round_dollars(float x) {
-  if (x == 0.0f || std::isnan(x)) return 0;
-  // 999,999,999 is not a float: the nearest, 1e9, already lies beyond it.
-  if (x >= float(UTIL_DOLLARS_MAX)) return UTIL_DOLLARS_MAX;
-  if (x <= -float(UTIL_DOLLARS_MAX)) return -UTIL_DOLLARS_MAX;
-  float t = std::trunc(x);
-  float f = x - t;
-  int32_t whole = int32_t(t);
-  if (x > 0.0f) return double(f) > 0.494 ? whole + 1 : whole;
-  return double(f) < -0.494 ? whole - 1 : whole;
 }
 
 int16_t util_find_nocase(const char* text, const char* sought) {

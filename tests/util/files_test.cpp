@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "platform/pc.h"
-#include "screen/util.h"
+#include "util/util.h"
 
 namespace {
 

@@ -1,22 +1,23 @@
-// Text checks, formatting and rounding; DOS file utilities; printer primitives.
+// Text checks, formatting and rounding; DOS file utilities; printer primitives; the fill
+// character and the bell. The amount of a field (check, reader, rounding, writer) is in
+// util/amount.h.
 // Texts are NUL-ended byte strings edited in place in the caller's buffer; nothing here allocates.
 //
 // Bounds: every routine that writes into a caller's buffer either writes a fixed, documented
 // number of bytes (the pad routines, the date parts) or takes the buffer's size (formatters,
 // take/substring). Nothing is ever written beyond those bounds.
 //
-// Two numeric checks:
-//   util_is_numeric_text  loose: every character a blank, '-', '.' or a digit (the calculator's
-//                         test; its entry is used all the same as the number it begins with).
-//   util_is_amount_text   the check of an amount field (page editors): the loose form, and the
-//                         number the text begins with well formed: blanks, an optional '-',
-//                         digits with at most one '.' among them, up to the first blank behind
-//                         it or the end. What follows that blank (the rest of a figure typed
-//                         over) is not looked at further: "2600   600" reads 2600. "12-5",
-//                         "1.2.3", "-", "." and "12abc" are not amounts; "" is.
+// util_is_numeric_text is the loose numeric check: every character a blank, '-', '.' or a digit
+// (the calculator's test; its entry is used all the same as the number it begins with).
 #pragma once
 #include <cstddef>
 #include <cstdint>
+
+// The character that fills an empty field of a drawn page.
+inline constexpr char FIELD_FILL = '_';
+
+// Rings the bell (in order with the next screen refresh).
+void util_bell();
 
 // ---- Text checks ---------------------------------------------------------------------------
 // 0 when empty or ddd-dd-dddd ('-' or '/' at positions 4 and 7); 1 otherwise.
@@ -29,9 +30,10 @@ int16_t util_check_date(const char* text);
 // Nothing is written when the text is empty or begins with '_' (an unfilled field).
 enum { UTIL_DATE_PART_MAX = 3, UTIL_DATE_PART_SIZE = UTIL_DATE_PART_MAX + 1 };
 void util_split_date(const char* text, char* month, char* day, char* year);
+// The value of a date part: its leading decimal digits ("" or no digit: 0).
+int16_t util_date_part_value(const char* part);
 
 int16_t util_is_numeric_text(const char* text);   // loose form, see above
-int16_t util_is_amount_text(const char* text);    // amount field check, see above
 int16_t util_is_date_text(const char* text);      // like the loose form, '/' allowed too
 int16_t util_is_checked(const char* text);        // 1 when the first character is 'x' or 'X'
 
@@ -52,14 +54,23 @@ void util_format_money9(float x, char* out, size_t size);
 void util_format_rate10(float x, char* out, size_t size);
 void util_format_rate9(float x, char* out, size_t size);
 
+// The bounded fixed-point format all of them use: x from lower to upper (a NaN or an infinity never)
+// printed with the format and right-justified in the width. A text wider than the width is
+// refused when wider_refused is set; otherwise a text that would not fit the out buffer is. A
+// refused figure rings the bell and gives the zeros (cut to size). 1 when the figure was taken.
+struct UtilFixedFormat {
+  const char* format;
+  size_t width;
+  double lower, upper;
+  const char* zeros;
+  bool wider_refused;
+};
+int16_t util_format_fixed(float x, const UtilFixedFormat& f, char* out, size_t size);
+
 // ---- Rounding ------------------------------------------------------------------------------
 // Integer ceiling for any positive fraction (2.005 -> 3, 2.0 -> 2); a negative x is truncated
 // toward zero.
 float util_round_up(float x);
-// Whole dollars: a fraction above 0.494 in size (tested on the single-precision value) rounds away
-// from zero. Results saturate at +-999,999,999; a NaN gives 0.
-enum { UTIL_DOLLARS_MAX = 999999999 };
-int32_t util_round_dollars(float x);
 
 // ---- Cutting texts -------------------------------------------------------------------------
 // Position (from 0) of sought in text, a-z and A-Z folded; -1 when none or sought is longer.
@@ -98,12 +109,6 @@ int16_t util_write_replacing(const char* name, const void* data, size_t size);
 
 // ---- Printer (BIOS printer 0) --------------------------------------------------------------
 void lpt_send_text(const char* text);   // every byte up to the NUL; the status is ignored
-// Starts a print (what an earlier print left behind or failed on is not held against it), reads
-// the status once; shows the out-of-paper box, then the not-responding box, as the bits say; 1 when
-// ready, else 0 (after the boxes). Needs the screen.
-int16_t lpt_ready();
-// The same, with one more line under the message of each box (what the caller does about it).
-int16_t lpt_ready_note(const char* note);
 // A field of the calculator tape: width 11 right-justifies text in 10 in place; any other width
 // appends blanks in place up to width - 1 characters (the buffer must hold width bytes; width is
 // cut to 94). An empty text gives width - 1 blanks and stays empty. Returns ESC "-1", the field,
