@@ -4,7 +4,6 @@
 
 namespace {
 
-const ReturnBlock& R = form_return;
 const SchPartC& C = sch_c_data;
 const SchPartD& D = sch_d_data;
 const SchPartE& E = sch_e_data;

@@ -66,7 +66,8 @@ void win_video_init() {
   win_state.hot_letters = 0;
   win_state.window_depth = 0;
   win_state.current_window = 0;
-  win_state.snow_wait = 0;  // no adapter here shows snow
+  // A CGA (no EGA answers, not mode 7) shows snow; the layer's adapter answers as an EGA.
+  win_state.snow_wait = (!win_has_ega() && win_state.screen_mode != 7) ? 1 : 0;
   win_state.view_top = 1;
   win_state.view_bottom = win_state.screen_rows;
   win_state.view_left = 1;
