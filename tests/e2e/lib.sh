@@ -14,6 +14,12 @@
 #   e2e_wait_exit                # wait for the program to end; its exit status is in $E2E_STATUS
 #                                # (128 + the signal when a signal ended it); e2e_ended tests it
 #   e2e_files                    # list the files of the scratch folder
+#   e2e_start_taxdesk [TEXT]     # start ./taxdesk, wait for its first page (TEXT, or the tax year)
+#   e2e_taxpayer KEY TEXT...     # on page 0, KEY three times past the tax year, each TEXT and Enter
+#   e2e_print                    # "Print return" from the command menu (Alt-M, then p)
+#   e2e_wait_pages N             # wait for N page ends in lpt1.prn; e2e_pages counts them
+#   e2e_leave [STATUS]           # Esc and y at the exit box, then e2e_wait_exit (status checked)
+#   e2e_sch_tmp CODE             # a sch.tmp that asks the schedules program for request CODE
 #   e2e_put_bytes F OFFSET TEXT  # write a text at a byte position of file F, in place
 #   e2e_fail "message"           # print the screen and the message, end the test with status 1
 #   e2e_pass                     # end the test with status 0
@@ -106,27 +112,30 @@ e2e_keys() {
 
 e2e_type() { e2e_tmux send-keys -t "$E2E_TARGET" -l -- "$1"; }
 
-# e2e_wait TEXT [SECONDS]
-e2e_wait() {
-  local text="$1" limit="${2:-10}" i
+# e2e_until SECONDS COMMAND...: runs the command 20 times a second until it succeeds; status 1
+# when the seconds pass first.
+e2e_until() {
+  local limit="$1" i
+  shift
   for ((i = 0; i < limit * 20; i++)); do
-    if e2e_screen | grep -qF -- "$text"; then return 0; fi
+    "$@" && return 0
     sleep 0.05
   done
-  e2e_fail "timed out waiting for: $text"
+  return 1
 }
+
+e2e_shows() { e2e_screen | grep -qF -- "$1"; }
+e2e_lacks() { ! e2e_shows "$1"; }
+
+# e2e_wait TEXT [SECONDS]
+e2e_wait() { e2e_until "${2:-10}" e2e_shows "$1" || e2e_fail "timed out waiting for: $1"; }
 
 # e2e_wait_gone TEXT [SECONDS]
 e2e_wait_gone() {
-  local text="$1" limit="${2:-10}" i
-  for ((i = 0; i < limit * 20; i++)); do
-    if ! e2e_screen | grep -qF -- "$text"; then return 0; fi
-    sleep 0.05
-  done
-  e2e_fail "timed out waiting for the screen to lose: $text"
+  e2e_until "${2:-10}" e2e_lacks "$1" || e2e_fail "timed out waiting for the screen to lose: $1"
 }
 
-e2e_expect_screen() { e2e_screen | grep -qF -- "$1" || e2e_fail "screen lacks: $1"; }
+e2e_expect_screen() { e2e_shows "$1" || e2e_fail "screen lacks: $1"; }
 
 # e2e_wait_exit [SECONDS]: waits for the program to end; sets E2E_STATUS (128 + the signal when
 # a signal ended it, as a shell reports it).
@@ -134,25 +143,72 @@ E2E_STATUS=""
 E2E_STATUS_FILE=""
 e2e_ended() { [ -n "$E2E_STATUS_FILE" ] && [ -s "$E2E_STATUS_FILE.done" ]; }
 e2e_wait_exit() {
-  local limit="${1:-10}" i
-  for ((i = 0; i < limit * 20; i++)); do
-    if e2e_ended; then
-      E2E_STATUS=$(cat "$E2E_STATUS_FILE.done")
-      return 0
-    fi
-    sleep 0.05
-  done
-  e2e_fail "the program did not end"
+  e2e_until "${1:-10}" e2e_ended || e2e_fail "the program did not end"
+  E2E_STATUS=$(cat "$E2E_STATUS_FILE.done")
 }
 
 # e2e_wait_file NAME [SECONDS]
 e2e_wait_file() {
-  local name="$1" limit="${2:-10}" i
-  for ((i = 0; i < limit * 20; i++)); do
-    [ -e "$E2E_DIR/$name" ] && return 0
-    sleep 0.05
+  e2e_until "${2:-10}" test -e "$E2E_DIR/$1" || e2e_fail "timed out waiting for the file $1"
+}
+
+# e2e_pages [FILE]: the number of page ends (form feeds) in a spool, lpt1.prn by default.
+e2e_pages() { tr -cd '\f' < "${1:-lpt1.prn}" | wc -c; }
+e2e_has_pages() { [ -f "${2:-lpt1.prn}" ] && [ "$(e2e_pages "${2:-lpt1.prn}")" -ge "$1" ]; }
+
+# e2e_wait_pages N [FILE]: waits up to 10 s until the spool (lpt1.prn) holds N page ends or more;
+# status 1 when it does not, the caller says what that means.
+e2e_wait_pages() { e2e_until 10 e2e_has_pages "$1" "${2:-lpt1.prn}"; }
+
+# e2e_start_taxdesk [TEXT]: starts ./taxdesk and waits for its first page to show TEXT (by
+# default the tax year of the page's heading). With E2E_PID=FILE before it, the program's pid is
+# written into FILE (a shell writes its own, then runs the program in its place).
+e2e_start_taxdesk() {
+  if [ -n "${E2E_PID:-}" ]; then
+    e2e_start_shell "sh -c 'echo \$\$ > $E2E_PID; exec ./taxdesk'"
+  else
+    e2e_start ./taxdesk
+  fi
+  e2e_wait "${1:-For year Jan1-Dec31, 1992}"
+}
+
+# e2e_taxpayer KEY TEXT...: the taxpayer typed in on page 0 of a new return: KEY (Enter or Down)
+# three times past the tax year's fields, then each text typed into the next field and Enter (the
+# first name, the last name, the number, the spouse's ...); waits until the first name shows.
+e2e_taxpayer() {
+  local key="$1" text
+  shift
+  e2e_keys "$key" "$key" "$key"
+  for text in "$@"; do
+    e2e_type "$text"
+    e2e_keys Enter
   done
-  e2e_fail "timed out waiting for the file $name"
+  e2e_wait "$1"
+}
+
+# e2e_print: "Print return" from the command menu, as the user asks for it (Alt-M, then p).
+e2e_print() {
+  e2e_keys M-m
+  e2e_wait "Print return"
+  e2e_keys p
+}
+
+# e2e_leave [STATUS]: leaves the main program as its user does (Esc, then y in the exit box) and
+# waits for it to end; with STATUS, fails unless that is its exit status.
+e2e_leave() {
+  e2e_keys Escape
+  e2e_wait "EXIT TO DOS<Y/N>?"
+  e2e_keys y
+  e2e_wait_exit
+  [ -z "${1:-}" ] || [ "$E2E_STATUS" = "$1" ] || e2e_fail "exit status $E2E_STATUS, want $1"
+}
+
+# e2e_sch_tmp CODE: the sch.tmp the main program hands the schedules program: one return record
+# (4299 bytes) of zeros asking for request CODE (its request_code at offset 13); e2e_put_bytes
+# fills in other slots.
+e2e_sch_tmp() {
+  head -c 4299 /dev/zero > sch.tmp
+  e2e_put_bytes sch.tmp 13 "$1"
 }
 
 # e2e_put_bytes FILE OFFSET TEXT: writes the text at a byte position of a file, in place (to build a

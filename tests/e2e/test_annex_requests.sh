@@ -6,11 +6,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
-new_exchange() {
-  head -c 4299 /dev/zero > sch.tmp
-  e2e_put_bytes sch.tmp 13 "$1"   # request_code
-}
-
 # 1. No sch.tmp.
 e2e_start ./annex.chd
 e2e_wait_exit
@@ -19,7 +14,7 @@ for f in sch.tmp schc.x schd.x sche.x; do [ -e "$f" ] && e2e_fail "no sch.tmp: $
 e2e_tmux kill-server
 
 # 2. Request 123 without a stored Schedule D: status 0, nothing written.
-new_exchange 123
+e2e_sch_tmp 123
 before=$(md5sum < sch.tmp)
 e2e_start ./annex.chd
 e2e_wait_exit
@@ -30,7 +25,7 @@ e2e_tmux kill-server
 
 # 3. Request 123 with a stored Schedule D: one sale of 1000 with a basis of 400, and a Form 4684
 # gain of 2000 that the return no longer carries.
-new_exchange 123
+e2e_sch_tmp 123
 head -c 2261 /dev/zero > schd.x
 e2e_put_bytes schd.x 165 "      1000"   # line 1a row 1, (d) sales price
 e2e_put_bytes schd.x 176 "       400"   # line 1a row 1, (e) cost or other basis
@@ -47,7 +42,7 @@ e2e_wait_exit
 e2e_tmux kill-server
 
 # 4. An unknown request: its code is the status; sch.tmp stays as it was.
-new_exchange 55
+e2e_sch_tmp 55
 before=$(md5sum < sch.tmp)
 rm -f schd.x
 e2e_start ./annex.chd

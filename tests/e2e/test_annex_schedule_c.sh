@@ -5,9 +5,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_setup
 
 # sch.tmp: one return record of 4299 bytes, the named slots at their offsets.
-head -c 4299 /dev/zero > sch.tmp
+e2e_sch_tmp 97                            # request_code: Schedule C
 e2e_put_bytes sch.tmp 0 "SAMPLE.X92"      # file_name
-e2e_put_bytes sch.tmp 13 "97"             # request_code: Schedule C
 e2e_put_bytes sch.tmp 35 "2"              # resume_page
 e2e_put_bytes sch.tmp 46 "11"             # resume_field
 e2e_put_bytes sch.tmp 161 "PAT Q"         # first_name

@@ -6,9 +6,8 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
-head -c 4299 /dev/zero > sch.tmp
+e2e_sch_tmp 98                            # request_code: Schedule D
 e2e_put_bytes sch.tmp 0 "SAMPLE.X92"      # file_name
-e2e_put_bytes sch.tmp 13 "98"             # request_code: Schedule D
 e2e_put_bytes sch.tmp 161 "PAT Q"         # first_name
 e2e_put_bytes sch.tmp 180 "SAMPLE"        # last_name
 e2e_put_bytes sch.tmp 199 "123-45-6789"   # ssn

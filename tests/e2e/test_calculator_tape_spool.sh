@@ -3,8 +3,7 @@
 # program still runs; killing the program loses none of it.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
-e2e_start_shell 'sh -c "echo \$\$ > taxdesk.pid; exec ./taxdesk"'
-e2e_wait "For year Jan1-Dec31, 1992"
+E2E_PID=taxdesk.pid e2e_start_taxdesk
 e2e_keys M-c
 e2e_wait "calculator option"
 e2e_type "y"

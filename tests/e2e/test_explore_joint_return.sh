@@ -39,17 +39,10 @@ check_report() {
   e2e_wait_gone "PRESS ANY KEY TO EXIT"
 }
 
-e2e_start ./taxdesk
-e2e_wait "FILE: NEW.X92"
+e2e_start_taxdesk "FILE: NEW.X92"
 
 # Page 0: both names and numbers, married filing jointly.
-e2e_keys Down Down Down
-e2e_type "JOHN Q"; e2e_keys Enter
-e2e_type "PUBLIC"; e2e_keys Enter
-e2e_type "123-45-6789"; e2e_keys Enter
-e2e_type "MARY"; e2e_keys Enter
-e2e_type "PUBLIC"; e2e_keys Enter
-e2e_type "987-65-4321"; e2e_keys Enter
+e2e_taxpayer Down "JOHN Q" "PUBLIC" "123-45-6789" "MARY" "PUBLIC" "987-65-4321"
 for _ in 1 2 3 4 5 6 7; do e2e_keys Enter; done
 e2e_type "x"; e2e_keys Enter
 # Page 1: yourself, spouse, one child who lived with you.
@@ -108,13 +101,9 @@ e2e_keys s
 e2e_wait "Name of file to save:"
 e2e_type "joint"; e2e_keys Enter
 e2e_wait "FILE: JOINT.X92"
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_keys y
-e2e_wait_exit
+e2e_leave
 e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
-e2e_start ./taxdesk
-e2e_wait "FILE: NEW.X92"
+e2e_start_taxdesk "FILE: NEW.X92"
 e2e_keys M-m
 e2e_wait "Load a file"
 e2e_keys l

@@ -6,25 +6,11 @@
 # that is not ready, never a wait.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
-e2e_start ./taxdesk
-e2e_wait "For year Jan1-Dec31, 1992"
-e2e_keys Enter Enter Enter
-e2e_type "PAT Q"
-e2e_keys Enter
-e2e_wait "PAT Q"
+e2e_start_taxdesk
+e2e_taxpayer Enter "PAT Q"
 
-wait_pages() {   # wait_pages FILE N: until FILE holds N form feeds
-  for i in $(seq 1 100); do
-    [ -f "$1" ] && [ "$(tr -cd '\f' < "$1" | wc -c)" -ge "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-e2e_keys M-m
-e2e_wait "Print return"
-e2e_keys p
-wait_pages lpt1.prn 2 || e2e_fail "first print: no two pages"
+e2e_print
+e2e_wait_pages 2 || e2e_fail "first print: no two pages"
 e2e_wait "Print return"
 e2e_wait_gone "PRINT WORKING"
 
@@ -41,10 +27,10 @@ e2e_expect_screen "Print return"
 # It answers again.
 rmdir lpt1.prn
 e2e_keys p
-wait_pages lpt1.prn 2 || e2e_fail "third print: no two pages"
+e2e_wait_pages 2 || e2e_fail "third print: no two pages"
 e2e_wait "Print return"
 e2e_wait_gone "PRINT WORKING"
-[ "$(tr -cd '\f' < lpt1.prn | wc -c)" = 2 ] || e2e_fail "third print: not two pages"
+[ "$(e2e_pages)" = 2 ] || e2e_fail "third print: not two pages"
 cmp -s first.prn lpt1.prn || e2e_fail "third print differs from the first"
 [ ! -e prt.tmp ] || e2e_fail "prt.tmp left behind"
 

@@ -4,12 +4,8 @@
 # income absorbs the loss.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
-e2e_start ./taxdesk
-e2e_wait "For year Jan1-Dec31, 1992"
-e2e_keys Enter Enter Enter
-e2e_type "PAT Q"
-e2e_keys Enter
-e2e_wait "PAT Q"
+e2e_start_taxdesk
+e2e_taxpayer Enter "PAT Q"
 
 # Line 13 on page 2, with no income yet: Schedule D with one short-term loss of 2000.
 e2e_keys NPage NPage
@@ -37,16 +33,11 @@ e2e_keys Up Up Up Up Up Up Up
 e2e_type "20000"
 e2e_keys Enter
 e2e_wait "?      20000"
-e2e_keys M-m
-e2e_wait "Print return"
-e2e_keys p
-for i in $(seq 1 100); do
-  [ -f lpt1.prn ] && [ "$(tr -cd '\f' < lpt1.prn | wc -c)" -ge 4 ] && break
-  sleep 0.1
-done
+e2e_print
+e2e_wait_pages 4
 e2e_wait "Print return"
 e2e_wait_gone "PRINT WORKING"
-[ "$(tr -cd '\f' < lpt1.prn | wc -c)" = 4 ] || e2e_fail "want Form 1040 and Schedule D, 4 pages"
+[ "$(e2e_pages)" = 4 ] || e2e_fail "want Form 1040 and Schedule D, 4 pages"
 
 amount() {   # amount 'LINE START': the underlined amount of the printed line
   grep -a -- "$1" lpt1.prn | head -1 | sed 's/.*\x1b-1 *\([-0-9]*\)\x1b-0$/\1/'

@@ -3,8 +3,7 @@
 # line 1); an editing key first edits the figure in place.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
-e2e_start ./taxdesk
-e2e_wait "For year Jan1-Dec31, 1992"
+e2e_start_taxdesk
 e2e_keys NPage NPage
 e2e_wait "INCOME"
 e2e_type "10000"
@@ -20,16 +19,12 @@ e2e_keys Up End BSpace
 e2e_type "5"
 e2e_keys Enter
 e2e_wait "7   Wages, salaries, tips, etc...................................?      20005"
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_type "y"
-e2e_wait_exit
+e2e_leave
 [ "$E2E_STATUS" = 121 ] || e2e_fail "taxdesk: exit status $E2E_STATUS, not 121"
 
 # annex, asked for Schedule C by a prepared sch.tmp (the return record, 4299 bytes).
-head -c 4299 /dev/zero > sch.tmp
+e2e_sch_tmp 97                         # request_code: Schedule C
 e2e_put_bytes sch.tmp 0 "SAMPLE.X92"   # file_name
-e2e_put_bytes sch.tmp 13 "97"          # request_code: Schedule C
 e2e_tmux kill-server
 e2e_start ./annex.chd
 e2e_wait "PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION"

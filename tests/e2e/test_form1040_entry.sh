@@ -3,8 +3,7 @@
 # the number box when they are no number, and still there when the user pages back.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
-e2e_start ./taxdesk
-e2e_wait "For year Jan1-Dec31, 1992"
+e2e_start_taxdesk
 e2e_expect_screen "FILE: NEW.X92      FORM: 1040"
 
 # Page 2: wages, and taxable interest.
@@ -49,9 +48,5 @@ e2e_screen | grep -Eq 'Total Income\.+ +1472' || e2e_fail "report: total income 
 e2e_keys Enter
 e2e_wait_gone "1992 FEDERAL INCOME TAX REPORT"
 
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_type "y"
-e2e_wait_exit
-[ "$E2E_STATUS" = 121 ] || e2e_fail "exit status $E2E_STATUS, not 121"
+e2e_leave 121
 e2e_pass

@@ -3,27 +3,18 @@
 # prt.tmp, and the Form 1040 transfer copy with the typed name comes out in lpt1.prn.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
-e2e_start ./taxdesk
-e2e_wait "For year Jan1-Dec31, 1992"
+e2e_start_taxdesk
 
 # Form 1040 page 0: past the three tax-year fields, the first name.
-e2e_keys Enter Enter Enter
-e2e_type "PAT Q"
-e2e_keys Enter
-e2e_wait "PAT Q"
+e2e_taxpayer Enter "PAT Q"
 
-e2e_keys M-m
-e2e_wait "Print return"
-e2e_keys p
+e2e_print
 
 # Two pages of Form 1040 (two form feeds), nothing more for a return without schedules.
-for i in $(seq 1 100); do
-  [ -f lpt1.prn ] && [ "$(tr -cd '\f' < lpt1.prn | wc -c)" -ge 2 ] && break
-  sleep 0.1
-done
+e2e_wait_pages 2
 [ -f lpt1.prn ] || e2e_fail "nothing printed"
 sleep 0.5
-[ "$(tr -cd '\f' < lpt1.prn | wc -c)" = 2 ] || e2e_fail "want 2 pages, got $(tr -cd '\f' < lpt1.prn | wc -c)"
+[ "$(e2e_pages)" = 2 ] || e2e_fail "want 2 pages, got $(e2e_pages)"
 [ "$(head -c 2 lpt1.prn | od -An -c | tr -d ' ')" = '033O' ] || e2e_fail "spool does not start with ESC O"
 grep -aq $'\x1b''EForm 1040  Transfer Copy  Tax Year 1992'$'\x1b''F' lpt1.prn || e2e_fail "no Form 1040 title"
 grep -aq 'First Name & Initial '$'\x1b''-1PAT Q             '$'\x1b''-0 Last ' lpt1.prn ||

@@ -21,7 +21,6 @@ put_pos() { printf '%s\000' "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status
 put_slot() { e2e_put_bytes "$1" $((429 + $2)) "$3"; }
 
 run_hardcpy() { (cd "$1" && "$HARDCPY" </dev/null >/dev/null 2>&1; echo $?); }
-count_ff() { tr -cd '\f' < "$1" | wc -c; }
 
 # 1. A return with a name and an amount: Form 1040, two pages, prt.tmp gone, status 0.
 d="$SCRATCH/plain"; mkdir "$d"
@@ -38,7 +37,7 @@ if [ -f "$d/lpt1.prn" ]; then
     grep -aq $'\x1b''EForm 1040  Transfer Copy  Tax Year 1992'$'\x1b''F' "$d/lpt1.prn" || fail "no bold Form 1040 title"
     grep -aq 'First Name & Initial '$'\x1b''-1PAT Q' "$d/lpt1.prn" || fail "first name not printed"
     grep -aq ' 7. '$'\x1b''-1     31200'$'\x1b''-0' "$d/lpt1.prn" || fail "line 7 not printed"
-    [ "$(count_ff "$d/lpt1.prn")" = 2 ] || fail "plain return: $(count_ff "$d/lpt1.prn") pages, want 2"
+    [ "$(e2e_pages "$d/lpt1.prn")" = 2 ] || fail "plain return: $(e2e_pages "$d/lpt1.prn") pages, want 2"
 fi
 
 # 2. A flagged Form 3903 whose section is in the file prints as a third page.
@@ -52,7 +51,7 @@ status=$(run_hardcpy "$d")
 [ "$status" = 0 ] || fail "Form 3903: exit status $status"
 grep -aq 'MOVING EXPENSES' "$d/lpt1.prn" || fail "Form 3903 not printed"
 grep -aq 'Name as on 1040 '$'\x1b''-1PAT Q SAMPLE' "$d/lpt1.prn" || fail "Form 3903 name not printed"
-[ "$(count_ff "$d/lpt1.prn")" = 3 ] || fail "Form 3903: $(count_ff "$d/lpt1.prn") pages, want 3"
+[ "$(e2e_pages "$d/lpt1.prn")" = 3 ] || fail "Form 3903: $(e2e_pages "$d/lpt1.prn") pages, want 3"
 
 # 3. The same flag with the section absent prints no blank form.
 d="$SCRATCH/stale"; mkdir "$d"
@@ -60,7 +59,7 @@ new_return "$d/prt.tmp"
 put_slot "$d/prt.tmp" 93 1
 status=$(run_hardcpy "$d")
 [ "$status" = 0 ] || fail "stale flag: exit status $status"
-[ "$(count_ff "$d/lpt1.prn")" = 2 ] || fail "stale flag printed a blank form"
+[ "$(e2e_pages "$d/lpt1.prn")" = 2 ] || fail "stale flag printed a blank form"
 
 # 4. No prt.tmp: nothing printed, status 255.
 d="$SCRATCH/none"; mkdir "$d"
@@ -84,7 +83,7 @@ if chattr +i "$d/prt.tmp" 2>/dev/null && ! rm -f "$d/prt.tmp" 2>/dev/null && [ -
     status=$(run_hardcpy "$d")
     chattr -i "$d/prt.tmp"
     [ "$status" = 255 ] || fail "undeletable prt.tmp: exit status $status"
-    [ "$(count_ff "$d/lpt1.prn" 2>/dev/null)" = 2 ] || fail "undeletable prt.tmp: Form 1040 not printed"
+    [ "$(e2e_pages "$d/lpt1.prn" 2>/dev/null)" = 2 ] || fail "undeletable prt.tmp: Form 1040 not printed"
 else
     echo "skipped: no undeletable file can be made here"
 fi

@@ -3,8 +3,7 @@
 # through ln1040.hlp, the help menu shows a topic, and the calculator's total is pasted into line 7.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
-e2e_start ./taxdesk
-e2e_wait "For year Jan1-Dec31, 1992"
+e2e_start_taxdesk
 
 e2e_keys NPage NPage
 e2e_wait "INCOME"

@@ -7,8 +7,7 @@ e2e_setup
 rm -f ln1040.hlp
 mkfifo ln1040.hlp
 
-e2e_start ./taxdesk
-e2e_wait "For year Jan1-Dec31, 1992"
+e2e_start_taxdesk
 e2e_keys NPage NPage
 e2e_wait "INCOME"
 e2e_keys M-h
@@ -17,10 +16,6 @@ e2e_expect_screen "Press any key to continue."
 e2e_keys Enter
 e2e_wait_gone "is not found"
 e2e_expect_screen "7   Wages"
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_keys y
-e2e_wait_exit
-[ "$E2E_STATUS" = 121 ] || e2e_fail "taxdesk ended with $E2E_STATUS"
+e2e_leave 121
 [ -p ln1040.hlp ] || e2e_fail "the FIFO was replaced"
 e2e_pass

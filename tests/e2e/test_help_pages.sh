@@ -27,8 +27,7 @@ done
 
 # The help menu (Alt-H on a line without help of its own), a topic, its pages: each text below
 # stands whole on one row of the page.
-e2e_start ./taxdesk
-e2e_wait "For year Jan1-Dec31, 1992"
+e2e_start_taxdesk
 topic() {
   e2e_keys M-h
   e2e_wait "Active keys"

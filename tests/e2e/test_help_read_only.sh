@@ -21,10 +21,7 @@ line_help() {
   e2e_expect_screen "1040 Lines Help      <ESC> to Exit"
   e2e_keys Escape
   e2e_wait_gone "1040 Lines Help"
-  e2e_keys Escape
-  e2e_wait "EXIT TO DOS<Y/N>?"
-  e2e_keys y
-  e2e_wait_exit
+  e2e_leave
   e2e_tmux kill-server >/dev/null 2>&1 || true
 }
 

@@ -3,12 +3,8 @@
 # once the printer answers again, "Print return" prints its two pages and nothing more.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
-e2e_start ./taxdesk
-e2e_wait "For year Jan1-Dec31, 1992"
-e2e_keys Enter Enter Enter
-e2e_type "PAT Q"
-e2e_keys Enter
-e2e_wait "PAT Q"
+e2e_start_taxdesk
+e2e_taxpayer Enter "PAT Q"
 
 mkdir lpt1.prn   # the printer does not answer
 e2e_keys M-c
@@ -26,16 +22,11 @@ e2e_keys Escape
 e2e_wait_gone "Precision:"
 rmdir lpt1.prn   # it answers again
 
-e2e_keys M-m
-e2e_wait "Print return"
-e2e_keys p
-for i in $(seq 1 100); do
-  [ -f lpt1.prn ] && [ "$(tr -cd '\f' < lpt1.prn | wc -c)" -ge 2 ] && break
-  sleep 0.1
-done
+e2e_print
+e2e_wait_pages 2
 e2e_expect_screen "Print return"
 e2e_wait_gone "PRINT WORKING"
 e2e_screen | grep -qF "Printer not responding" && e2e_fail "the print was refused: $(e2e_screen)"
-[ "$(tr -cd '\f' < lpt1.prn | wc -c)" = 2 ] || e2e_fail "not the two pages of the return alone"
+[ "$(e2e_pages)" = 2 ] || e2e_fail "not the two pages of the return alone"
 [ ! -e prt.tmp ] || e2e_fail "prt.tmp left behind"
 e2e_pass

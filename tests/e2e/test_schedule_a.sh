@@ -3,8 +3,7 @@
 # there reaches the report, and leaving it comes back to Form 1040.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
-e2e_start ./taxdesk
-e2e_wait "For year Jan1-Dec31, 1992"
+e2e_start_taxdesk
 
 # Form 1040 page 4 begins with the Deductions heading, the field behind which Schedule A lies.
 e2e_keys NPage NPage NPage NPage
@@ -41,9 +40,5 @@ e2e_keys Escape
 e2e_wait "FORM: 1040"
 
 # Leave the program.
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_keys y
-e2e_wait_exit
-[ "$E2E_STATUS" = 121 ] || e2e_fail "exit status $E2E_STATUS, want 121"
+e2e_leave 121
 e2e_pass

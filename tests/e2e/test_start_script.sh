@@ -55,10 +55,7 @@ case "$work" in
   "" | "$co" | "$co"/*) e2e_fail "the system runs in the checkout or nowhere: '$work'" ;;
 esac
 [ -e "$work/taxdesk.lock" ] || e2e_fail "no lock in the working folder $work"
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_keys y
-e2e_wait_exit
+e2e_leave
 [ "$E2E_STATUS" = 0 ] || e2e_fail "a normal end left start.sh with status $E2E_STATUS"
 e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
 
@@ -95,10 +92,7 @@ status=0
   e2e_fail "start.sh said '$(cat "$top/second.err")', the program '$(cat "$top/program.err")'"
 [ "$(wc -l < "$top/second.err")" = 1 ] || e2e_fail "not one line: $(cat "$top/second.err")"
 rm -f "$work/annex.exe"
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_keys y
-e2e_wait_exit
+e2e_leave
 [ "$E2E_STATUS" = 0 ] || e2e_fail "the first system's start.sh ended with $E2E_STATUS"
 
 # The packages, on a machine that has none of them, as a user without sudo.

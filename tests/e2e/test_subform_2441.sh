@@ -3,15 +3,8 @@
 # reaches line 41 when it is left, and the interview comes back to line 41.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
-e2e_start ./taxdesk
-e2e_wait "For year Jan1-Dec31, 1992"
-e2e_keys Down Down Down
-e2e_type "PAT Q"
-e2e_keys Enter
-e2e_type "SAMPLE"
-e2e_keys Enter
-e2e_type "123-45-6789"
-e2e_keys Enter
+e2e_start_taxdesk
+e2e_taxpayer Down "PAT Q" "SAMPLE" "123-45-6789"
 
 # Wages on line 7, then page 5, line 41.
 e2e_keys NPage NPage
@@ -52,9 +45,5 @@ e2e_wait "16 Add lines 14 and 15.See instructions for amount to claim  16.      
 e2e_keys Escape
 e2e_wait "FORM: 1040"
 
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_keys y
-e2e_wait_exit
-[ "$E2E_STATUS" = 121 ] || e2e_fail "exit status $E2E_STATUS, want 121"
+e2e_leave 121
 e2e_pass

@@ -4,15 +4,8 @@
 # and the report.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
-e2e_start ./taxdesk
-e2e_wait "For year Jan1-Dec31, 1992"
-e2e_keys Down Down Down
-e2e_type "PAT Q"
-e2e_keys Enter
-e2e_type "SAMPLE"
-e2e_keys Enter
-e2e_type "123-45-6789"
-e2e_keys Enter
+e2e_start_taxdesk
+e2e_taxpayer Down "PAT Q" "SAMPLE" "123-45-6789"
 e2e_keys NPage NPage
 e2e_wait "INCOME"
 e2e_type "10000"
@@ -46,9 +39,5 @@ e2e_screen | grep -Eq 'Earned Income Credit\.+ +1324' || e2e_fail "report: earne
 e2e_keys Enter
 e2e_wait_gone "1992 FEDERAL INCOME TAX REPORT"
 
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_keys y
-e2e_wait_exit
-[ "$E2E_STATUS" = 121 ] || e2e_fail "exit status $E2E_STATUS, want 121"
+e2e_leave 121
 e2e_pass

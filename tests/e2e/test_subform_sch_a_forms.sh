@@ -4,8 +4,7 @@
 # reaches the report.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
-e2e_start ./taxdesk
-e2e_wait "For year Jan1-Dec31, 1992"
+e2e_start_taxdesk
 e2e_keys NPage NPage
 e2e_wait "INCOME"
 e2e_type "30000"
@@ -57,9 +56,5 @@ e2e_screen | grep -Eq 'Moving expenses\.+ +2000' || e2e_fail "report: no moving 
 e2e_keys Enter
 e2e_wait_gone "SCHEDULE A DEDUCTIONS"
 
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_keys y
-e2e_wait_exit
-[ "$E2E_STATUS" = 121 ] || e2e_fail "exit status $E2E_STATUS, want 121"
+e2e_leave 121
 e2e_pass

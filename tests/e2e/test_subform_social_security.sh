@@ -3,8 +3,7 @@
 # until its don't-show box is marked; the interview then goes on at the field after line 21a.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
-e2e_start ./taxdesk
-e2e_wait "For year Jan1-Dec31, 1992"
+e2e_start_taxdesk
 e2e_keys NPage NPage
 e2e_wait "INCOME"
 e2e_type "30000"
@@ -46,9 +45,5 @@ e2e_keys Enter
 e2e_wait "Amount................?        100"
 e2e_expect_screen "INCOME (CONTINUED)"
 
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_keys y
-e2e_wait_exit
-[ "$E2E_STATUS" = 121 ] || e2e_fail "exit status $E2E_STATUS, want 121"
+e2e_leave 121
 e2e_pass

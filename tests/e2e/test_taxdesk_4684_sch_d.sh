@@ -4,12 +4,8 @@
 # print.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
-e2e_start ./taxdesk
-e2e_wait "For year Jan1-Dec31, 1992"
-e2e_keys Enter Enter Enter
-e2e_type "PAT Q"
-e2e_keys Enter
-e2e_wait "PAT Q"
+e2e_start_taxdesk
+e2e_taxpayer Enter "PAT Q"
 
 # Line 7, wages of 30000.
 e2e_keys NPage NPage
@@ -89,15 +85,10 @@ e2e_keys Escape
 e2e_wait "FORM: 1040"
 
 # And in print.
-e2e_keys M-m
-e2e_wait "Print return"
-e2e_keys p
-for i in $(seq 1 100); do
-  [ -f lpt1.prn ] && [ "$(tr -cd '\f' < lpt1.prn | wc -c)" -ge 4 ] && break
-  sleep 0.1
-done
+e2e_print
+e2e_wait_pages 4
 e2e_wait "Print return"
 e2e_wait_gone "PRINT WORKING"
-[ "$(tr -cd '\f' < lpt1.prn | wc -c)" -ge 4 ] || e2e_fail "want Form 1040 and Schedule D printed"
+[ "$(e2e_pages)" -ge 4 ] || e2e_fail "want Form 1040 and Schedule D printed"
 if grep -aq "F4684 Sec A" lpt1.prn; then e2e_fail "the printed Schedule D keeps the row text"; fi
 e2e_pass

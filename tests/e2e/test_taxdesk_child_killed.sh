@@ -10,8 +10,7 @@ tool="${TAXDESK_TOOLS:-}/annexkill"
 cp "$tool" annex.chd
 echo 3 > annexkill.cfg   # the part and the record written whole, killed at the record's rename
 
-e2e_start ./taxdesk
-e2e_wait "FILE: NEW.X92"
+e2e_start_taxdesk "FILE: NEW.X92"
 e2e_keys NPage NPage
 e2e_wait "7   Wages"
 e2e_keys Down Down Down Down Down Down M-f
@@ -33,8 +32,5 @@ e2e_expect_screen "FORM: 1040"
 [ -f schc.x ] || e2e_fail "no schc.x after a run that ended: $(e2e_files)"
 for f in 'sch.$$N' 'sch.$$$' 'schc.$$N'; do [ -e "$f" ] && e2e_fail "left behind: $f"; done
 
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_keys y
-e2e_wait_exit
+e2e_leave
 e2e_pass

@@ -48,11 +48,7 @@ e2e_keys Escape
 e2e_wait_gone "Save a file"
 e2e_expect_screen "FILE: BIG.X92"
 
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_keys y
-e2e_wait_exit
-[ "$E2E_STATUS" = 121 ] || e2e_fail "exit status $E2E_STATUS"
+e2e_leave 121
 [ "$(e2e_tmux display-message -p -t "$E2E_TARGET" '#{alternate_on}')" = 0 ] || e2e_fail "the terminal was left on the alternate screen"
 for f in sch.tmp prt.tmp schc.x schd.x sche.x; do [ -e "$f" ] && e2e_fail "left behind: $f"; done
 e2e_pass

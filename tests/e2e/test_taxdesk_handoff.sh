@@ -4,15 +4,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
-wait_exit_status() {
-  e2e_wait_exit
-  local i
-  for ((i = 0; i < 40 && ${#E2E_STATUS} == 0; i++)); do
-    sleep 0.05
-    E2E_STATUS=$(e2e_tmux display-message -p -t "$E2E_TARGET" '#{pane_dead_status}')
-  done
-}
-
 child="${TAXDESK_TOOLS:-}/testchild"
 [ -x "$child" ] || { echo "SKIP: no test child at $child"; exit 0; }
 cp "$child" annex.chd
@@ -24,13 +15,11 @@ echo stale > sch.tmp
 echo stale > schd.x
 head -c 5000 /dev/urandom > BAD.X92
 
-e2e_start ./taxdesk
-e2e_wait "FILE: NEW.X92"
+e2e_start_taxdesk "FILE: NEW.X92"
 [ -e sch.tmp ] || [ -e schd.x ] && e2e_fail "temporary files not removed at start"
 
 # First name, then page 2, line 12 (Schedule C) by Alt-F.
-e2e_keys Down Down Down
-e2e_type "ANN"; e2e_keys Enter
+e2e_taxpayer Down "ANN"
 e2e_keys NPage NPage
 e2e_wait "7   Wages"
 e2e_keys Down Down Down Down Down Down
@@ -49,9 +38,7 @@ e2e_type "77"; e2e_keys Enter
 e2e_wait "77"
 
 # Print: hardcpy gets a whole prt.tmp and deletes it.
-e2e_keys M-m
-e2e_wait "Print return"
-e2e_keys p
+e2e_print
 e2e_wait_file handed.bin
 e2e_wait "Print return"
 [ "$(stat -c %s handed.bin)" = 4728 ] || e2e_fail "prt.tmp handed with $(stat -c %s handed.bin) bytes"
@@ -85,11 +72,7 @@ e2e_expect_screen "FORM: 1040"
 e2e_expect_screen "13  Capital gain"
 mv annex.gone annex.exe
 
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_keys y
-wait_exit_status
-[ "$E2E_STATUS" = 121 ] || e2e_fail "exit status $E2E_STATUS"
+e2e_leave 121
 for f in sch.tmp prt.tmp schc.x schd.x sche.x annex.exe hardcpy.exe; do
   [ -e "$f" ] && e2e_fail "left behind: $f"
 done

@@ -9,8 +9,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_setup
 folder=$(pwd -P)
 
-e2e_start ./taxdesk
-e2e_wait "FILE: NEW.X92"
+e2e_start_taxdesk "FILE: NEW.X92"
 # The first system's working files, as its schedules runs and a save in progress leave them (a
 # save's temporary file starts as a return does).
 working=(schc.x schd.x sche.x sch.tmp prt.tmp SMITH.\$\$\$ schc.\$\$\$)
@@ -43,17 +42,13 @@ rm -f taxdesk.lock
 
 # The first one goes on as before and cleans up at its end.
 e2e_expect_screen "FILE: NEW.X92"
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_keys y
-e2e_wait_exit
+e2e_leave
 [ "$E2E_STATUS" = 121 ] || e2e_fail "the first taxdesk ended with $E2E_STATUS"
 for f in "${working[@]}"; do [ -e "$f" ] && e2e_fail "left behind: $f"; done
 e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
 
 # After a normal end a new one starts; after kill -9 as well.
-e2e_start_shell "sh -c 'echo \$\$ > killed.pid; exec ./taxdesk'"
-e2e_wait "FILE: NEW.X92"
+E2E_PID=killed.pid e2e_start_taxdesk "FILE: NEW.X92"
 kill -9 "$(cat killed.pid)"
 rm -f killed.pid
 e2e_wait_exit
@@ -65,8 +60,7 @@ child="${TAXDESK_TOOLS:-}/testchild"
 cp annex.chd annex.real
 cp "$child" annex.chd
 printf 'write running 1 x\nwait_for go\nwrite done 1 x\n' > testchild.cfg
-e2e_start_shell "sh -c 'echo \$\$ > killed.pid; exec ./taxdesk'"
-e2e_wait "FILE: NEW.X92"
+E2E_PID=killed.pid e2e_start_taxdesk "FILE: NEW.X92"
 e2e_keys NPage NPage
 e2e_wait "7   Wages"
 e2e_keys Down Down Down Down Down Down M-f
@@ -86,11 +80,7 @@ e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
 mv -f annex.real annex.chd
 rm -f annex.exe go running done testchild.cfg
 
-e2e_start ./taxdesk
-e2e_wait "FILE: NEW.X92"
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_keys y
-e2e_wait_exit
+e2e_start_taxdesk "FILE: NEW.X92"
+e2e_leave
 [ "$E2E_STATUS" = 121 ] || e2e_fail "the taxdesk after kill -9 ended with $E2E_STATUS"
 e2e_pass

@@ -16,8 +16,7 @@ children_of() {
 # 0 while the process runs (a zombie that nobody reaped has ended).
 running() { [ -r "/proc/$1/stat" ] && awk '$3 == "Z" { exit 1 }' "/proc/$1/stat" 2>/dev/null; }
 
-e2e_start_shell "sh -c 'echo \$\$ > killed.pid; exec ./taxdesk'"
-e2e_wait "FILE: NEW.X92"
+E2E_PID=killed.pid e2e_start_taxdesk "FILE: NEW.X92"
 e2e_keys NPage NPage
 e2e_wait "7   Wages"
 e2e_keys Down Down Down Down Down Down M-f
@@ -35,11 +34,7 @@ e2e_wait_exit
 e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
 
 # The folder is free: a new taxdesk starts and ends as usual.
-e2e_start ./taxdesk
-e2e_wait "FILE: NEW.X92"
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_keys y
-e2e_wait_exit
+e2e_start_taxdesk "FILE: NEW.X92"
+e2e_leave
 [ "$E2E_STATUS" = 121 ] || e2e_fail "the taxdesk after the orphan ended with $E2E_STATUS"
 e2e_pass

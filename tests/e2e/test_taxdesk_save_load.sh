@@ -6,32 +6,17 @@ e2e_setup
 
 restart() {
   e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
-  e2e_start ./taxdesk
-  e2e_wait "FILE: NEW.X92"
-}
-
-# The exit status, once tmux has it.
-wait_exit_status() {
-  e2e_wait_exit
-  local i
-  for ((i = 0; i < 40 && ${#E2E_STATUS} == 0; i++)); do
-    sleep 0.05
-    E2E_STATUS=$(e2e_tmux display-message -p -t "$E2E_TARGET" '#{pane_dead_status}')
-  done
+  e2e_start_taxdesk "FILE: NEW.X92"
 }
 
 # The figure on the refund line of page 6.
 refund_line() { e2e_screen | grep -F "YOU HAVE A REFUND DUE YOU FOR" | tr -s ' '; }
 
-e2e_start ./taxdesk
-e2e_wait "FILE: NEW.X92"
+e2e_start_taxdesk "FILE: NEW.X92"
 e2e_expect_screen "FORM: 1040"
 
 # Page 0: names, number and the single filing status.
-e2e_keys Down Down Down
-e2e_type "ANN"; e2e_keys Enter
-e2e_type "SMITH"; e2e_keys Enter
-e2e_type "123-45-6789"; e2e_keys Enter
+e2e_taxpayer Down "ANN" "SMITH" "123-45-6789"
 for _ in 1 2 3 4 5 6 7 8 9; do e2e_keys Enter; done
 e2e_type "x"; e2e_keys Enter
 # Page 2: wages; page 6: tax withheld.
@@ -56,11 +41,7 @@ e2e_wait "FILE: SMITH.X92"
 [ "$(stat -c %s SMITH.X92)" = 4728 ] || e2e_fail "SMITH.X92 has $(stat -c %s SMITH.X92) bytes"
 
 # Leave: the exit box, y, status 121, nothing temporary left.
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_keys y
-wait_exit_status
-[ "$E2E_STATUS" = 121 ] || e2e_fail "exit status $E2E_STATUS"
+e2e_leave 121
 for f in sch.tmp prt.tmp schc.x schd.x sche.x annex.exe hardcpy.exe SMITH.\$\$\$ SMITH.\$\$B; do
   [ -e "$f" ] && e2e_fail "left behind: $f"
 done
@@ -119,6 +100,6 @@ e2e_wait_gone "Save a file"
 e2e_keys Escape
 e2e_wait "EXIT TO DOS<Y/N>?"
 e2e_keys Escape
-wait_exit_status
+e2e_wait_exit
 [ "$E2E_STATUS" = 121 ] || e2e_fail "exit status $E2E_STATUS"
 e2e_pass

@@ -17,19 +17,6 @@ save() {
   e2e_type "$1"; e2e_keys Enter
 }
 
-first_name() {
-  e2e_keys Down Down Down
-  e2e_type "$1"; e2e_keys Enter
-}
-
-leave() {
-  e2e_keys Escape
-  e2e_wait "EXIT TO DOS<Y/N>?"
-  e2e_keys y
-  e2e_wait_exit
-  e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
-}
-
 # ---- A full folder: a 64 KiB tmpfs filled up after the first save ----------------------------
 full="$E2E_DIR/full"
 mkdir -p "$full"
@@ -37,7 +24,7 @@ if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null; t
   trap 'umount "$full" 2>/dev/null; e2e_cleanup' EXIT
   e2e_start_shell "cd $(printf %q "$full") && $(printf %q "$run/taxdesk")"
   e2e_wait "FILE: NEW.X92"
-  first_name "ANN"
+  e2e_taxpayer Down "ANN"
   save "smith"
   e2e_wait "FILE: SMITH.X92"
   cp "$full/SMITH.X92" "$E2E_DIR/saved.bin"
@@ -59,7 +46,8 @@ if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null; t
   e2e_wait_gone "Insufficient disk space"
   cmp -s "$full/SMITH.X92" "$E2E_DIR/saved.bin" || e2e_fail "SMITH.X92 changed in a full folder"
   ls "$full" | grep -q '\$' && e2e_fail "temporary files left: $(ls "$full")"
-  leave
+  e2e_leave
+  e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
   rm -f "$full/filler"
   umount "$full"
   trap e2e_cleanup EXIT
@@ -82,7 +70,7 @@ fi
 if [ -n "$as_user" ]; then
   e2e_start_shell "cd $(printf %q "$ro") && $as_user $(printf %q "$run/taxdesk")"
   e2e_wait "FILE: NEW.X92"
-  first_name "ANN"
+  e2e_taxpayer Down "ANN"
   save "smith"
   e2e_wait "FILE: SMITH.X92"
   cp "$ro/SMITH.X92" "$E2E_DIR/saved.bin"
@@ -100,7 +88,8 @@ if [ -n "$as_user" ]; then
   e2e_wait_gone "Save a file"
   e2e_expect_screen "FILE: SMITH.X92"
   cmp -s "$ro/SMITH.X92" "$E2E_DIR/saved.bin" || e2e_fail "SMITH.X92 changed in a read-only folder"
-  leave
+  e2e_leave
+  e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
   chmod 755 "$ro"
   ran=$((ran + 1)); echo "checked: read-only folder"
 fi

@@ -6,13 +6,8 @@
 # resting names again.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
-e2e_start ./taxdesk
-e2e_wait "For year Jan1-Dec31, 1992"
-e2e_keys Down Down Down
-e2e_type "PAT Q"
-e2e_keys Enter
-e2e_type "SAMPLE"
-e2e_keys Enter
+e2e_start_taxdesk
+e2e_taxpayer Down "PAT Q" "SAMPLE"
 
 e2e_keys NPage NPage
 e2e_wait "INCOME"
@@ -41,15 +36,10 @@ e2e_type "sample"
 e2e_keys Enter
 e2e_wait_file SAMPLE.X92
 e2e_wait "FILE: SAMPLE.X92"
-e2e_keys M-m
-e2e_wait "Print return"
-e2e_type "p"
+e2e_print
 # Form 1040 (two pages) and Schedule C (two pages): four page ends.
-for i in $(seq 1 100); do
-  [ -f lpt1.prn ] && [ "$(tr -cd '\f' < lpt1.prn | wc -c)" -ge 4 ] && break
-  sleep 0.1
-done
-[ "$(tr -cd '\f' < lpt1.prn | wc -c)" = 4 ] || e2e_fail "want 4 pages, got $(tr -cd '\f' < lpt1.prn | wc -c)"
+e2e_wait_pages 4
+[ "$(e2e_pages)" = 4 ] || e2e_fail "want 4 pages, got $(e2e_pages)"
 e2e_wait "Print return"
 e2e_keys Escape
 e2e_wait_gone "Print return"
@@ -58,11 +48,7 @@ grep -aq "PAT Q" lpt1.prn || e2e_fail "Form 1040 not printed with the name"
 [ ! -e prt.tmp ] || e2e_fail "prt.tmp left after printing"
 [ "$(stat -c %s SAMPLE.X92)" = $((4728 + 830)) ] || e2e_fail "saved return is not header, block and Schedule C"
 
-e2e_keys Escape
-e2e_wait "EXIT TO DOS<Y/N>?"
-e2e_type "y"
-e2e_wait_exit
-[ "$E2E_STATUS" = 121 ] || e2e_fail "exit status $E2E_STATUS"
+e2e_leave 121
 for f in sch.tmp schc.x prt.tmp annex.exe hardcpy.exe; do
   [ ! -e "$f" ] || e2e_fail "$f left behind"
 done

@@ -16,11 +16,8 @@ expect_diff_only() {   # FILE MAX-BYTES WHAT
   [ "$(stat -c %s "$1")" -le "$2" ] || e2e_fail "$3: $(stat -c %s "$1") bytes, more than $2"
 }
 
-e2e_start ./taxdesk
-e2e_wait "For year Jan1-Dec31, 1992"
-e2e_keys Down Down Down
-e2e_type "PAT Q"
-e2e_keys Enter
+e2e_start_taxdesk
+e2e_taxpayer Down "PAT Q"
 e2e_keys NPage NPage
 e2e_wait "INCOME"
 e2e_keys Down Down Down Down Down Down
@@ -48,13 +45,10 @@ e2e_wait "Print return"
 sleep 0.3
 capture_start print.bin
 e2e_type "p"
-for i in $(seq 1 100); do
-  [ -f lpt1.prn ] && [ "$(tr -cd '\f' < lpt1.prn | wc -c)" -ge 4 ] && break
-  sleep 0.1
-done
+e2e_wait_pages 4
 e2e_wait_gone "PRINT WORKING"
 e2e_wait "Print return"
 capture_stop
-[ "$(tr -cd '\f' < lpt1.prn | wc -c)" = 4 ] || e2e_fail "want 4 pages printed"
+[ "$(e2e_pages)" = 4 ] || e2e_fail "want 4 pages printed"
 expect_diff_only print.bin 1100 "a print from the menu"
 e2e_pass
