@@ -210,6 +210,10 @@ int16_t form_edit_line(char* text, int16_t width, int16_t cursor, uint8_t attr, 
 // the character starts the new one; any other first key edits it in place.
 int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t attr,
                             int16_t read_only, const uint8_t* end_keys, int16_t figure);
+// The main program's ending keys, for the initialisers of both programs' sets.
+#define FORM_LINE_END_KEY_LIST                                                            \
+  KEY_UP, KEY_DOWN, KEY_PGUP, KEY_PGDN, KEY_F1, KEY_F4, KEY_ALT_M, KEY_ALT_H, KEY_ALT_F, \
+      KEY_ALT_C, KEY_ALT_P
 extern const uint8_t FORM_LINE_END_KEYS[];   // Up Down PgUp PgDn F1 F4 Alt-M Alt-H Alt-F Alt-C Alt-P
 
 // ---- Page editor ----------------------------------------------------------------------------
