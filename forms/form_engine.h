@@ -262,6 +262,27 @@ struct PageEditorSetup {
   // Fields other than the amounts that are typed as figures (a percentage); null: none.
   int16_t (*other_figure)(const FieldDef* f);
 };
+// What both programs' setups share. The boxes of the editor's own checks (the number box's frame
+// takes the field's attribute) and of a yes/no pair marked twice:
+extern const BoxDef FORM_BOX_NUMBER;
+extern const BoxDef FORM_BOX_DATE;
+extern const BoxDef FORM_BOX_YES_AND_NO;
+// The rows of the editor's own checks in a setup's rules.
+#define FORM_EDITOR_CHECK_RULES                                           \
+  {RULE_BAD_NUMBER, &FORM_BOX_NUMBER, 1, 1, nullptr, nullptr, nullptr}, \
+  {RULE_BAD_DATE, &FORM_BOX_DATE, 1, 0, nullptr, nullptr, nullptr}
+// The keys both programs' pages take alike, as rows of a setup's keys: F1 the report, Alt-C the
+// calculator, Alt-P the paste; Esc, PgUp and PgDn return; Enter, Down and Up move.
+#define FORM_SHARED_PAGE_KEYS                 \
+  {KEY_F1, PK_RETURN, FC_REPORT, nullptr},   \
+  {KEY_ALT_C, PK_RETURN, FC_CALC, nullptr},  \
+  {KEY_ALT_P, PK_PASTE, 0, nullptr},         \
+  {KEY_ESC, PK_RETURN, FC_ESC, nullptr},     \
+  {KEY_PGUP, PK_RETURN, FC_PGUP, nullptr},   \
+  {KEY_PGDN, PK_RETURN, FC_PGDN, nullptr},   \
+  {KEY_ENTER, PK_NEXT, 0, nullptr},          \
+  {KEY_DOWN, PK_NEXT, 0, nullptr},           \
+  {KEY_UP, PK_PREV, 0, nullptr}
 // Draws the page and runs its fields. Modes: 0 first visitable field, 1 *resume_field,
 // 2 *sub_resume_field, 4 last visitable field; a start index outside the page, or with no field
 // at or after it, falls back to the first visitable field (the last in mode 4); a page without

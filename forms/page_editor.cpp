@@ -168,7 +168,24 @@ void show_box(const PageRuleAction* a, uint8_t field_attr_now) {
     win_box(box);
 }
 
+constexpr BoxLine END_LINES = {0, 0, nullptr};
+
 }  // namespace
+
+const BoxDef FORM_BOX_NUMBER = {5, 5, 20, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
+                                0, 0,
+                                {{2, 2, "Not a valid number."}, {3, 4, "< PRESS ANY KEY >"},
+                                 END_LINES}};
+const BoxDef FORM_BOX_DATE = {30, 4, 36, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
+                              0, 0,
+                              {{2, 2, "Invalid date: number-number-number"},
+                               {2, 3, "          or: number/number/number"},
+                               {6, 4, "       < PRESS ANY KEY >"},
+                               END_LINES}};
+const BoxDef FORM_BOX_YES_AND_NO = {41, 4, 24, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE,
+                                    BOX_HIDE_CURSOR, 0, 0,
+                                    {{2, 2, "You entered yes AND no"}, {4, 3, "< PRESS ANY KEY >"},
+                                     END_LINES}};
 
 FormCode form_page_editor(const PageEditorSetup* setup, const FieldDef* table, int16_t mode) {
   uint8_t caller_attr = win_state.draw_attr;
