@@ -30,6 +30,15 @@ static_assert(offsetof(FieldDef, label_bg) < offsetof(FieldDef, value_fg));
 static_assert(offsetof(FieldDef, value_fg) < offsetof(FieldDef, value_bg));
 static_assert(sizeof(FieldDef) == 40);
 
+// The marks a record's colours carry (the value 3 in one of them).
+constexpr int16_t FD_MARK = 3;
+// A display-only band: drawn as a bar of its value, never visited.
+inline int16_t form_is_band(const FieldDef* f) { return f->label_fg == FD_MARK; }
+// A computed field: visited, typing refused.
+inline int16_t form_is_computed(const FieldDef* f) { return f->label_bg == FD_MARK; }
+// A label drawn bright.
+inline int16_t form_has_bright_label(const FieldDef* f) { return f->value_bg == FD_MARK; }
+
 // The colour sets of the tables (label_fg, label_bg, value_fg, value_bg), for use in initialisers:
 //   { 3, 1, "7   Wages...?", ret.f1040_l7, 10, FD_O },
 #define FD_O 0, 2, 0, 7    // ordinary label or input field
