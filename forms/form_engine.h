@@ -40,7 +40,7 @@ inline int16_t form_is_computed(const FieldDef* f) { return f->label_bg == FD_MA
 inline int16_t form_has_bright_label(const FieldDef* f) { return f->value_bg == FD_MARK; }
 
 // The colour sets of the tables (label_fg, label_bg, value_fg, value_bg), for use in initialisers:
-//   { 3, 1, "7   Wages...?", ret.f1040_l7, 10, FD_O },
+//   {1, 3, "7   Wages, salaries, tips, etc....?", form_return.f1040_l7, 10, FD_O},
 #define FD_O 0, 2, 0, 7    // ordinary label or input field
 #define FD_B 0, 2, 0, 3    // heading with a bright label
 #define FD_C 0, 3, 0, 7    // computed field
