@@ -6,14 +6,7 @@ namespace {
 
 constexpr BoxLine END_LINES = {0, 0, nullptr};
 
-// The frame of the number box and of the SS number box takes the field's attribute (see below).
-const BoxDef BOX_NUMBER = {5, 5, 20, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
-                           {{2, 2, "Not a valid number."}, {3, 4, "< PRESS ANY KEY >"}, END_LINES}};
-const BoxDef BOX_DATE = {30, 4, 36, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
-                         {{2, 2, "Invalid date: number-number-number"},
-                          {2, 3, "          or: number/number/number"},
-                          {6, 4, "       < PRESS ANY KEY >"},
-                          END_LINES}};
+// The frame of the SS number box takes the field's attribute (see below).
 const BoxDef BOX_BAD_SSN = {5, 5, 27, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
                             {{4, 1, "Not a valid SS number."},
                              {2, 2, "000-00-000 or 000/00/0000"},
@@ -30,10 +23,6 @@ const BoxDef BOX_SHORT_TERM = {15, 4, 50, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE,
                                 {2, 3, "   Enter short term gains & losses in Part I."},
                                 {6, 4, "              < PRESS ANY KEY >"},
                                 END_LINES}};
-const BoxDef BOX_YES_AND_NO = {41, 4, 24, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
-                               0, 0,
-                               {{2, 2, "You entered yes AND no"}, {4, 3, "< PRESS ANY KEY >"},
-                                END_LINES}};
 const BoxDef BOX_TWO_METHODS = {41, 4, 24, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
                                 0, 0,
                                 {{2, 2, "You entered TWO methods"}, {4, 3, "< PRESS ANY KEY >"},
@@ -41,12 +30,11 @@ const BoxDef BOX_TWO_METHODS = {41, 4, 24, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE
 
 const PageRuleAction SCH_RULES[] = {
     // code, box, steps back, frame in the field attribute, before, show, kept keys
-    {RULE_BAD_NUMBER, &BOX_NUMBER, 1, 1, nullptr, nullptr, nullptr},
-    {RULE_BAD_DATE, &BOX_DATE, 1, 0, nullptr, nullptr, nullptr},
+    FORM_EDITOR_CHECK_RULES,
     {RULE_BAD_SSN, &BOX_BAD_SSN, 1, 1, nullptr, nullptr, nullptr},
     {RULE_LONG_TERM_DATES, &BOX_LONG_TERM, 0, 0, nullptr, nullptr, nullptr},
     {RULE_SHORT_TERM_DATES, &BOX_SHORT_TERM, 0, 0, nullptr, nullptr, nullptr},
-    {RULE_YES_AND_NO, &BOX_YES_AND_NO, 1, 0, nullptr, nullptr, nullptr},
+    {RULE_YES_AND_NO, &FORM_BOX_YES_AND_NO, 1, 0, nullptr, nullptr, nullptr},
     {RULE_TWO_METHODS, &BOX_TWO_METHODS, 1, 0, nullptr, nullptr, nullptr},
     // The refused percentage: its format has rung the bell; no box.
     {RULE_BAD_RATE, nullptr, 1, 0, nullptr, nullptr, nullptr},
@@ -55,25 +43,15 @@ const PageRuleAction SCH_RULES[] = {
 
 // Alt-F, Alt-H and Alt-M are no commands here: not listed, they edit the same field again.
 const PageKey SCH_KEYS[] = {
-    {KEY_F1, PK_RETURN, FC_REPORT, nullptr},
-    {KEY_ALT_C, PK_RETURN, FC_CALC, nullptr},
+    FORM_SHARED_PAGE_KEYS,
     {KEY_F4, PK_RETURN, KEY_F4, nullptr},
     {KEY_ALT_N, PK_RETURN, KEY_ALT_N, nullptr},
     {KEY_ALT_T, PK_RETURN, KEY_ALT_T, nullptr},
-    {KEY_ALT_P, PK_PASTE, 0, nullptr},
-    {KEY_ESC, PK_RETURN, FC_ESC, nullptr},
-    {KEY_PGUP, PK_RETURN, FC_PGUP, nullptr},
-    {KEY_PGDN, PK_RETURN, FC_PGDN, nullptr},
-    {KEY_ENTER, PK_NEXT, 0, nullptr},
-    {KEY_DOWN, PK_NEXT, 0, nullptr},
-    {KEY_UP, PK_PREV, 0, nullptr},
     {0, PK_STAY, 0, nullptr},
 };
 
 // The keys that end the line editor: the main program's and Alt-N, Alt-T.
-const uint8_t SCH_LINE_END_KEYS[] = {KEY_UP,    KEY_DOWN,  KEY_PGUP,  KEY_PGDN,  KEY_F1,
-                                     KEY_F4,    KEY_ALT_M, KEY_ALT_H, KEY_ALT_F, KEY_ALT_C,
-                                     KEY_ALT_P, KEY_ALT_N, KEY_ALT_T, 0};
+const uint8_t SCH_LINE_END_KEYS[] = {FORM_LINE_END_KEY_LIST, KEY_ALT_N, KEY_ALT_T, 0};
 
 // The field rules, then, after every edit of an amount, a box, a date or the line 48 percentage,
 // the schedule recomputed (Form 1040 waits for the report, the calculator and the exit): the

@@ -72,28 +72,6 @@ template <size_t N> void take_text(const char (&slot)[N], char* out, size_t size
   out[n] = 0;
 }
 
-// Fills an empty slot of a schedule from a slot of the return.
-template <size_t N, size_t M> void fill_when_empty(char (&to)[N], const char (&from)[M]) {
-  if (!form_slot_blank(to) || form_slot_blank(from)) return;
-  form_copy_slot(to, from);
-}
-
-// An empty name slot gets the first and the last name of the return, one blank between. A blank
-// part is left out with its blank, so no name starts or ends with one; with both blank the slot
-// stays empty and is filled at a later run.
-template <size_t N> void fill_full_name(char (&to)[N]) {
-  if (!form_slot_blank(to)) return;
-  char first[sizeof form_return.first_name + 1], last[sizeof form_return.last_name + 1];
-  take_text(form_return.first_name, first, sizeof first);
-  take_text(form_return.last_name, last, sizeof last);
-  char name[sizeof first + sizeof last + 1];
-  name[0] = 0;
-  std::strcat(name, first);
-  if (first[0] && last[0]) std::strcat(name, " ");
-  std::strcat(name, last);
-  if (name[0]) form_set_text(to, name);
-}
-
 // A Form 4684 transfer row: emptied, then the return's text and gain when there are some.
 template <size_t N1, size_t N2, size_t M1, size_t M2>
 void transfer_row(char (&text)[N1], char (&gain)[N2], const char (&from_text)[M1],
@@ -205,10 +183,12 @@ int16_t sch_load_part(const char* path) {
 }
 
 // ---- Before the pages -------------------------------------------------------------------------
+// Each blank slot of a heading takes the taxpayer's name and number; Schedules D and E take a
+// lone last name as the name.
 void sch_prefill_c() {
-  fill_when_empty(sch_c_data.sc_first_name, form_return.first_name);
-  fill_when_empty(sch_c_data.sc_last_name, form_return.last_name);
-  fill_when_empty(sch_c_data.sc_ssn, form_return.ssn);
+  form_fill_blank(sch_c_data.sc_first_name, form_return.first_name);
+  form_fill_blank(sch_c_data.sc_last_name, form_return.last_name);
+  form_fill_blank(sch_c_data.sc_ssn, form_return.ssn);
 }
 
 void sch_take_4684_rows() {
@@ -221,15 +201,14 @@ void sch_take_4684_rows() {
 
 void sch_prefill_d() {
   SchPartD& d = sch_d_data;
-  fill_full_name(d.sd_name);
-  fill_when_empty(d.sd_ssn, form_return.ssn);
+  ret_prefill_heading(d.sd_name, sizeof d.sd_name, d.sd_ssn, sizeof d.sd_ssn, RET_NAME_EITHER);
   sch_take_4684_rows();
   sch_compute_d();
 }
 
 void sch_prefill_e() {
-  fill_full_name(sch_e_data.se_name);
-  fill_when_empty(sch_e_data.se_ssn, form_return.ssn);
+  SchPartE& e = sch_e_data;
+  ret_prefill_heading(e.se_name, sizeof e.se_name, e.se_ssn, sizeof e.se_ssn, RET_NAME_EITHER);
 }
 
 // ---- The run --------------------------------------------------------------------------------

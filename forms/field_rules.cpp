@@ -1,4 +1,4 @@
-// The field rules of the main program: after every field left (but with Esc) the page editor asks
+// The field rules of the main program: after every field left (except with Esc) the page editor asks
 // here, by the slot the field edits, whether to show a box, open a worksheet or recompute.
 #include "forms/form_engine.h"
 #include "records/records.h"
@@ -38,7 +38,7 @@ void round_back(char* text) {
   if (text[0]) util_set_figure(text, 11, figure(text));
 }
 
-// Step 4: boxes of Form 1040, Schedule B and Schedule EIC, with their yes/no pairs.
+// The boxes of Form 1040, Schedule B and Schedule EIC, and their yes/no pairs.
 const char* const MAIN_BOXES[] = {
     R.f1040_campaign_you_yes, R.f1040_campaign_you_no, R.f1040_campaign_spouse_yes,
     R.f1040_campaign_spouse_no, R.sb_l11a_yes, R.sb_l11a_no, R.sb_l12_yes, R.sb_l12_no,
@@ -50,13 +50,13 @@ const char* const MAIN_PAIRS[][2] = {
     {R.sb_l12_yes, R.sb_l12_no},
 };
 
-// Step 5: the yes/no boxes of Form 2106.
+// The yes/no boxes of Form 2106.
 const char* const F2106_BOXES[] = {
     F2106.f2106_l19_yes, F2106.f2106_l19_no, F2106.f2106_l20_yes, F2106.f2106_l20_no,
     F2106.f2106_l20_na, F2106.f2106_l21a_yes, F2106.f2106_l21a_no, F2106.f2106_l21b_yes,
     F2106.f2106_l21b_no, nullptr};
 
-// Step 6: the short-term and long-term boxes of the four Form 4684 properties.
+// The short-term and long-term boxes of the four Form 4684 properties.
 const char* const F4684_TERMS[][2] = {
     {F4684.f4684_a_st, F4684.f4684_a_lt},
     {F4684.f4684_b_st, F4684.f4684_b_lt},
@@ -64,20 +64,20 @@ const char* const F4684_TERMS[][2] = {
     {F4684.f4684_d_st, F4684.f4684_d_lt},
 };
 
-// Step 7: the five filing status boxes.
+// The five filing status boxes.
 const char* const STATUSES[] = {R.filing_single, R.filing_joint, R.filing_separate, R.filing_head,
                                 R.filing_widow, nullptr};
 
-// Step 9: social security numbers.
+// The social security numbers.
 const char* const SSNS[] = {R.ssn, R.f1040_spouse_ssn, R.f1040_l6c_dep1_ssn,
                             R.f1040_l6c_dep2_ssn, R.f1040_l6c_dep3_ssn, R.f1040_l6c_dep4_ssn,
                             R.f1040_l6c_dep5_ssn, R.f1040_l6c_dep6_ssn, nullptr};
 
-// Step 3: payments, which recompute the return and redraw the refund and amount owed.
+// The payments, which recompute the return and redraw the refund and the amount owed.
 const char* const PAYMENTS[] = {R.f1040_l54, R.f1040_l55, R.f1040_l57, R.f1040_l58, R.f1040_l59,
                                 nullptr};
 
-// Steps 15 to 21: the fields that recompute one form.
+// The fields that recompute the form they belong to.
 const char* const IRA_FIELDS[] = {R.ira_under_70, R.ira_covered, R.ira_earned,
                                   R.ira_spouse_earned, nullptr};
 const char* const EIC_FIELDS[] = {R.eic_l6, R.eic_l3, nullptr};
@@ -103,27 +103,27 @@ void redraw_amount(int16_t col, int16_t row, const char* text) {
 }  // namespace
 
 FieldRuleCode form_check_field(char* text, int16_t, int16_t) {
-  // 1: a capital loss beyond the limit (lines 13 and 14 together).
+  // A capital loss beyond the limit (lines 13 and 14 together).
   if (text == R.sch_d_net_gain || text == R.f1040_l14) {
     float limit = marked(R.filing_separate) ? -1500.0f : -3000.0f;
     if (figure(text) < 0 && slot_figure(R.sch_d_net_gain) + slot_figure(R.f1040_l14) < limit)
       return RULE_INFO_CAPITAL_LOSS;
   }
-  // 2: no earned income credit when married filing separately.
+  // No earned income credit when married filing separately.
   if (text == R.eic_l1_child1_name1 && marked(R.filing_separate)) return RULE_INFO_EIC_STATUS;
-  // 3: payments.
+  // A payment: the refund and the amount owed again.
   if (in_list(text, PAYMENTS)) {
     tax_recompute_all();
     redraw_amount(45, 15, R.f1040_l62);
     redraw_amount(45, 17, R.f1040_l64);
   }
-  // 4: boxes of Form 1040, Schedules B and EIC.
+  // A box of Form 1040, Schedule B or EIC: a valid mark, and never both boxes of a yes/no pair.
   if (in_list(text, MAIN_BOXES)) {
     if (!valid_box(text)) return RULE_BAD_BOX;
     for (const auto& pair : MAIN_PAIRS)
       if (marked(pair[0]) && marked(pair[1])) return RULE_YES_AND_NO;
   }
-  // 5: the yes/no boxes of Form 2106.
+  // A yes/no box of Form 2106: a valid mark, and one answer at most to each question.
   if (in_list(text, F2106_BOXES)) {
     if (!valid_box(text)) return RULE_BAD_BOX;
     int line20 = marked(F2106.f2106_l20_yes) + marked(F2106.f2106_l20_no) + marked(F2106.f2106_l20_na);
@@ -132,48 +132,49 @@ FieldRuleCode form_check_field(char* text, int16_t, int16_t) {
         (marked(F2106.f2106_l21b_yes) && marked(F2106.f2106_l21b_no)))
       return RULE_YES_AND_NO;
   }
-  // 6: short and long term of one Form 4684 property.
+  // The term boxes of a Form 4684 property: a valid mark, and never both terms.
   for (const auto& pair : F4684_TERMS) {
     if (text != pair[0] && text != pair[1]) continue;
     if (!valid_box(text)) return RULE_BAD_BOX;
     if (marked(pair[0]) && marked(pair[1])) return RULE_TWO_METHODS;
   }
-  // 7: one filing status only.
+  // One filing status only.
   if (in_list(text, STATUSES)) {
     if (!valid_box(text)) return RULE_BAD_BOX;
     if (marked(text))
       for (const char* const* s = STATUSES; *s; s++)
         if (*s != text && marked(*s)) return RULE_TWO_STATUSES;
   }
-  // 8: the spouse's exemption, refused for a single person (a married person filing separately
+  // The spouse's exemption, refused for a single person (a married person filing separately
   // may claim it when the spouse had no income).
   if (text == R.f1040_l6b && marked(text) && marked(R.filing_single)) return RULE_SPOUSE_EXEMPTION;
-  // 9: social security numbers.
+  // A social security number: its form checked.
   if (in_list(text, SSNS) && util_check_ssn(text)) return RULE_BAD_SSN;
-  // 10: medical expenses.
+  // Medical expenses: rounded, then the allowable deduction.
   if (text == R.sa_l1 && figure(text) > 0) {
     round_back(text);
     return RULE_INFO_MEDICAL;
   }
-  // 11: job expenses.
+  // Job expenses: rounded, then the allowable deduction.
   if (text == R.sa_l20_row1 && slot_figure(R.sa_l20_row1) + slot_figure(R.sa_l19) > 0) {
     round_back(text);
     return RULE_INFO_JOB_EXPENSES;
   }
-  // 12: someone can claim you as a dependent.
+  // Someone can claim you as a dependent: the exemption box, or the worksheet.
   if (text == R.f1040_l33b && marked(text)) {
     if (marked(R.f1040_l6a)) return RULE_INFO_DEPENDENT;
     if (!marked(ws_dependent_dont_show)) return FC_AUTO_WS_DEPENDENT;
   }
-  // 13: business income: the self-employed health insurance worksheet.
+  // Business income: the self-employed health insurance worksheet.
   if (text == R.f1040_l12 && figure(text) > 0 && !marked(ws_se_health_dont_show))
     return FC_AUTO_WS_SE_HEALTH;
-  // 14: social security benefits: their worksheet.
+  // Social security benefits: rounded, then their worksheet.
   if (text == R.f1040_l21a && figure(text) > 0 && !marked(ws_social_security_dont_show)) {
     round_back(text);
     return FC_AUTO_WS_SOCIAL_SECURITY;
   }
-  // 15 to 21: recompute the form the field belongs to.
+  // A field of a form: the form recomputed. A Form 2106 line 33 rate below 0 is refused, any
+  // other is written back in the rate format.
   if (in_list(text, IRA_FIELDS)) tax_compute_ira();
   if (in_list(text, EIC_FIELDS)) tax_compute_sch_eic();
   if ((text == F2106.f2106_l33_v1 || text == F2106.f2106_l33_v2) && text[0]) {

@@ -30,8 +30,17 @@ static_assert(offsetof(FieldDef, label_bg) < offsetof(FieldDef, value_fg));
 static_assert(offsetof(FieldDef, value_fg) < offsetof(FieldDef, value_bg));
 static_assert(sizeof(FieldDef) == 40);
 
+// The marks a record's colours carry (the value 3 in one of them).
+constexpr int16_t FD_MARK = 3;
+// A display-only band: drawn as a bar of its value, never visited.
+inline int16_t form_is_band(const FieldDef* f) { return f->label_fg == FD_MARK; }
+// A computed field: visited, typing refused.
+inline int16_t form_is_computed(const FieldDef* f) { return f->label_bg == FD_MARK; }
+// A label drawn bright.
+inline int16_t form_has_bright_label(const FieldDef* f) { return f->value_bg == FD_MARK; }
+
 // The colour sets of the tables (label_fg, label_bg, value_fg, value_bg), for use in initialisers:
-//   { 3, 1, "7   Wages...?", ret.f1040_l7, 10, FD_O },
+//   {1, 3, "7   Wages, salaries, tips, etc....?", form_return.f1040_l7, 10, FD_O},
 #define FD_O 0, 2, 0, 7    // ordinary label or input field
 #define FD_B 0, 2, 0, 3    // heading with a bright label
 #define FD_C 0, 3, 0, 7    // computed field
@@ -210,6 +219,10 @@ int16_t form_edit_line(char* text, int16_t width, int16_t cursor, uint8_t attr, 
 // the character starts the new one; any other first key edits it in place.
 int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t attr,
                             int16_t read_only, const uint8_t* end_keys, int16_t figure);
+// The main program's ending keys, for the initialisers of both programs' sets.
+#define FORM_LINE_END_KEY_LIST                                                            \
+  KEY_UP, KEY_DOWN, KEY_PGUP, KEY_PGDN, KEY_F1, KEY_F4, KEY_ALT_M, KEY_ALT_H, KEY_ALT_F, \
+      KEY_ALT_C, KEY_ALT_P
 extern const uint8_t FORM_LINE_END_KEYS[];   // Up Down PgUp PgDn F1 F4 Alt-M Alt-H Alt-F Alt-C Alt-P
 
 // ---- Page editor ----------------------------------------------------------------------------
@@ -258,6 +271,27 @@ struct PageEditorSetup {
   // Fields other than the amounts that are typed as figures (a percentage); null: none.
   int16_t (*other_figure)(const FieldDef* f);
 };
+// What both programs' setups share. The boxes of the editor's own checks (the number box's frame
+// takes the field's attribute) and of a yes/no pair marked twice:
+extern const BoxDef FORM_BOX_NUMBER;
+extern const BoxDef FORM_BOX_DATE;
+extern const BoxDef FORM_BOX_YES_AND_NO;
+// The rows of the editor's own checks in a setup's rules.
+#define FORM_EDITOR_CHECK_RULES                                           \
+  {RULE_BAD_NUMBER, &FORM_BOX_NUMBER, 1, 1, nullptr, nullptr, nullptr}, \
+  {RULE_BAD_DATE, &FORM_BOX_DATE, 1, 0, nullptr, nullptr, nullptr}
+// The keys both programs' pages take alike, as rows of a setup's keys: F1 the report, Alt-C the
+// calculator, Alt-P the paste; Esc, PgUp and PgDn return; Enter, Down and Up move.
+#define FORM_SHARED_PAGE_KEYS                 \
+  {KEY_F1, PK_RETURN, FC_REPORT, nullptr},   \
+  {KEY_ALT_C, PK_RETURN, FC_CALC, nullptr},  \
+  {KEY_ALT_P, PK_PASTE, 0, nullptr},         \
+  {KEY_ESC, PK_RETURN, FC_ESC, nullptr},     \
+  {KEY_PGUP, PK_RETURN, FC_PGUP, nullptr},   \
+  {KEY_PGDN, PK_RETURN, FC_PGDN, nullptr},   \
+  {KEY_ENTER, PK_NEXT, 0, nullptr},          \
+  {KEY_DOWN, PK_NEXT, 0, nullptr},           \
+  {KEY_UP, PK_PREV, 0, nullptr}
 // Draws the page and runs its fields. Modes: 0 first visitable field, 1 *resume_field,
 // 2 *sub_resume_field, 4 last visitable field; a start index outside the page, or with no field
 // at or after it, falls back to the first visitable field (the last in mode 4); a page without

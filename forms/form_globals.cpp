@@ -32,4 +32,4 @@ int16_t form_table_count(const FieldDef* table) {
   return -1;
 }
 
-int16_t form_is_visitable(const FieldDef* f) { return f->width != 0 && f->label_fg != 3; }
+int16_t form_is_visitable(const FieldDef* f) { return f->width != 0 && !form_is_band(f); }

@@ -1,4 +1,5 @@
 // The line editor: edits one text field in place on the screen and returns the key that ended it.
+#include <cstdio>
 #include <cstring>
 
 #include "forms/form_engine.h"
@@ -36,216 +37,252 @@ void trim_trailing_blanks(char* s) {
   while (n > 0 && s[n - 1] == ' ') s[--n] = 0;
 }
 
-}  // namespace
+// The text being edited, split at the cursor, and where it stands in the window.
+struct LineEdit {
+  char left[HALF_SIZE];    // the text before the cursor
+  char right[HALF_SIZE];   // the text from the cursor on
+  int16_t start_col, start_row;
+  int16_t col, row;        // the cursor
+  int16_t width;
+  int16_t view_width;
+  uint8_t attr;
+  int insert;
+};
 
-// The eleven extended keys that end the editing in the main program.
-const uint8_t FORM_LINE_END_KEYS[] = {KEY_UP,    KEY_DOWN,  KEY_PGUP,  KEY_PGDN,
-                                      KEY_F1,    KEY_F4,    KEY_ALT_M, KEY_ALT_H,
-                                      KEY_ALT_F, KEY_ALT_C, KEY_ALT_P, 0};
+enum Update { NONE, MOVED, CLOSED, TYPED };
 
-int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t attr,
-                            int16_t read_only, const uint8_t* end_keys, int16_t figure) {
-  uint8_t saved_attr = win_state.draw_attr;
-  if (width < 0) width = 0;
-  if (width > FIELD_MAX) width = FIELD_MAX;
-  // The caller's buffer holds at least the text it gave and at least width characters.
+// What a key that ends the editing returns: Enter or Esc, or the scan code of an ending
+// extended key; -1 for any other key.
+int16_t ending_result(char key, char scan, const uint8_t* end_keys) {
+  if (key == KEY_ENTER || key == KEY_ESC) return key;
+  uint8_t code = static_cast<uint8_t>(scan);
+  if (key == 0 && ends_editing(code, end_keys)) return code;
+  return -1;
+}
+
+// The width within the editor's bounds, the text within FIELD_MAX and without its fill; returns
+// the room of the caller's buffer: at least the text it gave and at least width characters.
+size_t prepare_text(char* text, int16_t* width) {
+  if (*width < 0) *width = 0;
+  if (*width > FIELD_MAX) *width = FIELD_MAX;
   size_t capacity = std::strlen(text);
   if (capacity > FIELD_MAX) {
     text[FIELD_MAX] = 0;
     capacity = FIELD_MAX;
   }
-  if (capacity < static_cast<size_t>(width)) capacity = width;
+  if (capacity < static_cast<size_t>(*width)) capacity = *width;
   if (text[0]) strip_fill(text);
+  return capacity;
+}
 
-  win_state.draw_attr = attr;
-  int16_t start_col, start_row;
-  win_where(&start_col, &start_row);
-  win_fill_bar(start_col, start_row, width, attr);
-  win_print_at(start_col, start_row, text);
-
-  char key, scan;
-  if (read_only) {
-    for (;;) {
-      win_read_key(&key, &scan);
-      if (key == KEY_ENTER || key == KEY_ESC) {
-        win_state.draw_attr = saved_attr;
-        return key;
-      }
-      if (key == 0 && ends_editing(static_cast<uint8_t>(scan), end_keys)) {
-        win_state.draw_attr = saved_attr;
-        return static_cast<uint8_t>(scan);
-      }
-    }
+// A read-only field: keys are read until one ends the editing.
+int16_t read_only_keys(const uint8_t* end_keys) {
+  for (;;) {
+    char key, scan;
+    win_read_key(&key, &scan);
+    int16_t result = ending_result(key, scan, end_keys);
+    if (result >= 0) return result;
   }
+}
 
-  int16_t view_width = win_state.view_right - win_state.view_left + 1;
-  char left[HALF_SIZE], right[HALF_SIZE];
+// Splits the text at the cursor and puts the cursor there.
+void open_halves(LineEdit* e, const char* text, int16_t cursor) {
   size_t len = std::strlen(text);
   size_t split = cursor < 0 ? 0 : static_cast<size_t>(cursor);
   if (split > len) split = len;
-  std::memcpy(left, text, split);
-  left[split] = 0;
-  std::strcpy(right, text + split);
+  std::memcpy(e->left, text, split);
+  e->left[split] = 0;
+  std::snprintf(e->right, sizeof e->right, "%s", text + split);
+  e->col = e->start_col;
+  e->row = e->start_row;
+  win_put_text(&e->col, &e->row, e->left);
+  int16_t c = e->col, r = e->row;
+  win_put_text(&c, &r, e->right);
+  win_gotoxy(e->col, e->row);
+}
 
-  int16_t col = start_col, row = start_row;
-  win_put_text(&col, &row, left);
-  {
-    int16_t c = col, r = row;
-    win_put_text(&c, &r, right);
+// A figure typed over a figure replaces it: the old one goes with the first typed character.
+void clear_figure(LineEdit* e) {
+  e->left[0] = e->right[0] = 0;
+  e->col = e->start_col;
+  e->row = e->start_row;
+  win_fill_bar(e->start_col, e->start_row, e->width, e->attr);
+  win_gotoxy(e->col, e->row);
+}
+
+// Left, Right, Home, End and Del.
+Update extended_key(LineEdit* e, uint8_t scan) {
+  size_t nl = std::strlen(e->left), nr = std::strlen(e->right);
+  switch (scan) {
+    case SCAN_LEFT:
+      if (nl == 0) return NONE;
+      std::memmove(e->right + 1, e->right, nr + 1);
+      e->right[0] = e->left[nl - 1];
+      e->left[nl - 1] = 0;
+      e->col--;
+      return MOVED;
+    case SCAN_HOME: {
+      if (nl == 0) return NONE;
+      char joined[HALF_SIZE];
+      std::memcpy(joined, e->left, nl);
+      std::memcpy(joined + nl, e->right, nr + 1);
+      std::memcpy(e->right, joined, nl + nr + 1);
+      e->left[0] = 0;
+      e->col = e->start_col;
+      e->row = e->start_row;
+      return MOVED;
+    }
+    case SCAN_END:
+      win_put_text(&e->col, &e->row, e->right);
+      std::memcpy(e->left + nl, e->right, nr + 1);
+      e->right[0] = 0;
+      return MOVED;
+    case SCAN_RIGHT:
+      if (nr == 0) return NONE;
+      e->left[nl] = e->right[0];
+      e->left[nl + 1] = 0;
+      std::memmove(e->right, e->right + 1, nr);
+      e->col++;
+      return MOVED;
+    case SCAN_DEL:
+      if (nr == 0) return NONE;
+      std::memmove(e->right, e->right + 1, nr);
+      return CLOSED;
+    default:
+      return NONE;
   }
-  win_gotoxy(col, row);
+}
 
-  int insert = 0;
-  int first_key = 1;
-  int16_t result;
-  for (;;) {
-    win_read_key(&key, &scan);
-    if (key == KEY_ENTER || key == KEY_ESC) {
-      result = key;
-      break;
-    }
-    if (key == 0 && ends_editing(static_cast<uint8_t>(scan), end_keys)) {
-      result = static_cast<uint8_t>(scan);
-      break;
-    }
-    uint8_t ch = static_cast<uint8_t>(key);
-    int typed = ch >= 32 && ch <= 127;
-    enum { NONE, MOVED, CLOSED, TYPED } update = NONE;
+Update backspace(LineEdit* e) {
+  size_t nl = std::strlen(e->left);
+  if (nl == 0) return NONE;
+  e->left[nl - 1] = 0;
+  e->col--;
+  return CLOSED;
+}
 
-    // A figure typed over a figure replaces it: the old one goes with the first typed character.
-    if (figure && first_key && typed) {
-      left[0] = right[0] = 0;
-      col = start_col;
-      row = start_row;
-      win_fill_bar(start_col, start_row, width, attr);
-      win_gotoxy(col, row);
-    }
-    first_key = 0;
+// A typed character, inserted or over the one at the cursor; the bell when the field is full.
+Update typed_char(LineEdit* e, char key) {
+  size_t nl = std::strlen(e->left), nr = std::strlen(e->right);
+  size_t used = e->insert ? nl + nr : nl;
+  if (used >= static_cast<size_t>(e->width)) {
+    util_bell();
+    return NONE;
+  }
+  if (!e->insert && nr > 0) std::memmove(e->right, e->right + 1, nr);
+  e->left[nl] = key;
+  e->left[nl + 1] = 0;
+  e->col++;
+  return TYPED;
+}
 
-    if (key == 0 && static_cast<uint8_t>(scan) == SCAN_INS) {
-      insert = !insert;
-      win_cursor_style(insert ? 2 : 1);
+// Wrapping over the window's right edge.
+void wrap_cursor(LineEdit* e) {
+  if (e->col < 1) {
+    if (e->row <= e->start_row) {
+      e->col = 1;
+    } else {
+      e->row--;
+      e->col = e->view_width;
     }
-    if (right[0]) trim_trailing_blanks(right);
+  } else if (e->col > e->view_width) {
+    e->col = 1;
+    e->row++;
+  }
+}
 
-    size_t nl = std::strlen(left), nr = std::strlen(right);
-    if (key == 0) {
-      switch (static_cast<uint8_t>(scan)) {
-        case SCAN_LEFT:
-          if (nl > 0) {
-            std::memmove(right + 1, right, nr + 1);
-            right[0] = left[nl - 1];
-            left[nl - 1] = 0;
-            col--;
-            update = MOVED;
-          }
-          break;
-        case SCAN_HOME:
-          if (nl > 0) {
-            char joined[HALF_SIZE];
-            std::memcpy(joined, left, nl);
-            std::memcpy(joined + nl, right, nr + 1);
-            std::strcpy(right, joined);
-            left[0] = 0;
-            col = start_col;
-            row = start_row;
-            update = MOVED;
-          }
-          break;
-        case SCAN_END:
-          win_put_text(&col, &row, right);
-          std::memcpy(left + nl, right, nr + 1);
-          right[0] = 0;
-          update = MOVED;
-          break;
-        case SCAN_RIGHT:
-          if (nr > 0) {
-            left[nl] = right[0];
-            left[nl + 1] = 0;
-            std::memmove(right, right + 1, nr);
-            col++;
-            update = MOVED;
-          }
-          break;
-        case SCAN_DEL:
-          if (nr > 0) {
-            std::memmove(right, right + 1, nr);
-            update = CLOSED;
-          }
-          break;
-        default:
-          break;
-      }
-    } else if (key == BACKSPACE) {
-      if (nl > 0) {
-        left[nl - 1] = 0;
-        col--;
-        update = CLOSED;
-      }
-    } else if (typed) {
-      if (insert) {
-        if (nl + nr >= static_cast<size_t>(width)) {
-          util_bell();
-        } else {
-          left[nl] = key;
-          left[nl + 1] = 0;
-          col++;
-          update = TYPED;
-        }
-      } else {
-        if (nl >= static_cast<size_t>(width)) {
-          util_bell();
-        } else {
-          if (nr > 0) std::memmove(right, right + 1, nr);
-          left[nl] = key;
-          left[nl + 1] = 0;
-          col++;
-          update = TYPED;
-        }
-      }
-    }
-
-    // Wrapping over the window's right edge.
-    if (col < 1) {
-      if (row <= start_row) {
-        col = 1;
-      } else {
-        row--;
-        col = view_width;
-      }
-    } else if (col > view_width) {
-      col = 1;
-      row++;
-    }
-
-    if (update == MOVED) {
-      win_gotoxy(col, row);
-    } else if (update == CLOSED) {
-      win_gotoxy(col, row);
-      char tail[HALF_SIZE + 1];
-      std::strcpy(tail, right);
-      std::strcat(tail, " ");
-      int16_t c = col, r = row;
-      win_put_text(&c, &r, tail);
-      win_gotoxy(col, row);
-    } else if (update == TYPED) {
-      char one[2] = {key, 0};
-      win_print(one);
-      win_where(&col, &row);
-      if (insert) {
-        int16_t c = col, r = row;
-        win_put_text(&c, &r, right);
-        win_gotoxy(col, row);
-      }
+// The screen after a key: the cursor moved, the text closed up behind it, or a character typed.
+void show_update(LineEdit* e, Update update, char key) {
+  if (update == MOVED) {
+    win_gotoxy(e->col, e->row);
+  } else if (update == CLOSED) {
+    win_gotoxy(e->col, e->row);
+    char tail[HALF_SIZE + 1];
+    std::snprintf(tail, sizeof tail, "%s ", e->right);
+    int16_t c = e->col, r = e->row;
+    win_put_text(&c, &r, tail);
+    win_gotoxy(e->col, e->row);
+  } else if (update == TYPED) {
+    char one[2] = {key, 0};
+    win_print(one);
+    win_where(&e->col, &e->row);
+    if (e->insert) {
+      int16_t c = e->col, r = e->row;
+      win_put_text(&c, &r, e->right);
+      win_gotoxy(e->col, e->row);
     }
   }
+}
 
-  size_t nl = std::strlen(left), nr = std::strlen(right);
+// One key that does not end the editing.
+void edit_key(LineEdit* e, char key, char scan, int first_key, int16_t figure) {
+  uint8_t ch = static_cast<uint8_t>(key);
+  int typed = ch >= 32 && ch <= 127;
+  if (figure && first_key && typed) clear_figure(e);
+  if (key == 0 && static_cast<uint8_t>(scan) == SCAN_INS) {
+    e->insert = !e->insert;
+    win_cursor_style(e->insert ? 2 : 1);
+  }
+  if (e->right[0]) trim_trailing_blanks(e->right);
+
+  Update update = NONE;
+  if (key == 0)
+    update = extended_key(e, static_cast<uint8_t>(scan));
+  else if (key == BACKSPACE)
+    update = backspace(e);
+  else if (typed)
+    update = typed_char(e, key);
+  wrap_cursor(e);
+  show_update(e, update, key);
+}
+
+// The two halves joined back into the caller's buffer, within its room.
+void close_halves(const LineEdit* e, char* text, size_t capacity) {
+  size_t nl = std::strlen(e->left), nr = std::strlen(e->right);
   if (nl > capacity) nl = capacity;
   if (nl + nr > capacity) nr = capacity - nl;
-  std::memcpy(text, left, nl);
-  std::memcpy(text + nl, right, nr);
+  std::memcpy(text, e->left, nl);
+  std::memcpy(text + nl, e->right, nr);
   text[nl + nr] = 0;
+}
+
+}  // namespace
+
+// The eleven extended keys that end the editing in the main program.
+const uint8_t FORM_LINE_END_KEYS[] = {FORM_LINE_END_KEY_LIST, 0};
+
+int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t attr,
+                            int16_t read_only, const uint8_t* end_keys, int16_t figure) {
+  uint8_t saved_attr = win_state.draw_attr;
+  size_t capacity = prepare_text(text, &width);
+
+  LineEdit e;
+  e.width = width;
+  e.attr = attr;
+  e.insert = 0;
+  win_state.draw_attr = attr;
+  win_where(&e.start_col, &e.start_row);
+  win_fill_bar(e.start_col, e.start_row, width, attr);
+  win_print_at(e.start_col, e.start_row, text);
+
+  if (read_only) {
+    int16_t result = read_only_keys(end_keys);
+    win_state.draw_attr = saved_attr;
+    return result;
+  }
+
+  e.view_width = win_state.view_right - win_state.view_left + 1;
+  open_halves(&e, text, cursor);
+  int16_t result;
+  for (int first_key = 1;; first_key = 0) {
+    char key, scan;
+    win_read_key(&key, &scan);
+    result = ending_result(key, scan, end_keys);
+    if (result >= 0) break;
+    edit_key(&e, key, scan, first_key, figure);
+  }
+
+  close_halves(&e, text, capacity);
   win_cursor_style(1);
   win_state.draw_attr = saved_attr;
   return result;

@@ -30,14 +30,13 @@ uint8_t bright() { return static_cast<uint8_t>(win_state.normal_attr | 0x08); }
 void draw_page(const FieldDef* table, int16_t count) {
   for (int16_t i = 0; i < count; i++) {
     const FieldDef* f = &table[i];
-    int band = f->label_fg == 3;
+    int band = form_is_band(f);
     uint8_t label_attr = colour_mode() ? static_cast<uint8_t>(f->label_bg * 16 + f->label_fg)
                                        : win_state.normal_attr;
     win_state.draw_attr = label_attr;
-    if (f->value_bg == 3) win_state.draw_attr = bright();
+    if (form_has_bright_label(f)) win_state.draw_attr = bright();
     if (band) {
-      win_state.draw_attr = colour_mode() ? static_cast<uint8_t>(f->value_bg * 16 + f->value_fg)
-                                          : win_state.highlight_attr;
+      win_state.draw_attr = field_attr(f);
       win_fill_bar(f->col, f->row, f->width, win_state.draw_attr);
     }
     win_print_at(f->col, f->row, f->label ? f->label : "");
@@ -69,7 +68,7 @@ void redraw_computed(const FieldDef* table, int16_t count) {
   char fill[FORM_FIELD_MAX + 1];
   for (int16_t i = 0; i < count; i++) {
     const FieldDef* f = &table[i];
-    if (f->label_bg != 3 || f->label_fg == 3 || f->width <= 0 || f->width > FORM_FIELD_MAX ||
+    if (!form_is_computed(f) || form_is_band(f) || f->width <= 0 || f->width > FORM_FIELD_MAX ||
         !f->value)
       continue;
     if (f->value[0]) {
@@ -168,7 +167,24 @@ void show_box(const PageRuleAction* a, uint8_t field_attr_now) {
     win_box(box);
 }
 
+constexpr BoxLine END_LINES = {0, 0, nullptr};
+
 }  // namespace
+
+const BoxDef FORM_BOX_NUMBER = {5, 5, 20, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
+                                0, 0,
+                                {{2, 2, "Not a valid number."}, {3, 4, "< PRESS ANY KEY >"},
+                                 END_LINES}};
+const BoxDef FORM_BOX_DATE = {30, 4, 36, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
+                              0, 0,
+                              {{2, 2, "Invalid date: number-number-number"},
+                               {2, 3, "          or: number/number/number"},
+                               {6, 4, "       < PRESS ANY KEY >"},
+                               END_LINES}};
+const BoxDef FORM_BOX_YES_AND_NO = {41, 4, 24, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE,
+                                    BOX_HIDE_CURSOR, 0, 0,
+                                    {{2, 2, "You entered yes AND no"}, {4, 3, "< PRESS ANY KEY >"},
+                                     END_LINES}};
 
 FormCode form_page_editor(const PageEditorSetup* setup, const FieldDef* table, int16_t mode) {
   uint8_t caller_attr = win_state.draw_attr;
@@ -190,7 +206,7 @@ FormCode form_page_editor(const PageEditorSetup* setup, const FieldDef* table, i
   for (;;) {
     const FieldDef* f = &table[index];
     const int16_t edited = index;
-    const int editable = f->label_bg != 3;
+    const int editable = !form_is_computed(f);
     uint8_t attr = field_attr(f);
     win_state.draw_attr = attr;
     win_gotoxy(value_col(f), f->row);

@@ -8,17 +8,6 @@ namespace {
 
 constexpr BoxLine END_LINES = {0, 0, nullptr};
 
-const BoxDef BOX_NUMBER = {5, 5, 20, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
-                           {{2, 2, "Not a valid number."}, {3, 4, "< PRESS ANY KEY >"}, END_LINES}};
-const BoxDef BOX_DATE = {30, 4, 36, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
-                         {{2, 2, "Invalid date: number-number-number"},
-                          {2, 3, "          or: number/number/number"},
-                          {6, 4, "       < PRESS ANY KEY >"},
-                          END_LINES}};
-const BoxDef BOX_YES_AND_NO = {41, 4, 24, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
-                               0, 0,
-                               {{2, 2, "You entered yes AND no"}, {2, 3, "  < PRESS ANY KEY >"},
-                                END_LINES}};
 const BoxDef BOX_TWO_STATUSES = {15, 16, 33, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE,
                                  BOX_HIDE_CURSOR, 0, 0,
                                  {{2, 2, "You entered TWO filing statuses"},
@@ -112,9 +101,8 @@ const int16_t KEPT_SE_HEALTH[] = {KEY_UP, KEY_ALT_F, KEY_ALT_M, KEY_ALT_H, KEY_A
 
 const PageRuleAction MAIN_RULES[] = {
     // code, box, steps back, frame in the field attribute, before, show, kept keys
-    {RULE_BAD_NUMBER, &BOX_NUMBER, 1, 1, nullptr, nullptr, nullptr},
-    {RULE_BAD_DATE, &BOX_DATE, 1, 0, nullptr, nullptr, nullptr},
-    {RULE_YES_AND_NO, &BOX_YES_AND_NO, 1, 0, nullptr, nullptr, nullptr},
+    FORM_EDITOR_CHECK_RULES,
+    {RULE_YES_AND_NO, &FORM_BOX_YES_AND_NO, 1, 0, nullptr, nullptr, nullptr},
     {RULE_TWO_STATUSES, &BOX_TWO_STATUSES, 1, 0, nullptr, nullptr, nullptr},
     {RULE_SPOUSE_EXEMPTION, &BOX_SPOUSE_EXEMPTION, 1, 0, nullptr, nullptr, nullptr},
     {RULE_BAD_BOX, &BOX_BAD_BOX, 1, 0, nullptr, nullptr, nullptr},
@@ -140,21 +128,13 @@ FormCode alt_h_key(int16_t index) {
 }
 
 const PageKey MAIN_KEYS[] = {
-    {KEY_F1, PK_RETURN, FC_REPORT, nullptr},
-    {KEY_ALT_C, PK_RETURN, FC_CALC, nullptr},
+    FORM_SHARED_PAGE_KEYS,
     {KEY_ALT_F, PK_MAP, 0, form_alt_f_code},
     {KEY_ALT_M, PK_RETURN, FC_MENU, nullptr},
     {KEY_ALT_H, PK_MAP, 0, alt_h_key},
-    {KEY_ALT_P, PK_PASTE, 0, nullptr},
     {FC_AUTO_WS_DEPENDENT, PK_RETURN, FC_AUTO_WS_DEPENDENT, nullptr},
     {FC_AUTO_WS_SE_HEALTH, PK_RETURN, FC_AUTO_WS_SE_HEALTH, nullptr},
     {FC_AUTO_WS_SOCIAL_SECURITY, PK_RETURN, FC_AUTO_WS_SOCIAL_SECURITY, nullptr},
-    {KEY_ESC, PK_RETURN, FC_ESC, nullptr},
-    {KEY_PGUP, PK_RETURN, FC_PGUP, nullptr},
-    {KEY_PGDN, PK_RETURN, FC_PGDN, nullptr},
-    {KEY_ENTER, PK_NEXT, 0, nullptr},
-    {KEY_DOWN, PK_NEXT, 0, nullptr},
-    {KEY_UP, PK_PREV, 0, nullptr},
     {0, PK_STAY, 0, nullptr},
 };
 

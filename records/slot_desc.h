@@ -47,10 +47,6 @@ constexpr std::size_t slot_table_slots(const SlotDesc* slots, std::size_t count)
     return n;
 }
 
-#define RECORD_SLOT(type, member, kind) \
-    SlotDesc { static_cast<std::uint16_t>(offsetof(type, member)), \
-               static_cast<std::uint16_t>(sizeof(static_cast<type*>(nullptr)->member)), #member, kind }
-
 // ---- Slot lists ------------------------------------------------------------------------------
 // Each record's slots are written once, as the list macro SLOTS_<record>, one row per member in
 // offset order:

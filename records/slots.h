@@ -80,6 +80,29 @@ template <std::size_t N, std::size_t M> int16_t form_copy_slot(char (&to)[N], co
     return form_set_text(to, N, text);
 }
 
+// Copies the return's slot from into a blank slot to when from is not blank (a prefill); 1 copied.
+template <std::size_t M> int16_t form_fill_blank(char* to, std::size_t size, const char (&from)[M]) {
+    if (to == nullptr || !form_slot_blank(to, size) || form_slot_blank(from)) return 0;
+    char text[M + 1];
+    std::size_t n = form_slot_length(from);
+    for (std::size_t i = 0; i < n; ++i) text[i] = from[i];
+    text[n] = '\0';
+    form_set_text(to, size, text);
+    return 1;
+}
+template <std::size_t N, std::size_t M> int16_t form_fill_blank(char (&to)[N], const char (&from)[M]) {
+    return form_fill_blank(to, N, from);
+}
+
+// The heading of a form from the return: the taxpayer's name ("First Last") into a blank name
+// slot and the social security number into a blank number slot, each only when the return's text
+// is not blank (so the fill of a drawn but untyped field is never copied); a null slot is skipped.
+// A blank last name leaves the first name alone; a blank first name leaves the name slot blank,
+// unless join is RET_NAME_EITHER, which takes the last name alone.
+enum RetNameJoin : int16_t { RET_NAME_FIRST_NEEDED, RET_NAME_EITHER };
+void ret_prefill_heading(char* name_slot, std::size_t name_size, char* number_slot,
+                         std::size_t number_size, RetNameJoin join);
+
 // ---- Whole records ---------------------------------------------------------------------------
 void form_clear_record(void* record, const RecordDesc& desc);
 void form_clean_record(void* record, const RecordDesc& desc);

@@ -48,8 +48,6 @@ const StagedPart STAGED_PARTS[] = {
 
 void write_decimal(char* slot, size_t size, int value) { std::snprintf(slot, size, "%d", value); }
 
-// A control number read back from the record: plain decimal text, anything else reads 0.
-
 // Where the interview stands after a child: within the pages and their fields.
 int16_t clamp_field(int field) {
   int16_t count = form_table_count(form_1040_pages[form_page]);
@@ -58,6 +56,7 @@ int16_t clamp_field(int field) {
   return static_cast<int16_t>(field);
 }
 
+// The interview's page and field, read back from the record's control numbers.
 void take_position_back(int16_t* field_out) {
   form_page = form_slot_control(form_return.resume_page);
   form_clamp_page();

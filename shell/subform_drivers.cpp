@@ -1,7 +1,5 @@
 // The one page loop of the sub-forms and worksheets. Each driver is a row of data: its pages,
 // how it enters a page after each code, what it sets on entry and what it runs when left.
-#include <cstring>
-
 #include "shell/subforms.h"
 #include "screen/screen.h"
 #include "popups/calculator.h"
@@ -118,34 +116,6 @@ void help_menu() {
   help_menu_topic(choice);
 }
 
-// "First Last" into the form's name slot and the number into its number slot, each only when the
-// form's slot is blank and the taxpayer's is not. Blank is the slot library's test, so the fill of
-// a drawn but untyped field is never copied; a blank last name leaves the first name alone.
-void prefill(const SubformDriver& d) {
-  if (d.name_slot && form_slot_blank(d.name_slot, d.name_size) &&
-      !form_slot_blank(form_return.first_name)) {
-    char name[sizeof form_return.first_name + 1 + sizeof form_return.last_name + 1];
-    std::size_t n = form_slot_length(form_return.first_name);
-    std::memcpy(name, form_return.first_name, n);
-    if (!form_slot_blank(form_return.last_name)) {
-      name[n++] = ' ';
-      std::size_t m = form_slot_length(form_return.last_name);
-      std::memcpy(name + n, form_return.last_name, m);
-      n += m;
-    }
-    name[n] = '\0';
-    form_set_text(d.name_slot, d.name_size, name);
-  }
-  if (d.number_slot && form_slot_blank(d.number_slot, d.number_size) &&
-      !form_slot_blank(form_return.ssn)) {
-    char number[sizeof form_return.ssn + 1];
-    std::size_t n = form_slot_length(form_return.ssn);
-    std::memcpy(number, form_return.ssn, n);
-    number[n] = '\0';
-    form_set_text(d.number_slot, d.number_size, number);
-  }
-}
-
 int16_t enter(const SubformDriver& d, int16_t page, PageEntry e) {
   if (e.resume == RESUME_START) form_sub_resume_field = 0;
   if (e.resume == RESUME_FIELD) form_sub_resume_field = form_field_index;
@@ -158,7 +128,9 @@ FormCode run_subform(const SubformDriver& d, int16_t first_page, int16_t first_m
   if (d.active_flag) *d.active_flag = 1;
   if (d.name) form_set_text(form_name, sizeof form_name, d.name);
   if (d.schedule_a) form_sch_a_marker = 'A';
-  prefill(d);
+  // The taxpayer's name and number into a blank heading; a lone last name is not taken.
+  ret_prefill_heading(d.name_slot, d.name_size, d.number_slot, d.number_size,
+                      RET_NAME_FIRST_NEEDED);
 
   int16_t page = (first_page >= 0 && first_page < d.page_count) ? first_page : 0;
   if (d.schedule_a) {

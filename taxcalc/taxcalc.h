@@ -12,8 +12,10 @@
 #include "records/records.h"
 
 // ---- Flags ---------------------------------------------------------------------------------
-// Active forms: set by the sub-form drivers and by loading a return, cleared by deleting a form;
-// read by tax_recompute_all. Defined here because the form engine links above this library.
+// Active forms: set by the sub-form drivers and by loading a return, cleared by deleting a form
+// or loading another return; read by tax_recompute_all, the return files and the active forms
+// menu. Defined here, beside the computation that reads them, since this library may use
+// nothing of the main program's shell that sets them.
 extern int16_t form_active_ira;
 extern int16_t form_active_2106;
 extern int16_t form_active_2441;

@@ -11,7 +11,7 @@
 // the top left) shows its slot's text, an empty slot as the fill; else the first that does not.
 inline std::string tst_stale_computed_field(const FieldDef* table) {
   for (const FieldDef* f = table; f->col; f++) {
-    if (f->label_bg != 3 || f->label_fg == 3 || f->width == 0 || !f->value) continue;
+    if (!form_is_computed(f) || form_is_band(f) || f->width == 0 || !f->value) continue;
     std::string want = f->value[0] ? std::string(f->value) : std::string(f->width, FIELD_FILL);
     want.resize(f->width, ' ');
     int col = f->col + static_cast<int>(std::strlen(f->label)) + 1;

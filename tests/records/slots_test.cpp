@@ -150,6 +150,50 @@ TEST(SlotWrites, CopyAndPointerForms) {
     EXPECT_STREQ(r.f1040_l9, "ab");
 }
 
+// The heading of a form from the return: "First Last" and the number, into blank slots only.
+TEST(SlotWrites, AHeadingTakesTheNameAndNumberOfTheReturn) {
+    const std::string fill(18, FIELD_FILL);
+    const struct {
+        const char* first;
+        const char* last;
+        const char* ssn;
+        RetNameJoin join;
+        const char* heading;  // the form's name slot before
+        const char* name;
+        const char* number;
+    } cases[] = {
+        {"ANN M", "LEE", "123-45-6789", RET_NAME_FIRST_NEEDED, "", "ANN M LEE", "123-45-6789"},
+        {"ANN M", "LEE", "123-45-6789", RET_NAME_EITHER, "", "ANN M LEE", "123-45-6789"},
+        {"ANN", fill.c_str(), "", RET_NAME_FIRST_NEEDED, "", "ANN", ""},
+        {"", "LEE", "", RET_NAME_FIRST_NEEDED, "", "", ""},
+        {fill.c_str(), "LEE", "", RET_NAME_EITHER, "", "LEE", ""},
+        {fill.c_str(), fill.c_str(), fill.c_str(), RET_NAME_EITHER, "", "", ""},
+        {"ANN", "LEE", "123-45-6789", RET_NAME_EITHER, fill.c_str(), "ANN LEE", "123-45-6789"},
+        {"ANN", "LEE", "", RET_NAME_FIRST_NEEDED, "JOINT TRUST", "JOINT TRUST", ""},
+    };
+    const ReturnBlock saved = form_return;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + "/" + c.last + "/" + c.heading);
+        form_return = ReturnBlock{};
+        form_set_text(form_return.first_name, c.first);
+        form_set_text(form_return.last_name, c.last);
+        form_set_text(form_return.ssn, c.ssn);
+        FormSection2106 s{};
+        form_set_text(s.f2106_name, c.heading);
+        ret_prefill_heading(s.f2106_name, sizeof s.f2106_name, s.f2106_ssn, sizeof s.f2106_ssn,
+                            c.join);
+        EXPECT_STREQ(s.f2106_name, c.name);
+        EXPECT_STREQ(s.f2106_ssn, c.number);
+    }
+    // A heading without a name slot takes the number alone.
+    form_set_text(form_return.first_name, "ANN");
+    form_set_text(form_return.ssn, "123-45-6789");
+    SchPartC part{};
+    ret_prefill_heading(nullptr, 0, part.sc_ssn, sizeof part.sc_ssn, RET_NAME_EITHER);
+    EXPECT_STREQ(part.sc_ssn, "123-45-6789");
+    form_return = saved;
+}
+
 TEST(SlotBoxes, FirstCharacterOrAnywhere) {
     const struct {
         const char* text;

@@ -137,7 +137,7 @@ TEST_F(PageEditor, ColourSetsInColourAndMonochrome) {
       form_resume_field = static_cast<int16_t>(edited);
       EXPECT_EQ(run_page(COLOUR_PAGE, 1), -1);
       const SetColours& c = SET_COLOURS[edited];
-      int band = COLOUR_PAGE[edited].label_fg == 3;
+      int band = form_is_band(&COLOUR_PAGE[edited]);
       if (band) {
         // The cursor never stops on a band: the first field after the two bands is edited.
         EXPECT_EQ(form_field_index, 8) << c.set;
@@ -149,7 +149,7 @@ TEST_F(PageEditor, ColourSetsInColourAndMonochrome) {
       }
       EXPECT_EQ(form_field_index, edited) << c.set;
       for (int i = 0; i < 9; i++) {
-        if (COLOUR_PAGE[i].label_fg == 3) continue;
+        if (form_is_band(&COLOUR_PAGE[i])) continue;
         const SetColours& o = SET_COLOURS[i];
         EXPECT_TRUE(tst_attr_run(1, i + 1, 3, mono ? o.mono_label : o.label))
             << o.set << " label, mono " << mono;

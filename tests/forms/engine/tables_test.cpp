@@ -79,11 +79,11 @@ TEST(Form1040Tables, RecordsLieOnTheScreenAndStatusLineOnRow25) {
       }
       int label_end = f.col + static_cast<int>(std::strlen(f.label)) - 1;
       EXPECT_LE(label_end, 80) << where(p, i);
-      if (f.width && f.label_fg != 3) {
+      if (f.width && !form_is_band(&f)) {
         int value_end = f.col + static_cast<int>(std::strlen(f.label)) + f.width;
         EXPECT_LE(value_end, 80) << where(p, i);
       }
-      if (f.label_fg == 3) {
+      if (form_is_band(&f)) {
         EXPECT_LE(f.col + f.width - 1, 80) << where(p, i);
       }
     }

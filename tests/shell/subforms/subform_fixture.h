@@ -56,7 +56,7 @@ inline int value_col(const FieldDef& f) { return f.col + int(std::strlen(f.label
 inline void expect_cursor_on(const FieldDef& f) {
   int col = 0, row = 0, visible = 0;
   pc_test_cursor(&col, &row, &visible);
-  int at = value_col(f) + (f.label_bg == 3 ? int(std::strlen(f.value)) : 0);
+  int at = value_col(f) + (form_is_computed(&f) ? int(std::strlen(f.value)) : 0);
   EXPECT_EQ(row, f.row) << f.label;
   EXPECT_EQ(col, at) << f.label;
 }
@@ -72,7 +72,7 @@ inline void expect_page_shown(const FieldDef* table) {
     if (!label.empty()) {
       EXPECT_EQ(screen_at(f.col, f.row, int(label.size())), label) << "[" << i << "]";
     }
-    if (f.width && f.label_fg != 3) {
+    if (f.width && !form_is_band(&f)) {
       std::string value(f.value, std::strlen(f.value));
       EXPECT_EQ(screen_at(value_col(f), f.row, int(value.size())), value) << "[" << i << "]";
     }

@@ -179,14 +179,14 @@ TEST(SubformPages, ValuesStartASlotThatHoldsTheirWidth) {
 TEST(SubformPages, RecordsTheOtherRoutinesRelyOn) {
   // Schedule A: the Alt-F map sends index 1 to Form 4684 and index 5 to Form 3903.
   EXPECT_EQ(form_sch_a_page2[1].value, form_return.sa_l17);
-  EXPECT_EQ(form_sch_a_page2[1].label_bg, 3);
+  EXPECT_TRUE(form_is_computed(&form_sch_a_page2[1]));
   EXPECT_EQ(form_sch_a_page2[5].value, form_return.sa_l18);
   EXPECT_STREQ(form_sch_a_page2[5].label, "(Press ALT F for 3903) ");
   EXPECT_EQ(set_of(form_sch_a_page2[5]), "CB");
   // The second row of line 20 is computed; the payer names are edited 38 wide in 51 bytes.
   EXPECT_EQ(form_sch_a_page2[13].value, form_return.sa_l20_row2_type);
-  EXPECT_EQ(form_sch_a_page2[13].label_bg, 3);
-  EXPECT_EQ(form_sch_a_page2[14].label_bg, 3);
+  EXPECT_TRUE(form_is_computed(&form_sch_a_page2[13]));
+  EXPECT_TRUE(form_is_computed(&form_sch_a_page2[14]));
   EXPECT_EQ(form_sch_b_page0[6].width, 38);
   EXPECT_EQ(sizeof form_return.sb_l1_payer1_name, 51u);
   // Schedule EIC names the qualifying child's tests once.
@@ -203,10 +203,10 @@ TEST(SubformPages, RecordsTheOtherRoutinesRelyOn) {
   EXPECT_EQ(ws_ira_page1[14].value, form_return.f1040_l24b);
   // Computed fields: the AGI on EIC page 3 and Form 2441 page 2, line 4 of Form 4684.
   EXPECT_EQ(form_sch_eic_page3[16].value, form_return.agi);
-  EXPECT_EQ(form_sch_eic_page3[16].label_bg, 3);
+  EXPECT_TRUE(form_is_computed(&form_sch_eic_page3[16]));
   EXPECT_EQ(form_2441_page2[13].value, form_return.agi);
-  EXPECT_EQ(form_2441_page2[13].label_bg, 3);
-  for (int i = 12; i <= 15; i++) EXPECT_EQ(form_4684_page1[i].label_bg, 3) << i;
+  EXPECT_TRUE(form_is_computed(&form_2441_page2[13]));
+  for (int i = 12; i <= 15; i++) EXPECT_TRUE(form_is_computed(&form_4684_page1[i])) << i;
   // Slots that two pages share.
   EXPECT_EQ(form_2106_page3[27].value, form_2106_page4[27].value);
   EXPECT_EQ(form_2106_page3[28].value, form_2106_page4[28].value);
