@@ -11,10 +11,6 @@ namespace {
 constexpr int HALF_SIZE = 256;           // each half of the text, and the joined text
 constexpr int FIELD_MAX = FORM_FIELD_MAX;
 
-constexpr uint8_t SCAN_LEFT = 75, SCAN_RIGHT = 77, SCAN_HOME = 71, SCAN_END = 79;
-constexpr uint8_t SCAN_INS = 82, SCAN_DEL = 83;
-constexpr char BACKSPACE = 8;
-
 int ends_editing(uint8_t scan, const uint8_t* end_keys) {
   for (const uint8_t* k = end_keys; *k; k++)
     if (*k == scan) return 1;
@@ -122,7 +118,7 @@ int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t a
     }
     first_key = 0;
 
-    if (key == 0 && static_cast<uint8_t>(scan) == SCAN_INS) {
+    if (key == 0 && static_cast<uint8_t>(scan) == KEY_INS) {
       insert = !insert;
       win_cursor_style(insert ? 2 : 1);
     }
@@ -131,7 +127,7 @@ int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t a
     size_t nl = std::strlen(left), nr = std::strlen(right);
     if (key == 0) {
       switch (static_cast<uint8_t>(scan)) {
-        case SCAN_LEFT:
+        case KEY_LEFT:
           if (nl > 0) {
             std::memmove(right + 1, right, nr + 1);
             right[0] = left[nl - 1];
@@ -140,7 +136,7 @@ int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t a
             update = MOVED;
           }
           break;
-        case SCAN_HOME:
+        case KEY_HOME:
           if (nl > 0) {
             char joined[HALF_SIZE];
             std::memcpy(joined, left, nl);
@@ -152,13 +148,13 @@ int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t a
             update = MOVED;
           }
           break;
-        case SCAN_END:
+        case KEY_END:
           win_put_text(&col, &row, right);
           std::memcpy(left + nl, right, nr + 1);
           right[0] = 0;
           update = MOVED;
           break;
-        case SCAN_RIGHT:
+        case KEY_RIGHT:
           if (nr > 0) {
             left[nl] = right[0];
             left[nl + 1] = 0;
@@ -167,7 +163,7 @@ int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t a
             update = MOVED;
           }
           break;
-        case SCAN_DEL:
+        case KEY_DEL:
           if (nr > 0) {
             std::memmove(right, right + 1, nr);
             update = CLOSED;
@@ -176,7 +172,7 @@ int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t a
         default:
           break;
       }
-    } else if (key == BACKSPACE) {
+    } else if (key == KEY_BACKSPACE) {
       if (nl > 0) {
         left[nl - 1] = 0;
         col--;
