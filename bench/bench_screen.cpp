@@ -123,7 +123,7 @@ void BM_MenuDownThenChoose(benchmark::State& state) {
   draw_page();
   pc_refresh();
   for (auto _ : state) {
-    pc_test_queue_ext(WIN_SCAN_DOWN);
+    pc_test_queue_ext(KEY_DOWN);
     pc_test_queue_text("\r");
     benchmark::DoNotOptimize(win_menu_run(MENU, 30, 8, 0x07, 0x70));
     pc_refresh();

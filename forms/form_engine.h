@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/pc_keys.h"
 #include "screen/screen.h"
 
 // ---- Field definitions ---------------------------------------------------------------------
@@ -76,6 +77,7 @@ extern char form_key_help_sub[FORM_KEY_HELP_SIZE];    // "<F1>Report <Esc>Exit A
 #define FD_END {0, 0, nullptr, nullptr, 0, 0, 0, 0, 0}
 
 // ---- Form codes (results of pages, menus and drivers) -------------------------------------
+// The codes of the ways through a page are the codes of their keys.
 typedef int16_t FormCode;
 constexpr FormCode FC_NONE = 0;
 constexpr FormCode FC_QUIT = 1;
@@ -92,18 +94,18 @@ constexpr FormCode FC_HELP_INCOME = 10;
 constexpr FormCode FC_WS_SOCIAL_SECURITY = 10;
 constexpr FormCode FC_WS_SE_HEALTH = 11;
 constexpr FormCode FC_WS_IRA = 12;
-constexpr FormCode FC_ENTER = 13;
+constexpr FormCode FC_ENTER = KEY_ENTER;
 constexpr FormCode FC_FORM_2441 = 16;
 constexpr FormCode FC_FORM_3903 = 17;
 constexpr FormCode FC_FORM_4684 = 18;
 constexpr FormCode FC_FORM_2106 = 22;
-constexpr FormCode FC_ESC = 27;
-constexpr FormCode FC_ALT_F = 33;
-constexpr FormCode FC_CALC = 46;
-constexpr FormCode FC_UP = 72;
-constexpr FormCode FC_PGUP = 73;
-constexpr FormCode FC_DOWN = 80;
-constexpr FormCode FC_PGDN = 81;
+constexpr FormCode FC_ESC = KEY_ESC;
+constexpr FormCode FC_ALT_F = KEY_ALT_F;
+constexpr FormCode FC_CALC = KEY_ALT_C;
+constexpr FormCode FC_UP = KEY_UP;
+constexpr FormCode FC_PGUP = KEY_PGUP;
+constexpr FormCode FC_DOWN = KEY_DOWN;
+constexpr FormCode FC_PGDN = KEY_PGDN;
 constexpr FormCode FC_SCH_E = 89;
 constexpr FormCode FC_SCH_EIC = 92;
 constexpr FormCode FC_SCH_A = 93;
@@ -144,23 +146,6 @@ constexpr FieldRuleCode RULE_BAD_SSN = 110;
 constexpr FieldRuleCode RULE_TWO_METHODS = 111;
 constexpr FieldRuleCode RULE_BAD_NUMBER = 112;   // a figure the field cannot hold: the number box
 constexpr FieldRuleCode RULE_BAD_DATE = 113;
-
-// Keys the line editor ends on (scan codes of extended keys; Enter and Esc are characters).
-constexpr int16_t KEY_ENTER = 13;
-constexpr int16_t KEY_ESC = 27;
-constexpr int16_t KEY_UP = 72;
-constexpr int16_t KEY_DOWN = 80;
-constexpr int16_t KEY_PGUP = 73;
-constexpr int16_t KEY_PGDN = 81;
-constexpr int16_t KEY_F1 = 59;
-constexpr int16_t KEY_F4 = 62;
-constexpr int16_t KEY_ALT_M = 50;
-constexpr int16_t KEY_ALT_H = 35;
-constexpr int16_t KEY_ALT_F = 33;
-constexpr int16_t KEY_ALT_C = 46;
-constexpr int16_t KEY_ALT_P = 25;
-constexpr int16_t KEY_ALT_N = 49;   // schedules program only
-constexpr int16_t KEY_ALT_T = 20;   // schedules program only
 
 // ---- Globals of the main program's form engine (never saved) -------------------------------
 extern int16_t form_page;               // current Form 1040 page, 0 to 6

@@ -12,10 +12,6 @@ namespace {
 constexpr int HALF_SIZE = 256;           // each half of the text, and the joined text
 constexpr int FIELD_MAX = FORM_FIELD_MAX;
 
-constexpr uint8_t SCAN_LEFT = 75, SCAN_RIGHT = 77, SCAN_HOME = 71, SCAN_END = 79;
-constexpr uint8_t SCAN_INS = 82, SCAN_DEL = 83;
-constexpr char BACKSPACE = 8;
-
 int ends_editing(uint8_t scan, const uint8_t* end_keys) {
   for (const uint8_t* k = end_keys; *k; k++)
     if (*k == scan) return 1;
@@ -29,7 +25,7 @@ void strip_fill(char* text) {
   for (const char* p = text; *p && n < FIELD_MAX; p++)
     if (*p != FIELD_FILL) out[n++] = *p;
   out[n] = 0;
-  std::strcpy(text, out);
+  std::memcpy(text, out, static_cast<size_t>(n) + 1);   // never longer than the text was
 }
 
 void trim_trailing_blanks(char* s) {
@@ -114,14 +110,14 @@ void clear_figure(LineEdit* e) {
 Update extended_key(LineEdit* e, uint8_t scan) {
   size_t nl = std::strlen(e->left), nr = std::strlen(e->right);
   switch (scan) {
-    case SCAN_LEFT:
+    case KEY_LEFT:
       if (nl == 0) return NONE;
       std::memmove(e->right + 1, e->right, nr + 1);
       e->right[0] = e->left[nl - 1];
       e->left[nl - 1] = 0;
       e->col--;
       return MOVED;
-    case SCAN_HOME: {
+    case KEY_HOME: {
       if (nl == 0) return NONE;
       char joined[HALF_SIZE];
       std::memcpy(joined, e->left, nl);
@@ -132,19 +128,19 @@ Update extended_key(LineEdit* e, uint8_t scan) {
       e->row = e->start_row;
       return MOVED;
     }
-    case SCAN_END:
+    case KEY_END:
       win_put_text(&e->col, &e->row, e->right);
       std::memcpy(e->left + nl, e->right, nr + 1);
       e->right[0] = 0;
       return MOVED;
-    case SCAN_RIGHT:
+    case KEY_RIGHT:
       if (nr == 0) return NONE;
       e->left[nl] = e->right[0];
       e->left[nl + 1] = 0;
       std::memmove(e->right, e->right + 1, nr);
       e->col++;
       return MOVED;
-    case SCAN_DEL:
+    case KEY_DEL:
       if (nr == 0) return NONE;
       std::memmove(e->right, e->right + 1, nr);
       return CLOSED;
@@ -219,7 +215,7 @@ void edit_key(LineEdit* e, char key, char scan, int first_key, int16_t figure) {
   uint8_t ch = static_cast<uint8_t>(key);
   int typed = ch >= 32 && ch <= 127;
   if (figure && first_key && typed) clear_figure(e);
-  if (key == 0 && static_cast<uint8_t>(scan) == SCAN_INS) {
+  if (key == 0 && static_cast<uint8_t>(scan) == KEY_INS) {
     e->insert = !e->insert;
     win_cursor_style(e->insert ? 2 : 1);
   }
@@ -228,7 +224,7 @@ void edit_key(LineEdit* e, char key, char scan, int first_key, int16_t figure) {
   Update update = NONE;
   if (key == 0)
     update = extended_key(e, static_cast<uint8_t>(scan));
-  else if (key == BACKSPACE)
+  else if (key == KEY_BACKSPACE)
     update = backspace(e);
   else if (typed)
     update = typed_char(e, key);

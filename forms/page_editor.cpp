@@ -119,7 +119,7 @@ int check_amount(const FieldDef* f, void (*pad)(char*)) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(util_round_dollars(x)));
   if (std::strlen(buf) > static_cast<size_t>(f->width)) return 0;
-  std::strcpy(f->value, buf);
+  std::snprintf(f->value, static_cast<size_t>(f->width) + 1, "%s", buf);
   pad(f->value);
   redraw_field(f);
   return 1;
@@ -266,7 +266,7 @@ FormCode form_page_editor(const PageEditorSetup* setup, const FieldDef* table, i
         index = edited;
         if (f->width == 10 && editable && calc_result[0] &&
             std::strlen(calc_result) <= static_cast<size_t>(f->width))
-          std::strcpy(f->value, calc_result);
+          std::snprintf(f->value, static_cast<size_t>(f->width) + 1, "%s", calc_result);
         break;
       default:
         index = edited;

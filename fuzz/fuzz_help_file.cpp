@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int16_t window = win_state.current_window;
   help_keys();   // page 1; then the pages the keys ask for
   help_request.first_page = static_cast<int16_t>(1 + size % 9);
-  for (uint8_t scan : {WIN_SCAN_PGDN, WIN_SCAN_PGDN, WIN_SCAN_PGUP, WIN_SCAN_PGDN, WIN_SCAN_PGDN, WIN_SCAN_PGDN})
+  for (uint8_t scan : {KEY_PGDN, KEY_PGDN, KEY_PGUP, KEY_PGDN, KEY_PGDN, KEY_PGDN})
     pc_test_queue_ext(scan);
   pc_test_queue_text("\x1b");
   help_show();

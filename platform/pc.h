@@ -49,7 +49,6 @@ uint8_t pc_dos_getch();
 int pc_dos_key_waiting();
 // Function 02h: one byte to the console, teletype-style at the BIOS cursor; BEL rings the bell.
 void pc_dos_putch(uint8_t c);
-void pc_dos_puts(const char* text);
 
 // ---- Files and programs (interrupt 21h) ----------------------------------------------------
 // Names are single 8.3 names in the current directory, matched without regard to case.
@@ -115,7 +114,7 @@ uint8_t pc_bios_printer_init();
 // the end; this writes it at once.
 void pc_printer_flush();
 
-// ---- Test hooks (in process) ---------------------------------------------------------------
+// ---- Test hooks (in process, platform/pc_test_hooks.cpp) -----------------------------------
 // A test runs without a terminal: the adapter lives in process memory and keys come from a queue.
 void pc_test_reset();                          // fresh adapter, empty queue, no forced faults
 void pc_test_queue_keys(const char* bytes, int n);   // raw PC key bytes (0, scan for extended)
@@ -136,8 +135,6 @@ void pc_test_fail_rename_after(int n);               // the Nth rename from now 
 // When the key queue runs dry inside a test, the read does not block: it calls this handler
 // (the default ends the test with a failure message). A handler that returns gives Esc.
 void pc_test_on_keys_exhausted(void (*handler)());
-
-// ---- Further test hooks ------------------------------------------------------------------------
 // When the code under test calls pc_exit (or Ctrl-Break ends it) in a test, this handler is called
 // with the status; it must not return (the harness throws). Without one the process exits.
 void pc_test_on_exit(void (*handler)(int status));

@@ -1,16 +1,11 @@
-// The display adapter, the BIOS video calls, the keyboard queue, console output and the test hooks.
-#include <cstdio>
-#include <cstdlib>
+// The display adapter, the BIOS video calls, the keyboard queue and console output.
 #include <cstring>
 #include "platform/pc_internal.h"
+#include "platform/pc_keys.h"
 
 PcAdapter* pc_adapter = nullptr;
-int pc_test_mode = 0;
 
 static PcAdapter process_adapter;   // test mode, and when no shared segment could be made
-static void (*keys_exhausted)() = nullptr;
-static void (*test_exit)(int) = nullptr;
-static int test_bells = 0;
 
 void pc_adapter_blank(PcAdapter* a, int mode) {
   for (int i = 0; i < PC_VIDEO_BYTES; i += 2) {
@@ -24,7 +19,7 @@ void pc_adapter_blank(PcAdapter* a, int mode) {
   a->cursor_end = mode == 7 ? 12 : 7;
 }
 
-static void adapter_fresh(PcAdapter* a, int mode, int colour) {
+void pc_adapter_fresh(PcAdapter* a, int mode, int colour) {
   std::memset(a, 0, sizeof *a);
   a->magic = PC_ADAPTER_MAGIC;
   a->size = sizeof *a;
@@ -36,19 +31,14 @@ static void adapter_fresh(PcAdapter* a, int mode, int colour) {
 }
 
 PcAdapter* pc_adapter_get() {
-  if (!pc_adapter) {
-    adapter_fresh(&process_adapter, 3, 1);
-    pc_adapter = &process_adapter;
-  }
+  if (!pc_adapter) pc_adapter = pc_adapter_process(3, 1);
   return pc_adapter;
 }
 
-// Used by pc_init when no shared segment can be had.
 PcAdapter* pc_adapter_process(int mode, int colour) {
-  adapter_fresh(&process_adapter, mode, colour);
+  pc_adapter_fresh(&process_adapter, mode, colour);
   return &process_adapter;
 }
-void pc_adapter_init_shared(PcAdapter* a, int mode, int colour) { adapter_fresh(a, mode, colour); }
 
 // ---- Video ------------------------------------------------------------------------------------
 uint8_t* pc_video_memory() { return pc_adapter_get()->cells; }
@@ -120,17 +110,13 @@ uint8_t pc_dos_getch() {
     pc_printer_flush();   // what the screen says was printed is in the spool before the wait
     if (pc_test_mode) {
       pc_refresh();
-      if (keys_exhausted) keys_exhausted();
-      else {
-        std::fprintf(stderr, "test: a key was read but the key queue is empty\n");
-        std::abort();
-      }
+      pc_test_keys_ran_out();
       a->ext_pending = 0;
-      return 0x1B;   // a handler that returns gives Esc
+      return KEY_ESC;   // a handler that returns gives Esc
     }
     if (!pc_term_active()) {
       a->ext_pending = 0;
-      return 0x1B;   // no keyboard at all
+      return KEY_ESC;   // no keyboard at all
     }
     pc_refresh();
     pc_term_pump(-1);
@@ -139,7 +125,7 @@ uint8_t pc_dos_getch() {
     a->ext_pending = 0;
     return c;
   }
-  if (c == 0x03) pc_exit(130);   // Ctrl-Break
+  if (c == KEY_CTRL_C) pc_exit(130);   // Ctrl-Break
   a->ext_pending = c == 0;
   return c;
 }
@@ -170,7 +156,7 @@ void pc_dos_putch(uint8_t c) {
   switch (c) {
     case 0x07:
       a->bells++;
-      test_bells++;
+      pc_test_count_bell();
       return;
     case 0x08:
       if (a->cursor_col > 0) a->cursor_col--;
@@ -195,87 +181,4 @@ void pc_dos_putch(uint8_t c) {
     a->cursor_col = 0;
     line_feed(a);
   }
-}
-
-void pc_dos_puts(const char* text) {
-  while (text && *text) pc_dos_putch(static_cast<uint8_t>(*text++));
-}
-
-// ---- Test hooks -------------------------------------------------------------------------------
-void pc_test_capture_reset();
-
-void pc_test_reset() {
-  pc_test_mode = 1;
-  adapter_fresh(&process_adapter, 3, 1);
-  pc_adapter = &process_adapter;
-  keys_exhausted = nullptr;
-  test_exit = nullptr;
-  test_bells = 0;
-  pc_test_capture_reset();
-  pc_charset = PcCharset{};
-  pc_printer_reset();
-  pc_files_reset();
-}
-
-static void queue_or_die(const uint8_t* key, int n) {
-  if (pc_queue_room() < n) {
-    std::fprintf(stderr, "test: the key queue is full (%d bytes)\n", PC_KEY_QUEUE - 1);
-    std::abort();
-  }
-  pc_queue_push(key, n);
-}
-
-void pc_test_queue_keys(const char* bytes, int n) {
-  for (int i = 0; i < n; i++) queue_or_die(reinterpret_cast<const uint8_t*>(bytes) + i, 1);
-}
-
-void pc_test_queue_text(const char* text) {
-  while (text && *text) queue_or_die(reinterpret_cast<const uint8_t*>(text++), 1);
-}
-
-void pc_test_queue_ext(uint8_t scan) {
-  uint8_t key[2] = {0, scan};
-  queue_or_die(key, 2);
-}
-
-int pc_test_keys_left() {
-  PcAdapter* a = pc_adapter_get();
-  return static_cast<int>((a->key_tail - a->key_head) % PC_KEY_QUEUE);
-}
-
-void pc_test_screen_line(int row, char out[81]) {
-  out[0] = 0;
-  if (row < 1 || row > PC_ROWS) return;
-  const uint8_t* cells = pc_adapter_get()->cells + (row - 1) * PC_COLS * 2;
-  for (int c = 0; c < PC_COLS; c++) out[c] = static_cast<char>(cells[c * 2]);
-  out[PC_COLS] = 0;
-}
-
-uint8_t pc_test_attr(int col, int row) {
-  if (col < 1 || col > PC_COLS || row < 1 || row > PC_ROWS) return 0;
-  return pc_adapter_get()->cells[((row - 1) * PC_COLS + (col - 1)) * 2 + 1];
-}
-
-void pc_test_cursor(int* col, int* row, int* visible) {
-  PcAdapter* a = pc_adapter_get();
-  if (col) *col = a->cursor_col + 1;
-  if (row) *row = a->cursor_row + 1;
-  if (visible) *visible = pc_cursor_kind(a->cursor_start, a->cursor_end, a->mode) != PC_CURSOR_HIDDEN;
-}
-
-void pc_test_force_mode7(int on) {
-  PcAdapter* a = pc_adapter_get();
-  pc_adapter_blank(a, on ? 7 : 3);
-  a->shown_valid = 0;
-}
-
-void pc_test_on_keys_exhausted(void (*handler)()) { keys_exhausted = handler; }
-void pc_test_on_exit(void (*handler)(int status)) { test_exit = handler; }
-int pc_test_bells() { return test_bells; }
-
-// Called by pc_exit in test mode.
-void pc_test_exit(int status) {
-  if (test_exit) test_exit(status);
-  std::fprintf(stderr, "test: the program ended with status %d\n", status);
-  std::exit(status);
 }

@@ -1,5 +1,5 @@
 // DOS file services: 8.3 names in the current directory, found without regard to case; find
-// first and next; free space; program execution. With the fault hooks of the tests.
+// first and next; free space; program execution.
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -22,26 +22,6 @@
 #include "platform/pc_internal.h"
 
 extern char** environ;
-
-static int fail_write_countdown = -1;
-static int fail_create = 0;
-static int fail_rename = 0;
-static long long forced_free = -1;
-
-void pc_files_reset() {
-  fail_write_countdown = -1;
-  fail_create = 0;
-  fail_rename = 0;
-  forced_free = -1;
-}
-
-void pc_test_fail_write_after(int n) { fail_write_countdown = n >= 1 ? n : -1; }
-void pc_test_fail_next_create() { fail_create = 1; }
-void pc_test_fail_rename_after(int n) { fail_rename = n > 0 ? n : 0; }
-void pc_test_fail_next_rename() { pc_test_fail_rename_after(1); }
-// The rename that the test hook names fails.
-static int rename_fails() { return fail_rename > 0 && --fail_rename == 0; }
-void pc_test_force_disk_free(long long bytes) { forced_free = bytes < 0 ? -1 : bytes; }
 
 // ---- Names ------------------------------------------------------------------------------------
 static int name_char(unsigned char c) {
@@ -115,8 +95,7 @@ FILE* pc_fopen(const char* name, const char* mode) {
     if (mode[0] == 'a') flags |= O_APPEND;
     else truncate = 1;
     if (std::strchr(mode, 'x')) flags |= O_EXCL;
-    if (fail_create) {
-      fail_create = 0;
+    if (pc_test_create_fails()) {
       errno = EIO;
       return nullptr;
     }
@@ -159,8 +138,7 @@ size_t pc_fread(void* buffer, size_t n, FILE* f) {
 
 size_t pc_fwrite(const void* buffer, size_t n, FILE* f) {
   if (!f || !buffer) return 0;
-  if (fail_write_countdown > 0 && --fail_write_countdown == 0) {
-    fail_write_countdown = -1;
+  if (pc_test_write_fails()) {
     errno = ENOSPC;
     return 0;
   }
@@ -188,7 +166,7 @@ int pc_dos_rename(const char* old_name, const char* new_name) {
   if (!pc_resolve_name(old_name, from)) return 3;
   if (lstat(from, &st) != 0) return 2;
   if (!pc_valid_dos_name(new_name)) return 3;
-  if (rename_fails()) return 5;
+  if (pc_test_rename_fails()) return 5;
   pc_resolve_name(new_name, existing);
   if (lstat(existing, &st) == 0) return 5;   // never replaces, in any case of letters
   if (renameat2(AT_FDCWD, from, AT_FDCWD, new_name, RENAME_NOREPLACE) == 0) return 0;
@@ -208,7 +186,7 @@ int pc_replace_file(const char* from_name, const char* to_name) {
   if (lstat(from, &st) != 0) return 2;
   if (!S_ISREG(st.st_mode)) return 5;
   if (lstat(to, &st) == 0 && !S_ISREG(st.st_mode)) return 5;
-  if (rename_fails()) return 5;
+  if (pc_test_rename_fails()) return 5;
   // One step: the folder holds either the old file or the new one under the name, never neither.
   if (rename(from, to) != 0) return dos_error(errno);
   int dir = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -349,7 +327,8 @@ int16_t pc_dos_current_drive() { return 2; }   // C:
 
 // ---- Free space ------------------------------------------------------------------------------
 long long pc_disk_free_bytes() {
-  if (forced_free >= 0) return forced_free;
+  long long forced = pc_test_disk_free();
+  if (forced >= 0) return forced;
   struct statvfs v;
   if (statvfs(".", &v) != 0) return -1;
   return static_cast<long long>(v.f_bavail) * static_cast<long long>(v.f_frsize);

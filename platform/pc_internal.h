@@ -37,6 +37,13 @@ extern PcAdapter* pc_adapter;      // never null once any routine of the layer r
 // Makes sure an adapter exists (in process memory when nothing else was set up).
 PcAdapter* pc_adapter_get();
 void pc_adapter_blank(PcAdapter* a, int mode);   // blank cells in 07h, cursor top left, normal shape
+void pc_adapter_fresh(PcAdapter* a, int mode, int colour);   // a new adapter: blank, nothing shown
+PcAdapter* pc_adapter_process(int mode, int colour);   // the fresh adapter in process memory
+
+// ---- Shared segment (pc_segment.cpp) ----------------------------------------------------------
+// The session's adapter: the segment the parent left, else a fresh one in mode and colour that
+// the children inherit (in process memory when no segment can be made).
+PcAdapter* pc_segment_open(int mode, int colour);
 
 // ---- Key queue ------------------------------------------------------------------------------
 int pc_queue_room();
@@ -70,13 +77,7 @@ size_t pc_render(PcAdapter* a, char* out);
 // dropped), 1 (an ordinary key) or 2 (0 and a scan code).
 int pc_decode_key(const uint8_t* in, int n, int timed_out, uint8_t key[2], int* key_len);
 
-// ---- Terminal (pc_terminal.cpp) -------------------------------------------------------------
-extern int pc_test_mode;
-void pc_term_write(const char* bytes, size_t n);   // to the terminal, or the test capture
-int pc_term_pump(int wait_ms);     // reads terminal input into the queue; 1 when bytes came
-int pc_term_active();              // 1 when this program draws on a terminal
-void pc_term_after_child();        // raw mode back, refresh
-void pc_term_child_end();          // a child's last act: what it drew is on the terminal
+// ---- Terminfo and locale (pc_terminfo.cpp) ---------------------------------------------------
 // What the programs need of a compiled terminfo entry.
 enum { PC_TERMINFO_SEQ = 9 };   // longest alternate-charset switch kept, with its NUL
 struct PcTerminfo {
@@ -93,6 +94,12 @@ int pc_terminfo_read(const char* term, PcTerminfo* info);
 // Why a terminal cannot show the screen (TERM unset, empty, dumb, or an entry without cursor
 // addressing), as one line for standard error; null when it can. An unknown name is let through.
 const char* pc_terminal_refusal(const char* term);
+// 1 when the terminal of TERM shows colours: by its entry (found), else by its name; never with
+// NO_COLOR set.
+int pc_terminal_has_colour(const PcTerminfo* info, int found);
+// 1 when the locale's character set is UTF-8, decided as a C program does (setlocale of LC_CTYPE
+// from the environment, then nl_langinfo); the program's own locale is left as it was.
+int pc_locale_utf8();
 
 // How the refresh writes characters outside ASCII: UTF-8 (all zero, the default), or in a locale
 // whose character set is not UTF-8 the terminal's line-drawing set and the nearest ASCII.
@@ -104,15 +111,30 @@ struct PcCharset {
   char acsc[128];
 };
 extern PcCharset pc_charset;
-// 1 when the locale's character set is UTF-8, decided as a C program does (setlocale of LC_CTYPE
-// from the environment, then nl_langinfo); the program's own locale is left as it was.
-int pc_locale_utf8();
-void pc_term_before_child();      // refresh, keys typed so far into the queue
+
+// ---- Terminal (pc_terminal.cpp) -------------------------------------------------------------
+void pc_term_write(const char* bytes, size_t n);   // to the terminal, or the test capture
+int pc_term_pump(int wait_ms);     // reads terminal input into the queue; 1 when bytes came
+int pc_term_active();              // 1 when this program draws on a terminal
+void pc_term_before_child();       // refresh, keys typed so far into the queue
+void pc_term_after_child();        // raw mode back, refresh
+void pc_term_child_end();          // a child's last act: what it drew is on the terminal
 
 // ---- Printer and files ----------------------------------------------------------------------
-void pc_printer_reset();
-void pc_files_reset();
+void pc_printer_reset();   // nothing buffered, the spool closed, no failure kept
 // Resolves a valid 8.3 name to the name on the disk (found without regard to case; the name as
 // given when nothing matches). 0 when the name is not a valid 8.3 name.
 int pc_resolve_name(const char* name, char out[13]);
 long long pc_disk_free_bytes();
+
+// ---- Test hooks (pc_test_hooks.cpp): what the layer asks of them ------------------------------
+extern int pc_test_mode;   // 1 after pc_test_reset: no terminal, the adapter in process memory
+void pc_test_keys_ran_out();       // a key read found the queue empty: the handler, or the test fails
+void pc_test_exit(int status);     // pc_exit: the handler, or the process ends
+void pc_test_count_bell();
+void pc_test_capture(const char* bytes, size_t n);   // what the refresh sends
+int pc_test_write_fails();         // 1: this write is the one to fail (once)
+int pc_test_create_fails();        // 1: this create is the one to fail (once)
+int pc_test_rename_fails();        // 1: this rename is the one to fail
+long long pc_test_disk_free();     // the free space forced, -1 none
+int pc_test_printer_status();      // the printer status forced, -1 none

@@ -1,27 +1,17 @@
 // The key decoder: what xterm, tmux, screen and the Linux console send, turned into PC keys.
 #include <cstring>
 #include "platform/pc_internal.h"
-
-enum {
-  SCAN_F1 = 0x3B, SCAN_HOME = 0x47, SCAN_UP = 0x48, SCAN_PGUP = 0x49, SCAN_LEFT = 0x4B,
-  SCAN_RIGHT = 0x4D, SCAN_END = 0x4F, SCAN_DOWN = 0x50, SCAN_PGDN = 0x51, SCAN_INS = 0x52,
-  SCAN_DEL = 0x53
-};
-
-// Alt with a letter: the scan code of the letter's key.
-static const uint8_t ALT_SCAN[26] = {
-    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+#include "platform/pc_keys.h"
 
 // Final letters of CSI and SS3 sequences without parameters.
 static int letter_scan(uint8_t c) {
   switch (c) {
-    case 'A': return SCAN_UP;
-    case 'B': return SCAN_DOWN;
-    case 'C': return SCAN_RIGHT;
-    case 'D': return SCAN_LEFT;
-    case 'H': return SCAN_HOME;
-    case 'F': return SCAN_END;
+    case 'A': return KEY_UP;
+    case 'B': return KEY_DOWN;
+    case 'C': return KEY_RIGHT;
+    case 'D': return KEY_LEFT;
+    case 'H': return KEY_HOME;
+    case 'F': return KEY_END;
     default: return 0;
   }
 }
@@ -29,14 +19,14 @@ static int letter_scan(uint8_t c) {
 // ESC [ n ~ sequences.
 static int tilde_scan(int n) {
   switch (n) {
-    case 1: case 7: return SCAN_HOME;
-    case 2: return SCAN_INS;
-    case 3: return SCAN_DEL;
-    case 4: case 8: return SCAN_END;
-    case 5: return SCAN_PGUP;
-    case 6: return SCAN_PGDN;
-    case 11: case 12: case 13: case 14: case 15: return SCAN_F1 + (n - 11);
-    case 17: case 18: case 19: case 20: case 21: return SCAN_F1 + 5 + (n - 17);
+    case 1: case 7: return KEY_HOME;
+    case 2: return KEY_INS;
+    case 3: return KEY_DEL;
+    case 4: case 8: return KEY_END;
+    case 5: return KEY_PGUP;
+    case 6: return KEY_PGDN;
+    case 11: case 12: case 13: case 14: case 15: return KEY_F1 + (n - 11);
+    case 17: case 18: case 19: case 20: case 21: return KEY_F1 + 5 + (n - 17);
     default: return 0;
   }
 }
@@ -62,7 +52,7 @@ static int decode_csi(const uint8_t* in, int n, int timed_out, uint8_t key[2], i
       *key_len = 0;
       return n;
     }
-    ext(key, key_len, in[3] >= 'A' && in[3] <= 'E' ? SCAN_F1 + (in[3] - 'A') : 0);
+    ext(key, key_len, in[3] >= 'A' && in[3] <= 'E' ? KEY_F1 + (in[3] - 'A') : 0);
     return 4;
   }
   if (n >= 3 && in[2] == 'M') {   // X10 mouse report: ESC [ M and three raw bytes, dropped
@@ -110,7 +100,7 @@ int pc_decode_key(const uint8_t* in, int n, int timed_out, uint8_t key[2], int* 
   if (c == 0x1B) {
     if (n == 1) {
       if (!timed_out) return 0;
-      key[0] = 0x1B;
+      key[0] = KEY_ESC;
       *key_len = 1;
       return 1;
     }
@@ -120,28 +110,28 @@ int pc_decode_key(const uint8_t* in, int n, int timed_out, uint8_t key[2], int* 
       if (n == 2) {
         if (!timed_out) return 0;
         key[0] = 0;
-        key[1] = ALT_SCAN['O' - 'A'];   // Esc then O, nothing after: Alt+O
+        key[1] = KEY_ALT_O;   // Esc then O, nothing after: Alt+O
         *key_len = 2;
         return 2;
       }
       uint8_t f = in[2];
-      int scan = f >= 'P' && f <= 'S' ? SCAN_F1 + (f - 'P') : letter_scan(f);
+      int scan = f >= 'P' && f <= 'S' ? KEY_F1 + (f - 'P') : letter_scan(f);
       ext(key, key_len, scan);
       return 3;
     }
-    if (d >= 'a' && d <= 'z') return ext(key, key_len, ALT_SCAN[d - 'a']), 2;
-    if (d >= 'A' && d <= 'Z') return ext(key, key_len, ALT_SCAN[d - 'A']), 2;
-    key[0] = 0x1B;   // Esc followed by something else: Esc, and the rest on its own
+    if (d >= 'a' && d <= 'z') return ext(key, key_len, KEY_ALT_LETTER[d - 'a']), 2;
+    if (d >= 'A' && d <= 'Z') return ext(key, key_len, KEY_ALT_LETTER[d - 'A']), 2;
+    key[0] = KEY_ESC;   // Esc followed by something else: Esc, and the rest on its own
     *key_len = 1;
     return 1;
   }
   if (c == 0x7F || c == 0x08) {
-    key[0] = 0x08;
+    key[0] = KEY_BACKSPACE;
     *key_len = 1;
     return 1;
   }
   if (c == 0x0D || c == 0x0A) {
-    key[0] = 0x0D;
+    key[0] = KEY_ENTER;
     *key_len = 1;
     return 1;
   }

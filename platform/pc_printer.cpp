@@ -10,7 +10,6 @@ static int spool_fd = -1;
 static int spool_error = 0;          // errno of the last failed open or write, 0 none
 static uint8_t buffer[4096];
 static size_t buffered = 0;
-static int forced_status = -1;
 
 static int open_spool() {
   if (spool_fd >= 0) return 1;
@@ -58,10 +57,7 @@ void pc_printer_reset() {
   if (spool_fd >= 0) close(spool_fd);
   spool_fd = -1;
   spool_error = 0;
-  forced_status = -1;
 }
-
-void pc_test_force_printer_status(int status) { forced_status = status < 0 ? -1 : status & 0xFF; }
 
 static uint8_t error_status() {
   if (spool_error == ENOSPC || spool_error == EDQUOT) return PC_LPT_PAPER_OUT;
@@ -73,6 +69,7 @@ static bool refusing(int status) { return (status & (PC_LPT_IO_ERROR | PC_LPT_PA
 // A byte the printer refuses (it answers not ready, its spool cannot be opened, or a write of this
 // print failed) is dropped, never held for a later write.
 uint8_t pc_bios_printer_write(uint8_t c) {
+  int forced_status = pc_test_printer_status();
   if (forced_status >= 0 && refusing(forced_status)) return static_cast<uint8_t>(forced_status);
   if (!open_spool()) return forced_status >= 0 ? static_cast<uint8_t>(forced_status) : uint8_t{PC_LPT_IO_ERROR};
   if (spool_error) return error_status();
@@ -86,6 +83,7 @@ uint8_t pc_bios_printer_write(uint8_t c) {
 // one opened before (another program may have printed, or the file may have been replaced). A
 // write that failed since the last status is reported once.
 uint8_t pc_bios_printer_status() {
+  int forced_status = pc_test_printer_status();
   if (forced_status >= 0) return static_cast<uint8_t>(forced_status);
   pc_printer_flush();
   uint8_t failed = spool_error ? error_status() : uint8_t{0};

@@ -111,9 +111,9 @@ void help_show() {
                 pc_fread(buffer, size_t(page_bytes), f);
             help_draw_page(buffer, int16_t(header.page_width), int16_t(header.page_height));
             int16_t key = win_wait_key();
-            if (key == WIN_KEY_ESC) break;
-            if (key == WIN_EXT(WIN_SCAN_PGUP)) --page;
-            if (key == WIN_EXT(WIN_SCAN_PGDN)) ++page;
+            if (key == KEY_ESC) break;
+            if (key == WIN_EXT(KEY_PGUP)) --page;
+            if (key == WIN_EXT(KEY_PGDN)) ++page;
             if (page > pages - 1) page = pages - 1;
             if (page < 0) page = 0;
         }

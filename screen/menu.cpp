@@ -50,16 +50,16 @@ int16_t win_menu_run(const MenuItem* table, int16_t col, int16_t row, uint8_t no
     draw_menu(table, count, selection, normal, highlight);
     int16_t key = win_wait_key();
     bool chosen = false;
-    if (key == WIN_EXT(WIN_SCAN_DOWN)) {
+    if (key == WIN_EXT(KEY_DOWN)) {
       selection = (selection + 1) % count;
-    } else if (key == WIN_EXT(WIN_SCAN_UP)) {
+    } else if (key == WIN_EXT(KEY_UP)) {
       selection = (selection + count - 1) % count;
-    } else if (key == WIN_KEY_ESC) {
+    } else if (key == KEY_ESC) {
       result = 0;
       break;
-    } else if (key == WIN_KEY_ENTER) {
+    } else if (key == KEY_ENTER) {
       chosen = true;
-    } else if (key < 0x100 && key != WIN_KEY_BLANK) {
+    } else if (key < 0x100 && key != KEY_BLANK) {
       char c = char(key);
       if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
       for (int i = 0; i < count; ++i)
@@ -205,13 +205,13 @@ int16_t win_pick_list(const char* const* list) {
     }
     p.prefix_len = 0;
     p.prefix[0] = 0;
-    if (key == WIN_KEY_ENTER || key == WIN_KEY_ESC) {
+    if (key == KEY_ENTER || key == KEY_ESC) {
       win_state.draw_attr = win_state.normal_attr;
       win_set_cursor_shape(saved_start, saved_end);
-      return key == WIN_KEY_ENTER ? int16_t(p.selection) : int16_t(-1);
+      return key == KEY_ENTER ? int16_t(p.selection) : int16_t(-1);
     }
     int row = p.selection - p.first + 1;
-    if (key == WIN_EXT(WIN_SCAN_DOWN)) {
+    if (key == WIN_EXT(KEY_DOWN)) {
       if (p.selection >= p.count - 1) continue;
       if (row < p.page) {
         move_bar(p, p.selection + 1);
@@ -222,7 +222,7 @@ int16_t win_pick_list(const char* const* list) {
         draw_entry(p, p.selection - 1);
         draw_entry(p, p.selection);
       }
-    } else if (key == WIN_EXT(WIN_SCAN_UP)) {
+    } else if (key == WIN_EXT(KEY_UP)) {
       if (p.selection == 0) continue;
       if (row > 1) {
         move_bar(p, p.selection - 1);
@@ -233,12 +233,12 @@ int16_t win_pick_list(const char* const* list) {
         draw_entry(p, p.selection + 1);
         draw_entry(p, p.selection);
       }
-    } else if (key == WIN_EXT(WIN_SCAN_PGDN)) {
+    } else if (key == WIN_EXT(KEY_PGDN)) {
       if (p.first == p.count - 1) continue;
       p.first = p.first + p.page < p.count - 1 ? p.first + p.page : p.count - 1;
       p.selection = p.selection + p.page < p.count - 1 ? p.selection + p.page : p.count - 1;
       draw_all(p);
-    } else if (key == WIN_EXT(WIN_SCAN_PGUP)) {
+    } else if (key == WIN_EXT(KEY_PGUP)) {
       if (p.first == 0) continue;
       if (p.first - p.page < 0) {
         p.selection -= p.first;

@@ -39,6 +39,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/pc_keys.h"
 #include "util/amount.h"
 #include "util/util.h"
 
@@ -143,12 +144,8 @@ void win_fill_bar(int16_t col, int16_t row, int16_t n, uint8_t attr);
 void win_blank_field(int16_t col, int16_t row, int16_t n);   // leaves draw_attr bright normal
 
 // ---- Keys ----------------------------------------------------------------------------------
-enum {
-  WIN_KEY_ENTER = 0x0D, WIN_KEY_ESC = 0x1B, WIN_KEY_BLANK = 0x20, WIN_KEY_BACKSPACE = 0x08,
-  WIN_SCAN_UP = 0x48, WIN_SCAN_DOWN = 0x50, WIN_SCAN_PGUP = 0x49, WIN_SCAN_PGDN = 0x51,
-};
 // A whole key as one number: an ordinary key is its character code (1 to 255), an extended key
-// WIN_EXT(scan).
+// WIN_EXT(scan) (the codes of platform/pc_keys.h).
 constexpr int16_t WIN_EXT(int scan) { return int16_t(0x100 | (scan & 0xFF)); }
 // Reads one whole key: key gets the character, and for an extended key (key 0) scan gets the
 // scan code; scan is not written for an ordinary key.

@@ -94,7 +94,7 @@ int16_t confirm_exit() {
   int16_t id = -1;
   int16_t key = win_box(&BOX_EXIT, &id);
   win_close(id);
-  if (key == 'Y' || key == 'y' || key == WIN_KEY_ESC) {
+  if (key == 'Y' || key == 'y' || key == KEY_ESC) {
     win_clear();
     return 1;
   }

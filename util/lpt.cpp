@@ -1,4 +1,5 @@
 // Printer primitives (BIOS printer 0). The readiness test with its boxes is with the boxes.
+#include <cstdio>
 #include <cstring>
 
 #include "platform/pc.h"
@@ -43,9 +44,7 @@ const char* lpt_underlined_field(char* text, int16_t width) {
     std::strncpy(formatted, text, FIELD_MAX);
     formatted[FIELD_MAX] = 0;
   }
-  std::strcpy(field, UNDERLINE_ON);
-  std::strcat(field, formatted);
-  std::strcat(field, UNDERLINE_OFF);
+  std::snprintf(field, sizeof field, "%s%s%s", UNDERLINE_ON, formatted, UNDERLINE_OFF);
   return field;
 }
 

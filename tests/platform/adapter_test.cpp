@@ -130,10 +130,15 @@ TEST(Keys, NamesKnownToTheHarness) {
   EXPECT_EQ(tst_scan("Nope"), -1);
 }
 
+// Console output of a text, byte by byte.
+static void teletype(const char* text) {
+  while (*text) pc_dos_putch(static_cast<uint8_t>(*text++));
+}
+
 TEST(Console, TeletypeWritesAtTheCursorKeepingAttributes) {
   tst_reset();
   pc_video_memory()[1] = 0x70;
-  pc_dos_puts("AB\bC\r\nx\ty");
+  teletype("AB\bC\r\nx\ty");
   EXPECT_EQ(tst_text_at(1, 1, 3), "AC ");
   EXPECT_EQ(tst_attr(1, 1), 0x70);
   EXPECT_EQ(tst_text_at(1, 2, 10), "x       y ");
@@ -148,12 +153,12 @@ TEST(Console, TeletypeWritesAtTheCursorKeepingAttributes) {
 TEST(Console, TeletypeWrapsAndScrollsAtTheBottom) {
   tst_reset();
   pc_bios_set_cursor(0, 24, 78);
-  pc_dos_puts("top");
+  teletype("top");
   // "to" filled row 25 to its end, the line scrolled, "p" stands on the new last row
   EXPECT_EQ(tst_text_at(79, 24, 2), "to");
   EXPECT_EQ(tst_text_at(1, 25, 2), "p ");
   EXPECT_EQ(tst_cursor().row, 25);
-  pc_dos_puts("\n");
+  teletype("\n");
   EXPECT_EQ(tst_text_at(1, 24, 1), "p");
   EXPECT_EQ(tst_line(25), std::string(80, ' '));
 }

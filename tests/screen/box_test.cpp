@@ -59,12 +59,12 @@ TEST_F(Boxes, AKeyIsTakenWhole) {
   EXPECT_EQ(pc_test_keys_left(), 1);
   EXPECT_EQ(win_wait_key(), 'z');
   pc_test_queue_text("\r");
-  EXPECT_EQ(win_box(&BOX_DISK_ERROR), WIN_KEY_ENTER);
+  EXPECT_EQ(win_box(&BOX_DISK_ERROR), KEY_ENTER);
   char key = 1, scan = 0;
-  pc_test_queue_ext(WIN_SCAN_DOWN);
+  pc_test_queue_ext(KEY_DOWN);
   win_read_key(&key, &scan);
   EXPECT_EQ(key, 0);
-  EXPECT_EQ(scan, WIN_SCAN_DOWN);
+  EXPECT_EQ(scan, KEY_DOWN);
   scan = 9;
   pc_test_queue_text("a");
   win_read_key(&key, &scan);

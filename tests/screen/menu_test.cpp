@@ -40,15 +40,15 @@ TEST_F(Menu, HotKeys) {
 }
 
 TEST_F(Menu, ArrowsWrapAndExtendedKeysAreNeverHotKeys) {
-  pc_test_queue_ext(WIN_SCAN_UP);
+  pc_test_queue_ext(KEY_UP);
   EXPECT_EQ(run("\r"), 7);
-  for (int i = 0; i < 7; ++i) pc_test_queue_ext(WIN_SCAN_DOWN);
+  for (int i = 0; i < 7; ++i) pc_test_queue_ext(KEY_DOWN);
   EXPECT_EQ(run("\r"), 1);
   // Down's scan code is 'P' and PgDn's is 'Q': neither chooses "Print return" nor "Quit".
-  pc_test_queue_ext(WIN_SCAN_DOWN);
-  pc_test_queue_ext(WIN_SCAN_PGDN);
+  pc_test_queue_ext(KEY_DOWN);
+  pc_test_queue_ext(KEY_PGDN);
   EXPECT_EQ(run("\r"), 2);
-  pc_test_queue_ext(WIN_SCAN_DOWN);
+  pc_test_queue_ext(KEY_DOWN);
   EXPECT_EQ(run("\x1b"), 0);   // Esc gives 0 after a move
   EXPECT_EQ(pc_test_keys_left(), 0);
 }
@@ -93,7 +93,7 @@ TEST_F(Menu, Handlers) {
 }
 
 int16_t handler_zero_queueing_pgdn() {
-  pc_test_queue_ext(WIN_SCAN_PGDN);   // scan code 'Q': must go with its key, not choose "Quit"
+  pc_test_queue_ext(KEY_PGDN);   // scan code 'Q': must go with its key, not choose "Quit"
   return 0;
 }
 
@@ -154,19 +154,19 @@ TEST_F(Picker, TypeAhead) {
 
 TEST_F(Picker, ArrowScanCodesAreNoTypeAhead) {
   const char* const list[] = {"ABC", "DEF", "PQR", "HIJ", nullptr};
-  pc_test_queue_ext(WIN_SCAN_DOWN);   // scan code 'P'
+  pc_test_queue_ext(KEY_DOWN);   // scan code 'P'
   pc_test_queue_text("\r");
   EXPECT_EQ(win_pick_list(list), 1);
-  pc_test_queue_ext(WIN_SCAN_DOWN);
-  pc_test_queue_ext(WIN_SCAN_DOWN);
-  pc_test_queue_ext(WIN_SCAN_UP);     // scan code 'H'
+  pc_test_queue_ext(KEY_DOWN);
+  pc_test_queue_ext(KEY_DOWN);
+  pc_test_queue_ext(KEY_UP);     // scan code 'H'
   pc_test_queue_text("\r");
   EXPECT_EQ(win_pick_list(list), 1);
 }
 
 TEST_F(Picker, NonPrintableKeyForgetsThePrefix) {
   pc_test_queue_text("ne");
-  pc_test_queue_ext(WIN_SCAN_DOWN);   // to NEXT, the prefix is forgotten
+  pc_test_queue_ext(KEY_DOWN);   // to NEXT, the prefix is forgotten
   pc_test_queue_text("z\r");          // a fresh one-letter search
   EXPECT_EQ(win_pick_list(NAMES), 3);
 }
@@ -175,36 +175,36 @@ const char* const MANY[] = {"A0", "B1", "C2", "D3", "E4", "F5", "G6", "H7", "I8"
 
 TEST_F(Picker, ScrollsAndPages) {
   capture_waits();
-  for (int i = 0; i < 5; ++i) pc_test_queue_ext(WIN_SCAN_DOWN);
+  for (int i = 0; i < 5; ++i) pc_test_queue_ext(KEY_DOWN);
   EXPECT_EQ(win_pick_list(MANY), -1);
   EXPECT_EQ(shown(1), "B1          ");   // scrolled by one
   EXPECT_EQ(shown(5), "F5          ");
   EXPECT_EQ(highlighted_row(), 5);
 
-  pc_test_queue_ext(WIN_SCAN_DOWN);
-  pc_test_queue_ext(WIN_SCAN_DOWN);
-  pc_test_queue_ext(WIN_SCAN_PGDN);
+  pc_test_queue_ext(KEY_DOWN);
+  pc_test_queue_ext(KEY_DOWN);
+  pc_test_queue_ext(KEY_PGDN);
   EXPECT_EQ(win_pick_list(MANY), -1);
   EXPECT_EQ(shown(1), "F5          ");   // a page on
   EXPECT_EQ(highlighted_row(), 3);
 
-  pc_test_queue_ext(WIN_SCAN_DOWN);
-  pc_test_queue_ext(WIN_SCAN_DOWN);
-  pc_test_queue_ext(WIN_SCAN_PGDN);
-  pc_test_queue_ext(WIN_SCAN_PGUP);
+  pc_test_queue_ext(KEY_DOWN);
+  pc_test_queue_ext(KEY_DOWN);
+  pc_test_queue_ext(KEY_PGDN);
+  pc_test_queue_ext(KEY_PGUP);
   pc_test_queue_text("\r");
   EXPECT_EQ(win_pick_list(MANY), 2);   // back on the first page, same row
   EXPECT_EQ(shown(1), "A0          ");
 
-  pc_test_queue_ext(WIN_SCAN_UP);      // on the first entry: nothing
-  for (int i = 0; i < 12; ++i) pc_test_queue_ext(WIN_SCAN_DOWN);   // stops on the last
-  pc_test_queue_ext(WIN_SCAN_UP);
+  pc_test_queue_ext(KEY_UP);      // on the first entry: nothing
+  for (int i = 0; i < 12; ++i) pc_test_queue_ext(KEY_DOWN);   // stops on the last
+  pc_test_queue_ext(KEY_UP);
   pc_test_queue_text("\r");
   EXPECT_EQ(win_pick_list(MANY), 8);
 
-  pc_test_queue_ext(WIN_SCAN_PGDN);
-  pc_test_queue_ext(WIN_SCAN_PGDN);
-  pc_test_queue_ext(WIN_SCAN_PGDN);   // first shown is the last entry: nothing more
+  pc_test_queue_ext(KEY_PGDN);
+  pc_test_queue_ext(KEY_PGDN);
+  pc_test_queue_ext(KEY_PGDN);   // first shown is the last entry: nothing more
   pc_test_queue_text("\r");
   EXPECT_EQ(win_pick_list(MANY), 9);
   EXPECT_EQ(shown(1), "J9          ");
@@ -212,7 +212,7 @@ TEST_F(Picker, ScrollsAndPages) {
 
 TEST_F(Picker, TypeAheadOffThePageKeepsTheBarRow) {
   capture_waits();
-  pc_test_queue_ext(WIN_SCAN_DOWN);   // bar on row 2
+  pc_test_queue_ext(KEY_DOWN);   // bar on row 2
   pc_test_queue_text("i");            // I8 lies beyond the page
   EXPECT_EQ(win_pick_list(MANY), -1);
   EXPECT_EQ(shown(1), "H7          ");
@@ -273,7 +273,7 @@ TEST_F(FilePicker, ListsAndChooses) {
   std::filesystem::create_directory("sub.x92");
   char chosen[WIN_PICK_NAME_SIZE] = "keep";
   int held = win_test_blocks_held();
-  pc_test_queue_ext(WIN_SCAN_DOWN);
+  pc_test_queue_ext(KEY_DOWN);
   pc_test_queue_text("\r");
   EXPECT_EQ(win_pick_file("*.x92", chosen), 0);
   EXPECT_STREQ(chosen, "SMITH.X92   ");
@@ -323,7 +323,7 @@ TEST_F(FilePicker, TwoThousandReturnsAreListedAtOnce) {
     touch(name);
   }
   char chosen[WIN_PICK_NAME_SIZE] = "keep";
-  pc_test_queue_ext(WIN_SCAN_PGDN);
+  pc_test_queue_ext(KEY_PGDN);
   pc_test_queue_text("\r");
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(win_pick_file("*.x92", chosen), 0);

@@ -85,7 +85,7 @@ TEST_F(MainTest, AScheduleRunComesBackToTheFieldItWasAskedFrom) {
   int first = 0;
   while (!form_is_visitable(&form_1040_page2[first])) first++;
   for (int i = first; i < 11; i++)
-    if (form_is_visitable(&form_1040_page2[i])) pc_test_queue_ext(WIN_SCAN_DOWN);
+    if (form_is_visitable(&form_1040_page2[i])) pc_test_queue_ext(KEY_DOWN);
   pc_test_queue_ext(33);
   static int back_page, back_field, waits_seen;
   static std::string back_name;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <ftw.h>
 
+#include "platform/pc_keys.h"
 #include "screen/screen.h"
 
 static void throw_keys_exhausted() { throw KeysExhausted{}; }
@@ -35,16 +36,13 @@ struct KeyName {
 };
 
 static const KeyName KEY_NAMES[] = {
-    {"Enter", -1, 0x0D}, {"Esc", -1, 0x1B}, {"Tab", -1, 0x09}, {"Backspace", -1, 0x08},
-    {"Space", -1, 0x20}, {"F1", 0x3B, 0}, {"F2", 0x3C, 0}, {"F3", 0x3D, 0}, {"F4", 0x3E, 0},
-    {"F5", 0x3F, 0}, {"F6", 0x40, 0}, {"F7", 0x41, 0}, {"F8", 0x42, 0}, {"F9", 0x43, 0},
-    {"F10", 0x44, 0}, {"Home", 0x47, 0}, {"Up", 0x48, 0}, {"PgUp", 0x49, 0}, {"Left", 0x4B, 0},
-    {"Right", 0x4D, 0}, {"End", 0x4F, 0}, {"Down", 0x50, 0}, {"PgDn", 0x51, 0},
-    {"Ins", 0x52, 0}, {"Del", 0x53, 0}};
-
-static const uint8_t ALT_SCAN[26] = {
-    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+    {"Enter", -1, KEY_ENTER}, {"Esc", -1, KEY_ESC}, {"Tab", -1, KEY_TAB},
+    {"Backspace", -1, KEY_BACKSPACE}, {"Space", -1, KEY_BLANK}, {"F1", KEY_F1, 0}, {"F2", KEY_F2, 0},
+    {"F3", KEY_F3, 0}, {"F4", KEY_F4, 0}, {"F5", KEY_F5, 0}, {"F6", KEY_F6, 0}, {"F7", KEY_F7, 0},
+    {"F8", KEY_F8, 0}, {"F9", KEY_F9, 0}, {"F10", KEY_F10, 0}, {"Home", KEY_HOME, 0},
+    {"Up", KEY_UP, 0}, {"PgUp", KEY_PGUP, 0}, {"Left", KEY_LEFT, 0}, {"Right", KEY_RIGHT, 0},
+    {"End", KEY_END, 0}, {"Down", KEY_DOWN, 0}, {"PgDn", KEY_PGDN, 0}, {"Ins", KEY_INS, 0},
+    {"Del", KEY_DEL, 0}};
 
 static int alt_letter(const std::string& name) {
   if (name.size() == 5 && name.compare(0, 4, "Alt+") == 0 && std::isalpha(static_cast<unsigned char>(name[4])))
@@ -56,7 +54,7 @@ int tst_scan(const std::string& name) {
   for (const KeyName& k : KEY_NAMES)
     if (name == k.name) return k.scan;
   int a = alt_letter(name);
-  return a >= 0 ? ALT_SCAN[a] : -1;
+  return a >= 0 ? KEY_ALT_LETTER[a] : -1;
 }
 
 static void fail_name(const std::string& name) {
@@ -79,7 +77,7 @@ void tst_key(const std::string& name, int count) {
     }
     if (done) continue;
     if (int a = alt_letter(name); a >= 0) {
-      pc_test_queue_ext(ALT_SCAN[a]);
+      pc_test_queue_ext(KEY_ALT_LETTER[a]);
     } else if (name.size() == 6 && name.compare(0, 5, "Ctrl+") == 0 && std::isalpha(static_cast<unsigned char>(name[5]))) {
       char b = static_cast<char>(std::toupper(static_cast<unsigned char>(name[5])) - 'A' + 1);
       pc_test_queue_keys(&b, 1);

@@ -92,11 +92,11 @@ class InterviewTest : public ::testing::Test {
 TEST_F(InterviewTest, PagesTurnAroundTheEnds) {
   struct Case { int page; bool from_last; uint8_t scan; int want_page; bool want_last; };
   const Case cases[] = {
-      {6, true, WIN_SCAN_DOWN, 0, false},   // past the last field of page 6: page 0 at the top
-      {0, false, WIN_SCAN_PGUP, 0, true},   // PgUp on page 0: page 0 at its last field
-      {0, false, WIN_SCAN_UP, 0, true},     // Up on the first field of page 0
-      {3, false, WIN_SCAN_PGDN, 4, false},
-      {3, false, WIN_SCAN_PGUP, 2, true},
+      {6, true, KEY_DOWN, 0, false},   // past the last field of page 6: page 0 at the top
+      {0, false, KEY_PGUP, 0, true},   // PgUp on page 0: page 0 at its last field
+      {0, false, KEY_UP, 0, true},     // Up on the first field of page 0
+      {3, false, KEY_PGDN, 4, false},
+      {3, false, KEY_PGUP, 2, true},
       {6, true, KEY_ENTER, 0, false},
   };
   for (const Case& c : cases) {

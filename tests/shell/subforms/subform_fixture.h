@@ -38,12 +38,8 @@ inline std::string screen_at(int col, int row, int n) { return tst_text_at(col, 
 
 inline void keys(const char* text) { pc_test_queue_text(text); }
 inline void key(char c) { pc_test_queue_keys(&c, 1); }
-inline void esc() { key(27); }
+inline void esc() { key(KEY_ESC); }
 inline void ext(uint8_t scan) { pc_test_queue_ext(scan); }
-enum : uint8_t {
-  SCAN_ALT_F = 33, SCAN_ALT_H = 35, SCAN_ALT_M = 50, SCAN_ALT_C = 46, SCAN_F1 = 59,
-  SCAN_UP = 72, SCAN_PGUP = 73, SCAN_DOWN = 80, SCAN_PGDN = 81,
-};
 
 // Runs a driver until it returns (true) or until the queued keys run out (false, the screen
 // then shows where the driver waits).

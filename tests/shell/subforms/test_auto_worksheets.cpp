@@ -47,7 +47,7 @@ TEST_F(AutoWorksheets, TheRuleOpensTheWorksheetAndTheInterviewResumesOneFieldOn)
 
     restart();
     open_at(a);
-    ext(SCAN_PGDN);   // leaves the worksheet
+    ext(KEY_PGDN);   // leaves the worksheet
     EXPECT_FALSE(run_until_keys_out([] { form_run_1040(1); }));
     const FieldDef* page = form_1040_pages[a.page];
     expect_page_shown(page);
@@ -66,10 +66,10 @@ TEST_F(AutoWorksheets, AMarkedDontShowBoxKeepsTheWorksheetClosedForTheRun) {
     // On the worksheet: down to its last field, the box, marked, then leave with Enter.
     int fields = 0;
     for (int i = 0; a.worksheet[i].col; i++) fields += form_is_visitable(&a.worksheet[i]);
-    for (int i = 1; i < fields; i++) ext(SCAN_DOWN);
+    for (int i = 1; i < fields; i++) ext(KEY_DOWN);
     keys("X\r");
     // Back on Form 1040: up to the field again and the same entry.
-    ext(SCAN_UP);
+    ext(KEY_UP);
     keys("\r");   // the entry as it stands passes the rule again
     EXPECT_FALSE(run_until_keys_out([] { form_run_1040(1); }));
     EXPECT_STREQ(a.dont_show, "X");

@@ -78,7 +78,7 @@ TEST_F(Drivers, PageDownWalksEveryPageAndComesBackToTheFirst) {
     for (int k = 0; k <= n; k++) {
       SCOPED_TRACE(std::string(d.name) + " after " + std::to_string(k) + " PgDn");
       restart();
-      for (int i = 0; i < k; i++) ext(SCAN_PGDN);
+      for (int i = 0; i < k; i++) ext(KEY_PGDN);
       EXPECT_FALSE(run_until_keys_out([&] { d.run(0); }));
       const FieldDef* page = d.pages[size_t(k % n)];
       expect_page_shown(page);
@@ -95,13 +95,13 @@ TEST_F(Drivers, PageUpStopsOnTheFirstPage) {
     SCOPED_TRACE(d.name);
     // From page 1: page 0, at the last field for the forms, the first for the rest.
     restart();
-    ext(SCAN_PGUP);
+    ext(KEY_PGUP);
     EXPECT_FALSE(run_until_keys_out([&] { d.run(1); }));
     expect_page_shown(d.pages[0]);
     expect_cursor_on(d.pages[0][d.previous_at_last ? last_field(d.pages[0]) : first_field(d.pages[0])]);
     // Up before the first field of page 0: page 0 again, the same way.
     restart();
-    ext(SCAN_UP);
+    ext(KEY_UP);
     EXPECT_FALSE(run_until_keys_out([&] { d.run(0); }));
     expect_page_shown(d.pages[0]);
     expect_cursor_on(d.pages[0][d.previous_at_last ? last_field(d.pages[0]) : first_field(d.pages[0])]);
@@ -113,7 +113,7 @@ TEST_F(Drivers, DownPastTheLastFieldOfTheLastPageShowsTheFirstPage) {
     SCOPED_TRACE(d.name);
     restart();
     const FieldDef* last = d.pages.back();
-    for (int i = 0; i < field_count(last); i++) ext(SCAN_DOWN);
+    for (int i = 0; i < field_count(last); i++) ext(KEY_DOWN);
     EXPECT_FALSE(run_until_keys_out([&] { d.run(int16_t(d.pages.size() - 1)); }));
     expect_page_shown(d.pages[0]);
     expect_cursor_on(d.pages[0][first_field(d.pages[0])]);
@@ -121,7 +121,7 @@ TEST_F(Drivers, DownPastTheLastFieldOfTheLastPageShowsTheFirstPage) {
 }
 
 TEST_F(Drivers, TheWorksheetsOfOnePageAreLeftByEveryPagingKey) {
-  const uint8_t paging[] = {SCAN_PGDN, SCAN_PGUP, SCAN_UP};
+  const uint8_t paging[] = {KEY_PGDN, KEY_PGUP, KEY_UP};
   for (const Driver& d : worksheets()) {
     for (uint8_t scan : paging) {
       SCOPED_TRACE(std::string(d.name) + " scan " + std::to_string(scan));
@@ -160,7 +160,7 @@ TEST_F(Drivers, EntrySetsTheActiveFlagAndLeavesTheForm1040PageAlone) {
     SCOPED_TRACE(c.name);
     restart();
     form_page = 5;
-    ext(SCAN_PGDN);
+    ext(KEY_PGDN);
     esc();
     EXPECT_TRUE(run_until_keys_out([&] { c.run(0); }));
     EXPECT_EQ(*c.flag, 1);
@@ -252,8 +252,8 @@ TEST_F(Drivers, AltMNeverOpensTheCommandMenu) {
     SCOPED_TRACE(d.name);
     restart();
     const FieldDef* page = d.pages[0];
-    ext(SCAN_DOWN);
-    ext(SCAN_ALT_M);
+    ext(KEY_DOWN);
+    ext(KEY_ALT_M);
     EXPECT_FALSE(run_until_keys_out([&] { d.run(0); }));
     EXPECT_FALSE(screen_has("Load a file"));
     expect_page_shown(page);
@@ -287,8 +287,8 @@ TEST_F(Drivers, AltFOutsideScheduleAEntersTheSameFieldAgain) {
     SCOPED_TRACE(c.name);
     restart();
     form_page = c.form_1040_page;
-    for (int i = 0; i < c.downs; i++) ext(SCAN_DOWN);
-    ext(SCAN_ALT_F);
+    for (int i = 0; i < c.downs; i++) ext(KEY_DOWN);
+    ext(KEY_ALT_F);
     EXPECT_FALSE(run_until_keys_out([&] {
       if (c.run) c.run(0); else form_run_2441(2);
     }));
@@ -313,8 +313,8 @@ TEST_F(Drivers, AltFInScheduleAGoesBackForItsForm) {
     SCOPED_TRACE(std::to_string(c.page) + "/" + std::to_string(c.index));
     restart();
     form_page = 4;
-    for (int i = 0; i < c.downs; i++) ext(SCAN_DOWN);
-    ext(SCAN_ALT_F);
+    for (int i = 0; i < c.downs; i++) ext(KEY_DOWN);
+    ext(KEY_ALT_F);
     int16_t code = 0;
     EXPECT_TRUE(run_until_keys_out([&] { code = form_run_sch_a(c.page, 0); }));
     EXPECT_EQ(code, c.code);
@@ -333,12 +333,12 @@ TEST_F(Drivers, AltFInScheduleAGoesBackForItsForm) {
 
 TEST_F(Drivers, ScheduleAComesBackAtItsFieldWhateverTheFormInBetweenDid) {
   form_page = 4;
-  ext(SCAN_DOWN);
-  ext(SCAN_ALT_F);
+  ext(KEY_DOWN);
+  ext(KEY_ALT_F);
   EXPECT_EQ(form_run_sch_a(2, 0), FC_FORM_3903);
   // Form 3903 re-enters its own fields, which moves the resume field.
-  ext(SCAN_DOWN);
-  ext(SCAN_ALT_F);
+  ext(KEY_DOWN);
+  ext(KEY_ALT_F);
   esc();
   form_run_3903(0);
   EXPECT_NE(form_sub_resume_field, 5);
@@ -358,9 +358,9 @@ TEST_F(Drivers, AltMInScheduleAComesBackWhereThePageWasEntered) {
   form_run_sch_a(0, 0);   // no form field pending from an earlier Alt-F
   restart();
   form_sub_resume_field = 4;   // line 5
-  ext(SCAN_DOWN);
-  ext(SCAN_DOWN);              // line 6
-  ext(SCAN_ALT_M);
+  ext(KEY_DOWN);
+  ext(KEY_DOWN);              // line 6
+  ext(KEY_ALT_M);
   EXPECT_FALSE(run_until_keys_out([] { form_run_sch_a(0, 0); }));
   expect_page_shown(form_sch_a_page0);
   expect_cursor_on(form_sch_a_page0[4]);
@@ -369,7 +369,7 @@ TEST_F(Drivers, AltMInScheduleAComesBackWhereThePageWasEntered) {
 TEST_F(Drivers, TheHelpMenuRecomputesTheReturnBeforeItOpens) {
   // Form 2106 computes only itself when left; the help menu recomputes the whole return.
   util_set_amount(form_return.f1040_l7, 30000);
-  ext(SCAN_ALT_H);
+  ext(KEY_ALT_H);
   esc();
   EXPECT_FALSE(run_until_keys_out([] { form_run_2106(0); }));
   EXPECT_EQ(util_slot_amount(form_return.f1040_l23), 30000);
@@ -384,9 +384,9 @@ TEST_F(Drivers, AltHWithLineHelpStaysOnTheField) {
   // Form 1040 page 2, index 6 has line help: the driver enters the field again, no help shown.
   write_help_file("ln1040.hlp", "LINE HELP TEXT");
   form_page = 2;
-  ext(SCAN_DOWN);
-  ext(SCAN_DOWN);
-  ext(SCAN_ALT_H);
+  ext(KEY_DOWN);
+  ext(KEY_DOWN);
+  ext(KEY_ALT_H);
   EXPECT_FALSE(run_until_keys_out([] { form_run_sch_b(0); }));
   EXPECT_FALSE(screen_has("LINE HELP TEXT"));
   EXPECT_FALSE(screen_has("Active keys"));
@@ -407,21 +407,21 @@ TEST_F(Drivers, TheHelpMenuShowsEveryTopicAndComesBackToTheField) {
     restart();
     write_help_file(t.file, std::string("TOPIC ") + t.file);
     form_page = 0;   // no line help on page 0
-    ext(SCAN_DOWN);
-    ext(SCAN_ALT_H);
+    ext(KEY_DOWN);
+    ext(KEY_ALT_H);
     EXPECT_FALSE(run_until_keys_out([] { form_run_3903(0); }));
     EXPECT_TRUE(screen_has("Active keys         (program help)"));
     EXPECT_TRUE(screen_has("dEpendents          (general tax help)"));
     restart();
-    ext(SCAN_DOWN);
-    ext(SCAN_ALT_H);
+    ext(KEY_DOWN);
+    ext(KEY_ALT_H);
     key(t.key);
     EXPECT_FALSE(run_until_keys_out([] { form_run_3903(0); }));
     EXPECT_TRUE(screen_has(std::string("TOPIC ") + t.file));
     // Esc closes the help; the page is entered again at the field.
     restart();
-    ext(SCAN_DOWN);
-    ext(SCAN_ALT_H);
+    ext(KEY_DOWN);
+    ext(KEY_ALT_H);
     key(t.key);
     esc();
     EXPECT_FALSE(run_until_keys_out([] { form_run_3903(0); }));
@@ -432,8 +432,8 @@ TEST_F(Drivers, TheHelpMenuShowsEveryTopicAndComesBackToTheField) {
   }
   // Esc in the help menu comes back to the field too.
   restart();
-  ext(SCAN_DOWN);
-  ext(SCAN_ALT_H);
+  ext(KEY_DOWN);
+  ext(KEY_ALT_H);
   esc();
   EXPECT_FALSE(run_until_keys_out([] { form_run_2441(0); }));
   EXPECT_FALSE(screen_has("Active keys"));
@@ -448,8 +448,8 @@ TEST_F(Drivers, TheReportAndTheCalculatorComeBackToTheField) {
     const char* close;
   };
   const Case cases[] = {
-      {"report", SCAN_F1, "1992 FEDERAL INCOME TAX REPORT", "\r"},
-      {"calculator", SCAN_ALT_C, "Do you wish to make a printed record", "n\r\x1b"},
+      {"report", KEY_F1, "1992 FEDERAL INCOME TAX REPORT", "\r"},
+      {"calculator", KEY_ALT_C, "Do you wish to make a printed record", "n\r\x1b"},
   };
   for (const Case& c : cases) {
     for (const Driver& d : drivers()) {
@@ -458,12 +458,12 @@ TEST_F(Drivers, TheReportAndTheCalculatorComeBackToTheField) {
       int second = first_field(page) + 1;
       while (!form_is_visitable(&page[second])) second++;
       restart();
-      ext(SCAN_DOWN);
+      ext(KEY_DOWN);
       ext(c.scan);
       EXPECT_FALSE(run_until_keys_out([&] { d.run(1); }));
       EXPECT_TRUE(screen_has(c.shown));
       restart();
-      ext(SCAN_DOWN);
+      ext(KEY_DOWN);
       ext(c.scan);
       keys(c.close);
       EXPECT_FALSE(run_until_keys_out([&] { d.run(1); }));
@@ -509,8 +509,8 @@ namespace {
 // the listing, column first in the table), the labels with their blanks and the fill of the fields.
 TEST_F(Drivers, SchedulePagesLookAsListed) {
   std::snprintf(ret_file_name, sizeof ret_file_name, "%s", "SMITH.X92");
-  ext(SCAN_PGDN);
-  ext(SCAN_PGDN);
+  ext(KEY_PGDN);
+  ext(KEY_PGDN);
   EXPECT_FALSE(run_until_keys_out([] { form_run_sch_a(0, 0); }));
   const char* page2[25] = {
       "     _______CASUALTY AND THEFT LOSSES",

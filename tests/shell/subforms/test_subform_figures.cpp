@@ -10,10 +10,10 @@ class Figures : public SubformTest {
   // The keys of one field: its text, then Down to the next.
   static void type(const char* text, int downs = 1) {
     keys(text);
-    for (int i = 0; i < downs; i++) ext(SCAN_DOWN);
+    for (int i = 0; i < downs; i++) ext(KEY_DOWN);
   }
   static void down(int n) {
-    for (int i = 0; i < n; i++) ext(SCAN_DOWN);
+    for (int i = 0; i < n; i++) ext(KEY_DOWN);
   }
   static double amount(const char* slot, size_t size) { return util_slot_amount(slot, size); }
 };
@@ -106,8 +106,8 @@ TEST_F(Figures, TheEarnedIncomeCreditIsAPayment) {
   form_set_box(form_return.filing_single, 1);
   util_set_amount(form_return.f1040_l7, 10000);
   keys("AMY");        // page 1, the first child
-  ext(SCAN_PGDN);
-  ext(SCAN_PGDN);
+  ext(KEY_PGDN);
+  ext(KEY_PGDN);
   esc();               // page 3 shows line 4, the wages of line 7, at once
   form_run_sch_eic(1);
   EXPECT_EQ(AMOUNT(form_return.eic_l4), 10000);
