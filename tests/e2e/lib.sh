@@ -193,6 +193,16 @@ e2e_print() {
   e2e_keys p
 }
 
+# e2e_save NAME: "Save a file" from the command menu with NAME typed at its prompt (Alt-M, s,
+# the name, Enter); what the save shows then is the caller's to wait for.
+e2e_save() {
+  e2e_keys M-m
+  e2e_wait "Save a file"
+  e2e_keys s
+  e2e_wait "Name of file to save:"
+  e2e_type "$1"; e2e_keys Enter
+}
+
 # e2e_leave [STATUS]: leaves the main program as its user does (Esc, then y in the exit box) and
 # waits for it to end; with STATUS, fails unless that is its exit status.
 e2e_leave() {

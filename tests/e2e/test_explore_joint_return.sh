@@ -95,11 +95,7 @@ e2e_wait "YOU OWE ADDITIONAL TAXES OF..............         31"
 check_report
 
 # Saved, left, started again and loaded: the same figures.
-e2e_keys M-m
-e2e_wait "Save a file"
-e2e_keys s
-e2e_wait "Name of file to save:"
-e2e_type "joint"; e2e_keys Enter
+e2e_save "joint"
 e2e_wait "FILE: JOINT.X92"
 e2e_leave
 e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true

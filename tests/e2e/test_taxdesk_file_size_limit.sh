@@ -23,21 +23,14 @@ e2e_wait "BIG.X92"
 e2e_keys Enter
 e2e_wait "FILE: BIG.X92"
 
-save() {   # save NAME: the command menu's save, up to the disk box
-  e2e_keys M-m
-  e2e_wait "Save a file"
-  e2e_keys s
-  e2e_wait "Name of file to save:"
-  e2e_type "$1"; e2e_keys Enter
-}
-save BIG
+e2e_save BIG
 e2e_wait "File Exists. Overwrite?<Y/N>"
 e2e_keys y
 e2e_wait "Disk error. Error opening file."
 e2e_keys Space
 e2e_wait_gone "Disk error"
 cmp -s BIG.X92 big.orig || e2e_fail "BIG.X92 changed by a refused save"
-save OTHER
+e2e_save OTHER
 e2e_wait "Disk error. Error opening file."
 e2e_keys Space
 e2e_wait_gone "Disk error"

@@ -31,11 +31,7 @@ before=$(refund_line)
 echo "$before" | grep -qE '[0-9]' || e2e_fail "no refund figure: $before"
 
 # Save as smith (written in capitals).
-e2e_keys M-m
-e2e_wait "Save a file"
-e2e_keys s
-e2e_wait "Name of file to save:"
-e2e_type "smith"; e2e_keys Enter
+e2e_save "smith"
 e2e_wait "FILE: SMITH.X92"
 [ -f SMITH.X92 ] || e2e_fail "SMITH.X92 not written: $(e2e_files)"
 [ "$(stat -c %s SMITH.X92)" = 4728 ] || e2e_fail "SMITH.X92 has $(stat -c %s SMITH.X92) bytes"
@@ -85,11 +81,7 @@ e2e_expect_screen "SMITH.X92"
 rm ZZZ.X92
 
 # Saving as NEW is refused, in any case.
-e2e_keys M-m
-e2e_wait "Save a file"
-e2e_keys s
-e2e_wait "Name of file to save:"
-e2e_type "New"; e2e_keys Enter
+e2e_save "New"
 e2e_wait "Can't Save File NEW.  Rename."
 e2e_keys Space
 e2e_wait "Save a file"

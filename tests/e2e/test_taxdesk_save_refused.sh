@@ -8,15 +8,6 @@ e2e_setup
 run="$E2E_DIR"
 ran=0
 
-# save NAME: the command menu's save with a name.
-save() {
-  e2e_keys M-m
-  e2e_wait "Save a file"
-  e2e_keys s
-  e2e_wait "Name of file to save:"
-  e2e_type "$1"; e2e_keys Enter
-}
-
 # ---- A full folder: a 64 KiB tmpfs filled up after the first save ----------------------------
 full="$E2E_DIR/full"
 mkdir -p "$full"
@@ -25,20 +16,20 @@ if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null; t
   e2e_start_shell "cd $(printf %q "$full") && $(printf %q "$run/taxdesk")"
   e2e_wait "FILE: NEW.X92"
   e2e_taxpayer Down "ANN"
-  save "smith"
+  e2e_save "smith"
   e2e_wait "FILE: SMITH.X92"
   cp "$full/SMITH.X92" "$E2E_DIR/saved.bin"
   dd if=/dev/zero of="$full/filler" bs=1k 2>/dev/null || true
   # A different return under a new name, then over the old one: refused, nothing lost.
   e2e_keys Up
   e2e_type "BOB"; e2e_keys Enter
-  save "jones"
+  e2e_save "jones"
   e2e_wait "Insufficient disk space.  Data may be lost."
   e2e_keys Space
   e2e_wait_gone "Insufficient disk space"
   e2e_expect_screen "FILE: SMITH.X92"
   [ -e "$full/JONES.X92" ] && e2e_fail "JONES.X92 written into a full folder"
-  save "smith"
+  e2e_save "smith"
   e2e_wait "File Exists. Overwrite?<Y/N>"
   e2e_keys y
   e2e_wait "Insufficient disk space.  Data may be lost."
@@ -71,13 +62,13 @@ if [ -n "$as_user" ]; then
   e2e_start_shell "cd $(printf %q "$ro") && $as_user $(printf %q "$run/taxdesk")"
   e2e_wait "FILE: NEW.X92"
   e2e_taxpayer Down "ANN"
-  save "smith"
+  e2e_save "smith"
   e2e_wait "FILE: SMITH.X92"
   cp "$ro/SMITH.X92" "$E2E_DIR/saved.bin"
   chmod 555 "$ro"
   e2e_keys Up
   e2e_type "BOB"; e2e_keys Enter
-  save "smith"
+  e2e_save "smith"
   e2e_wait "File Exists. Overwrite?<Y/N>"
   e2e_keys y
   e2e_wait "Bad File Name. Try Again."

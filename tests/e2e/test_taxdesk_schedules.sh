@@ -28,12 +28,7 @@ e2e_expect_screen "FORM: 1040"
 [ -e schc.x ] || e2e_fail "no schc.x"
 
 # Save with the schedule, then print.
-e2e_keys M-m
-e2e_wait "Save a file"
-e2e_type "s"
-e2e_wait "Name of file to save:"
-e2e_type "sample"
-e2e_keys Enter
+e2e_save "sample"
 e2e_wait_file SAMPLE.X92
 e2e_wait "FILE: SAMPLE.X92"
 e2e_print
