@@ -125,6 +125,13 @@ int16_t form_store_record(const char* name, const void* record, const RecordDesc
     return result;
 }
 
+int16_t form_load_whole_record(const char* name, void* record, const RecordDesc& desc) {
+    long size = pc_file_size(name);
+    if (size < 0) return -1;
+    if (size != static_cast<long>(desc.size)) return 0;
+    return form_load_record(name, record, desc) == 1 ? 1 : 0;
+}
+
 const SlotDesc* form_slot_find(const RecordDesc& desc, const char* name) {
     for (std::size_t i = 0; i < desc.count; ++i)
         if (std::strcmp(desc.slots[i].name, name) == 0) return &desc.slots[i];
