@@ -118,11 +118,7 @@ int16_t form_load_record(const char* name, void* record, const RecordDesc& desc)
 }
 
 int16_t form_store_record(const char* name, const void* record, const RecordDesc& desc) {
-    FILE* f = pc_fopen(name, "wb");
-    if (f == nullptr) return -1;
-    int16_t result = form_write_record(f, record, desc);
-    if (pc_fclose(f) != 0) result = 0;
-    return result;
+    return util_write_file(name, record, desc.size, 0);
 }
 
 int16_t form_load_whole_record(const char* name, void* record, const RecordDesc& desc) {

@@ -27,8 +27,8 @@
 //   form_write_record(f, rec)      1 all bytes written, 0 not
 //   form_load_record(name, rec)    opens, reads, closes: 1 read, 0 short (rec unchanged),
 //                                  -1 the file cannot be opened
-//   form_store_record(name, rec)   creates, writes, closes: 1 written, 0 write failed,
-//                                  -1 the file cannot be created
+//   form_store_record(name, rec)   creates, writes, closes: 1 written, 0 write failed (no file
+//                                  left), -1 the file cannot be created
 //   form_load_whole_record(name, rec)  a file that holds the record and nothing else: 1 read and
 //                                  cleaned; 0 a file of another size or a short read, -1 no file
 //                                  (rec unchanged unless read)
