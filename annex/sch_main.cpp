@@ -180,7 +180,8 @@ int16_t sch_write_files() {
 int16_t sch_load_part(const char* path) {
   const Schedule* s = schedule_of(sch_request);
   if (!s) return 0;
-  return form_load_whole_record(path, s->part, *s->desc) != 0;   // no file yet: the schedule starts empty
+  // No file yet: the schedule starts empty.
+  return form_load_whole_record(path, s->part, *s->desc) != 0;
 }
 
 // ---- Before the pages -------------------------------------------------------------------------

@@ -44,7 +44,8 @@ static int rename_fails() { return fail_rename > 0 && --fail_rename == 0; }
 void pc_test_force_disk_free(long long bytes) { forced_free = bytes < 0 ? -1 : bytes; }
 
 // ---- Names ------------------------------------------------------------------------------------
-static_assert(sizeof PC_NAME_MARKS == PC_NAME_MARKS_TYPED + 2 && PC_NAME_MARKS[PC_NAME_MARKS_TYPED] == '`');
+static_assert(sizeof PC_NAME_MARKS == PC_NAME_MARKS_TYPED + 2 &&
+              PC_NAME_MARKS[PC_NAME_MARKS_TYPED] == '`');
 
 int pc_name_char(unsigned char c, int typed) {
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return 1;

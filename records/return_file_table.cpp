@@ -56,7 +56,8 @@ void ret_read_layout(const unsigned char* header, long file_size, ReturnFileLayo
   for (int i = 0; i < RET_PART_COUNT; i++) {
     const ReturnFilePart part = static_cast<ReturnFilePart>(i);
     const long size = static_cast<long>(RETURN_FILE_PARTS[i].desc->size);
-    const long pos = ret_header_position(header, RETURN_HEADER_SIZE, RETURN_FILE_PARTS[i].header_offset);
+    const long pos =
+        ret_header_position(header, RETURN_HEADER_SIZE, RETURN_FILE_PARTS[i].header_offset);
     layout->position[i] = -1;
     if (pos >= 0 && ret_position_possible(part, pos) && pos <= file_size && file_size - pos >= size)
       layout->position[i] = pos;
