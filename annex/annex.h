@@ -32,9 +32,8 @@ extern char sch_empty_text[SCH_EMPTY_TEXT_SIZE]; // value of every label-only re
 // Exit status after a schedule's pages were run.
 constexpr int16_t SCH_EXIT_EDITED = 121;
 // Free space needed before sch.tmp and a schedule file are written (the largest part).
-constexpr uint32_t SCH_EXCHANGE_SPACE = 4299;
-constexpr uint32_t SCH_PART_SPACE = 5331;
-inline constexpr const char* SCH_EXCHANGE_FILE = "sch.tmp";
+constexpr uint32_t SCH_EXCHANGE_SPACE = RETURN_BLOCK_SIZE;
+constexpr uint32_t SCH_PART_SPACE = SCH_PART_E_SIZE;
 
 // ---- Program, page loop and files ------------------------------------------------------------
 int16_t sch_main();                  // the whole run; returns the exit status
@@ -47,8 +46,6 @@ void sch_prefill_d();
 void sch_prefill_e();
 // The Form 4684 rows of Schedule D: the transfers of the return, empty when it has none.
 void sch_take_4684_rows();
-// The ReturnBlock to a file; 1 written (the old file stays on any failure, with the error box).
-int16_t sch_write_exchange(const char* path);
 // The part of the request to a file; 1 written (the old file stays on any failure, with the
 // error box).
 int16_t sch_save_part(const char* path);

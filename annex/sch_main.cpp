@@ -1,6 +1,5 @@
 // The schedules program's run: the request from sch.tmp, the schedule's part file, the page
 // loop, the Schedule D recalculation without a screen, and sch.tmp and the part written back.
-#include <cstdio>
 #include <cstring>
 
 #include "annex/annex.h"
@@ -89,19 +88,9 @@ int16_t write_whole(const char* path, const void* data, size_t size) {
   return 0;
 }
 
-// A record file read whole: 1 read, 0 of the wrong size or unreadable, -1 no file.
-int16_t read_whole(const char* path, void* record, const RecordDesc& desc) {
-  long size = pc_file_size(path);
-  if (size < 0) return -1;
-  if (size != static_cast<long>(desc.size)) return 0;
-  return form_load_record(path, record, desc) == 1 ? 1 : 0;
-}
-
 }  // namespace
 
 // ---- Files ----------------------------------------------------------------------------------
-int16_t sch_write_exchange(const char* path) { return write_whole(path, &form_return, RETURN_BLOCK_SIZE); }
-
 int16_t sch_save_part(const char* path) {
   const Schedule* s = schedule_of(sch_request);
   return s ? write_whole(path, s->part, s->desc->size) : 0;
@@ -127,17 +116,6 @@ constexpr HandStep HAND_BACK[] = {
 };
 static_assert(sizeof HAND_BACK / sizeof HAND_BACK[0] == SCH_HAND_BACK_STEPS);
 static_assert(HAND_BACK[SCH_HAND_BACK_COMMIT].to == SCH_EXCHANGE_STAGED);
-
-// A file written whole and made durable; a file that did not get all its bytes is deleted.
-int16_t write_durable(const char* name, const void* data, size_t size) {
-  FILE* f = pc_fopen(name, "wb");
-  if (!f) return 0;
-  int16_t ok = pc_fwrite(data, size, f) == size;
-  ok = (pc_fflush_durable(f) == 0) && ok;
-  ok = (pc_fclose(f) == 0) && ok;
-  if (!ok) pc_dos_delete(name);
-  return ok;
-}
 }  // namespace
 
 int16_t sch_hand_back_step(int16_t step) {
@@ -145,8 +123,9 @@ int16_t sch_hand_back_step(int16_t step) {
   if (!s || step < 0 || step >= SCH_HAND_BACK_STEPS) return 0;
   const HandStep& h = HAND_BACK[step];
   switch (h.kind) {
-    case STEP_WRITE_PART: return write_durable(s->staged, s->part, s->desc->size);
-    case STEP_WRITE_RECORD: return write_durable(h.from, &form_return, RETURN_BLOCK_SIZE);
+    case STEP_WRITE_PART:
+      return util_write_file(s->staged, s->part, s->desc->size, UTIL_WRITE_DURABLE) == 1;
+    case STEP_WRITE_RECORD: return ret_write_exchange(h.from, UTIL_WRITE_DURABLE);
     case STEP_RENAME:
       return pc_replace_file(h.from ? h.from : s->staged, h.to ? h.to : s->file) == 0 ? 1 : 0;
   }
@@ -179,7 +158,8 @@ int16_t sch_write_files() {
 int16_t sch_load_part(const char* path) {
   const Schedule* s = schedule_of(sch_request);
   if (!s) return 0;
-  return read_whole(path, s->part, *s->desc) != 0;   // no file yet: the schedule starts empty
+  // No file yet: the schedule starts empty.
+  return form_load_whole_record(path, s->part, *s->desc) != 0;
 }
 
 // ---- Before the pages -------------------------------------------------------------------------

@@ -67,7 +67,7 @@ void BM_SaveFullReturn(benchmark::State& state) {
   tst_reset();
   fill_everything();
   for (auto _ : state) {
-    if (ret_save("FULL.X92") != RET_SAVE_OK) state.SkipWithError("save failed");
+    if (ret_save("FULL.X92", RET_RETURN_FILE) != RET_SAVE_OK) state.SkipWithError("save failed");
   }
 }
 BENCHMARK(BM_SaveFullReturn)->Unit(benchmark::kMillisecond);
@@ -76,7 +76,7 @@ void BM_LoadFullReturn(benchmark::State& state) {
   Scratch scratch("load");
   tst_reset();
   fill_everything();
-  if (ret_save("FULL.X92") != RET_SAVE_OK) state.SkipWithError("save failed");
+  if (ret_save("FULL.X92", RET_RETURN_FILE) != RET_SAVE_OK) state.SkipWithError("save failed");
   for (auto _ : state) {
     if (ret_load("FULL.X92") != RET_LOAD_OK) state.SkipWithError("load failed");
   }

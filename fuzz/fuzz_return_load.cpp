@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   check_loaded("loaded");
-  if (ret_save("OUT.X92") != RET_SAVE_OK) fuzz_fail("a loaded return cannot be saved");
+  if (ret_save("OUT.X92", RET_RETURN_FILE) != RET_SAVE_OK) fuzz_fail("a loaded return cannot be saved");
   std::string saved = fuzz_return_state();
   if (ret_load("OUT.X92") != RET_LOAD_OK) fuzz_fail("a saved return cannot be loaded");
   if (fuzz_return_state() != saved) fuzz_fail("save then load changed the return");

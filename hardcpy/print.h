@@ -83,8 +83,8 @@ long print_slot_int(PrintRecord rec, int offset);
 // Back to all zero bytes, every record absent.
 void print_reset_return();
 // Reads a return file into the buffers: 1 when it was opened, 0 when not (buffers untouched).
-// A record whose header position is absent, not a number or outside the file, or whose read
-// comes up short, stays absent with zero bytes.
+// Each record by itself: one that the header does not place where a save can put it, wholly
+// inside the file (ret_read_layout), or whose read comes up short, stays absent with zero bytes.
 std::int16_t print_load_return(const char* name);
 
 // ---- Printing ------------------------------------------------------------------------------

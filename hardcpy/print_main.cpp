@@ -8,7 +8,6 @@
 #include "util/util.h"
 
 namespace {
-constexpr char PRINT_FILE[] = "prt.tmp";
 constexpr int WAGES_FROM_2106 = offsetof(ReturnBlock, wages_from_2106);
 }  // namespace
 

@@ -1,8 +1,6 @@
 // The return image of the print program and its loader.
-#include <cerrno>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "records/records.h"
@@ -11,8 +9,6 @@
 #include "platform/pc.h"
 
 namespace {
-
-constexpr std::size_t LARGEST_RECORD = SCH_PART_E_SIZE;
 
 unsigned char rec_block[RETURN_BLOCK_SIZE];
 unsigned char rec_2106[SECTION_2106_SIZE];
@@ -27,20 +23,19 @@ int rec_present[PRINT_REC_COUNT];
 struct RecordInfo {
     unsigned char* bytes;
     std::size_t size;
-    const RecordDesc* desc;
-    int header_offset;   // offset of the record's position in the header
+    ReturnFilePart part;   // the record in the return file, with its layout
 };
 
 // In the order the loader reads them.
 const RecordInfo RECORDS[PRINT_REC_COUNT] = {
-    {rec_block, sizeof rec_block, &RETURN_BLOCK_DESC, offsetof(ReturnFileHeader, block_pos)},
-    {rec_2106, sizeof rec_2106, &SECTION_2106_DESC, offsetof(ReturnFileHeader, f2106_pos)},
-    {rec_2441, sizeof rec_2441, &SECTION_2441_DESC, offsetof(ReturnFileHeader, f2441_pos)},
-    {rec_3903, sizeof rec_3903, &SECTION_3903_DESC, offsetof(ReturnFileHeader, f3903_pos)},
-    {rec_4684, sizeof rec_4684, &SECTION_4684_DESC, offsetof(ReturnFileHeader, f4684_pos)},
-    {rec_sch_c, sizeof rec_sch_c, &SCH_PART_C_DESC, offsetof(ReturnFileHeader, sch_c_pos)},
-    {rec_sch_d, sizeof rec_sch_d, &SCH_PART_D_DESC, offsetof(ReturnFileHeader, sch_d_pos)},
-    {rec_sch_e, sizeof rec_sch_e, &SCH_PART_E_DESC, offsetof(ReturnFileHeader, sch_e_pos)},
+    {rec_block, sizeof rec_block, RET_PART_BLOCK},
+    {rec_2106, sizeof rec_2106, RET_PART_2106},
+    {rec_2441, sizeof rec_2441, RET_PART_2441},
+    {rec_3903, sizeof rec_3903, RET_PART_3903},
+    {rec_4684, sizeof rec_4684, RET_PART_4684},
+    {rec_sch_c, sizeof rec_sch_c, RET_PART_SCH_C},
+    {rec_sch_d, sizeof rec_sch_d, RET_PART_SCH_D},
+    {rec_sch_e, sizeof rec_sch_e, RET_PART_SCH_E},
 };
 
 // The NUL-terminated text of a slot, read no further than the slot (or the record) ends.
@@ -59,26 +54,6 @@ void slot_text(PrintRecord rec, int offset, char* out, std::size_t out_size) {
     out[n] = '\0';
 }
 
-// A header position: a decimal number, not SECTION_ABSENT, with the whole record inside the file.
-int header_position(const unsigned char* header, int slot_offset, std::size_t record_size, long file_size,
-                    long* pos) {
-    char text[RETURN_HEADER_SLOT_SIZE + 1];
-    std::size_t n = 0;
-    while (n < RETURN_HEADER_SLOT_SIZE && header[slot_offset + n] != 0) {
-        text[n] = static_cast<char>(header[slot_offset + n]);
-        ++n;
-    }
-    text[n] = '\0';
-    char* end = nullptr;
-    errno = 0;
-    long value = std::strtol(text, &end, 10);
-    if (end == text || errno != 0) return 0;
-    if (value == SECTION_ABSENT_POS || value < 0) return 0;
-    if (value > file_size || static_cast<unsigned long>(file_size - value) < record_size) return 0;
-    *pos = value;
-    return 1;
-}
-
 }  // namespace
 
 unsigned char* print_record(PrintRecord rec) { return rec < PRINT_REC_COUNT ? RECORDS[rec].bytes : nullptr; }
@@ -89,7 +64,7 @@ int print_record_present(PrintRecord rec) { return rec < PRINT_REC_COUNT ? rec_p
 
 std::size_t print_slot_size(PrintRecord rec, int offset) {
     if (rec >= PRINT_REC_COUNT || offset < 0) return 0;
-    const RecordDesc* desc = RECORDS[rec].desc;
+    const RecordDesc* desc = RETURN_FILE_PARTS[RECORDS[rec].part].desc;
     if (desc == nullptr) return 0;
     std::size_t lo = 0, hi = desc->count;
     while (lo < hi) {
@@ -129,14 +104,17 @@ std::int16_t print_load_return(const char* name) {
     if (file_size >= 0 && std::fseek(f, 0, SEEK_SET) == 0) got = pc_fread(header, sizeof header, f);
 
     if (got == sizeof header) {
-        static unsigned char part[LARGEST_RECORD];
+        // Each record by itself: one that a damaged header misplaces leaves the others readable.
+        ReturnFileLayout layout;
+        ret_read_layout(header, file_size, &layout);
+        static unsigned char part[RECORD_MAX_SIZE];
         for (int r = 0; r < PRINT_REC_COUNT; ++r) {
             const RecordInfo& info = RECORDS[r];
-            long pos = 0;
-            if (!header_position(header, info.header_offset, info.size, file_size, &pos)) continue;
+            long pos = layout.position[info.part];
+            if (pos < 0) continue;
             if (std::fseek(f, pos, SEEK_SET) != 0) continue;
             if (pc_fread(part, info.size, f) != info.size) continue;
-            form_clean_record(part, *info.desc);
+            form_clean_record(part, *RETURN_FILE_PARTS[info.part].desc);
             std::memcpy(info.bytes, part, info.size);
             rec_present[r] = 1;
         }

@@ -53,6 +53,12 @@ void pc_dos_putch(uint8_t c);
 // ---- Files and programs (interrupt 21h) ----------------------------------------------------
 // Names are single 8.3 names in the current directory, matched without regard to case.
 int pc_valid_dos_name(const char* name);              // 1 when a valid 8.3 name (no path)
+// The marks a name may hold besides the ASCII letters and digits: any of them in a name that is
+// opened, all but the last ('`') in a name the user types.
+inline constexpr char PC_NAME_MARKS[] = "!#$%&'()-@^_{}~`";
+inline constexpr unsigned PC_NAME_MARKS_TYPED = 15;
+// 1 when c may stand in a name; typed = 1 for a name the user types.
+int pc_name_char(unsigned char c, int typed);
 // Open a file as fopen does (always binary; modes r, w, a, with + and x). An existing file is
 // found without regard to case; a new one is created under the name as given. NULL (errno set)
 // for a name that is not 8.3, and, without waiting, for anything that is not a regular file (a

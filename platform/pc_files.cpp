@@ -24,8 +24,13 @@
 extern char** environ;
 
 // ---- Names ------------------------------------------------------------------------------------
-static int name_char(unsigned char c) {
-  return (c < 0x80 && std::isalnum(c)) || (c && std::strchr("!#$%&'()-@^_`{}~", c));
+static_assert(sizeof PC_NAME_MARKS == PC_NAME_MARKS_TYPED + 2 &&
+              PC_NAME_MARKS[PC_NAME_MARKS_TYPED] == '`');
+
+int pc_name_char(unsigned char c, int typed) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return 1;
+  size_t marks = typed ? PC_NAME_MARKS_TYPED : sizeof PC_NAME_MARKS - 1;
+  return c && std::memchr(PC_NAME_MARKS, c, marks) ? 1 : 0;
 }
 
 // 1 when text is name.ext with base 1-8 and ext 1-3 (or no dot); wildcards allowed when asked.
@@ -38,7 +43,7 @@ static int valid_83(const char* text, int wildcards) {
       ext = 0;
       continue;
     }
-    if (!name_char(*p) && !(wildcards && (*p == '*' || *p == '?'))) return 0;
+    if (!pc_name_char(*p, 0) && !(wildcards && (*p == '*' || *p == '?'))) return 0;
     if (ext < 0) {
       if (++base > 8) return 0;
     } else if (++ext > 3) {

@@ -2,7 +2,11 @@
 #pragma once
 #include <cstdint>
 
-// Deletes the file, then writes the 4299 bytes of the ReturnBlock; 1 when written whole.
-int16_t ret_write_exchange(const char* file_name);
+#include "util/util.h"
+
+// Writes the 4299 bytes of the ReturnBlock to the file in the ways of util_write_file (by default
+// whatever stood there deleted first, not flushed); 1 when written whole. A file that did not get
+// all its bytes is deleted.
+int16_t ret_write_exchange(const char* file_name, uint8_t ways = UTIL_WRITE_FRESH);
 // Replaces the ReturnBlock by the file, cleaned, only when it holds exactly 4299 bytes; 1 when read.
 int16_t ret_read_exchange(const char* file_name);

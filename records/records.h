@@ -6,6 +6,7 @@
 //   slot_desc.h       SlotDesc / RecordDesc, the descriptor tables' row types
 //   slots.h           the slot library (reads, bounded writes, clear, clean, record files)
 //   exchange.h        the sch.tmp writer and reader
+//   file_names.h      the names of the files the programs share
 #pragma once
 
 #include "records/form_sections.h"
@@ -15,3 +16,4 @@
 #include "records/slot_desc.h"
 #include "records/slots.h"
 #include "records/exchange.h"
+#include "records/file_names.h"

@@ -1,8 +1,69 @@
-// Descriptor table of the saved-return header.
+// Descriptor table of the saved-return header, the records of a return file and the reader of
+// its header.
 #include "records/return_file.h"
+
+#include <algorithm>
+
+#include "records/file_names.h"
+#include "records/form_sections.h"
+#include "records/return_block.h"
+#include "records/schedule_parts.h"
 
 constexpr SlotDesc RETURN_HEADER_TABLE[RETURN_HEADER_SLOTS] = {
     SLOT_LIST(SLOTS_ReturnFileHeader, SLOT_ROW, )
 };
 static_assert(slot_table_contiguous(RETURN_HEADER_TABLE, RETURN_HEADER_SLOTS, RETURN_HEADER_SIZE));
 const RecordDesc RETURN_HEADER_DESC = {"ReturnFileHeader", RETURN_HEADER_TABLE, RETURN_HEADER_SLOTS, RETURN_HEADER_SIZE};
+
+const ReturnFilePartDesc RETURN_FILE_PARTS[RET_PART_COUNT] = {
+    {offsetof(ReturnFileHeader, block_pos), &RETURN_BLOCK_DESC, nullptr},
+    {offsetof(ReturnFileHeader, f2106_pos), &SECTION_2106_DESC, nullptr},
+    {offsetof(ReturnFileHeader, f3903_pos), &SECTION_3903_DESC, nullptr},
+    {offsetof(ReturnFileHeader, f4684_pos), &SECTION_4684_DESC, nullptr},
+    {offsetof(ReturnFileHeader, f2441_pos), &SECTION_2441_DESC, nullptr},
+    {offsetof(ReturnFileHeader, sch_c_pos), &SCH_PART_C_DESC, SCH_C_FILE},
+    {offsetof(ReturnFileHeader, sch_d_pos), &SCH_PART_D_DESC, SCH_D_FILE},
+    {offsetof(ReturnFileHeader, sch_e_pos), &SCH_PART_E_DESC, SCH_E_FILE},
+};
+static_assert(RETURN_BLOCK_POS == static_cast<long>(RETURN_HEADER_SIZE));
+static_assert(RETURN_FILE_MIN_SIZE == static_cast<long>(RETURN_HEADER_SIZE + RETURN_BLOCK_SIZE));
+static_assert(RETURN_FILE_MAX_SIZE ==
+              RETURN_FILE_MIN_SIZE + static_cast<long>(SECTION_2106_SIZE + SECTION_3903_SIZE + SECTION_4684_SIZE +
+                                                       SECTION_2441_SIZE + SCH_PART_C_SIZE + SCH_PART_D_SIZE +
+                                                       SCH_PART_E_SIZE));
+
+long ret_header_position(const unsigned char* header, std::size_t n, std::size_t offset) {
+  if (offset >= n) return RET_POS_CUT;
+  std::size_t end = std::min(n, offset + RETURN_HEADER_SLOT_SIZE);
+  long value = 0;
+  std::size_t k = offset;
+  for (; k < end && header[k]; k++) {
+    if (header[k] < '0' || header[k] > '9' || k - offset >= RET_POS_DIGITS) return RET_POS_BAD;
+    value = value * 10 + (header[k] - '0');
+  }
+  if (k == end) return end == offset + RETURN_HEADER_SLOT_SIZE ? RET_POS_BAD : RET_POS_CUT;
+  return k == offset ? RET_POS_BAD : value;
+}
+
+int16_t ret_position_possible(ReturnFilePart part, long pos) {
+  if (part == RET_PART_BLOCK) return pos == RETURN_BLOCK_POS;
+  return pos >= RETURN_FILE_MIN_SIZE && pos < RETURN_FILE_MAX_SIZE;
+}
+
+void ret_read_layout(const unsigned char* header, long file_size, ReturnFileLayout* layout) {
+  layout->whole = file_size >= RETURN_FILE_MIN_SIZE && file_size <= RETURN_FILE_MAX_SIZE;
+  long next = RETURN_BLOCK_POS;
+  for (int i = 0; i < RET_PART_COUNT; i++) {
+    const ReturnFilePart part = static_cast<ReturnFilePart>(i);
+    const long size = static_cast<long>(RETURN_FILE_PARTS[i].desc->size);
+    const long pos =
+        ret_header_position(header, RETURN_HEADER_SIZE, RETURN_FILE_PARTS[i].header_offset);
+    layout->position[i] = -1;
+    if (pos >= 0 && ret_position_possible(part, pos) && pos <= file_size && file_size - pos >= size)
+      layout->position[i] = pos;
+    if (part != RET_PART_BLOCK && pos == SECTION_ABSENT_POS) continue;
+    if (pos == next) next += size;
+    else layout->whole = 0;
+  }
+  if (next != file_size) layout->whole = 0;
+}

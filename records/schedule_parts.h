@@ -16,19 +16,6 @@ inline constexpr std::size_t SCH_PART_C_SIZE = 830;
 inline constexpr std::size_t SCH_PART_D_SIZE = 2261;
 inline constexpr std::size_t SCH_PART_E_SIZE = 5331;
 inline constexpr std::size_t SCH_D_ROW_SIZE = 52;
-inline constexpr const char* SCH_C_FILE = "schc.x";
-inline constexpr const char* SCH_D_FILE = "schd.x";
-inline constexpr const char* SCH_E_FILE = "sche.x";
-// The hand-back of the schedules program. The part is written whole under its staged name and
-// the record whole under SCH_EXCHANGE_WRITING; the record's rename to SCH_EXCHANGE_STAGED is the
-// commit: from then on the new part and the new record belong together, before it neither counts.
-// The main program takes a committed hand-back (the part into its file, the record into memory)
-// and discards any other, and deletes all of them before each run and at its start.
-inline constexpr const char* SCH_EXCHANGE_WRITING = "sch.$$$";
-inline constexpr const char* SCH_EXCHANGE_STAGED = "sch.$$N";
-inline constexpr const char* SCH_C_STAGED = "schc.$$N";
-inline constexpr const char* SCH_D_STAGED = "schd.$$N";
-inline constexpr const char* SCH_E_STAGED = "sche.$$N";
 
 // transaction row of lines 1a, 1d, 9a, 9d (52 bytes).
 #define SLOTS_SchDRow(SLOT, SLOT_ARRAY, SLOT_ARRAY2, SLOT_REC, SLOT_RECS, C) \

@@ -118,11 +118,14 @@ int16_t form_load_record(const char* name, void* record, const RecordDesc& desc)
 }
 
 int16_t form_store_record(const char* name, const void* record, const RecordDesc& desc) {
-    FILE* f = pc_fopen(name, "wb");
-    if (f == nullptr) return -1;
-    int16_t result = form_write_record(f, record, desc);
-    if (pc_fclose(f) != 0) result = 0;
-    return result;
+    return util_write_file(name, record, desc.size, 0);
+}
+
+int16_t form_load_whole_record(const char* name, void* record, const RecordDesc& desc) {
+    long size = pc_file_size(name);
+    if (size < 0) return -1;
+    if (size != static_cast<long>(desc.size)) return 0;
+    return form_load_record(name, record, desc) == 1 ? 1 : 0;
 }
 
 const SlotDesc* form_slot_find(const RecordDesc& desc, const char* name) {

@@ -27,8 +27,11 @@
 //   form_write_record(f, rec)      1 all bytes written, 0 not
 //   form_load_record(name, rec)    opens, reads, closes: 1 read, 0 short (rec unchanged),
 //                                  -1 the file cannot be opened
-//   form_store_record(name, rec)   creates, writes, closes: 1 written, 0 write failed,
-//                                  -1 the file cannot be created
+//   form_store_record(name, rec)   creates, writes, closes: 1 written, 0 write failed (no file
+//                                  left), -1 the file cannot be created
+//   form_load_whole_record(name, rec)  a file that holds the record and nothing else: 1 read and
+//                                  cleaned; 0 a file of another size or a short read, -1 no file
+//                                  (rec unchanged unless read)
 //   form_slot_find(desc, name)     descriptor of a slot by its name, nullptr when none
 //   form_slot_at(desc, offset)     descriptor of the slot that holds the byte, nullptr when none
 #pragma once
@@ -110,6 +113,7 @@ int16_t form_read_record(FILE* f, void* record, const RecordDesc& desc);
 int16_t form_write_record(FILE* f, const void* record, const RecordDesc& desc);
 int16_t form_load_record(const char* name, void* record, const RecordDesc& desc);
 int16_t form_store_record(const char* name, const void* record, const RecordDesc& desc);
+int16_t form_load_whole_record(const char* name, void* record, const RecordDesc& desc);
 const SlotDesc* form_slot_find(const RecordDesc& desc, const char* name);
 const SlotDesc* form_slot_at(const RecordDesc& desc, std::size_t offset);
 
@@ -129,3 +133,4 @@ template <class R> int16_t form_read_record(FILE* f, R& r) { return form_read_re
 template <class R> int16_t form_write_record(FILE* f, const R& r) { return form_write_record(f, &r, form_desc(r)); }
 template <class R> int16_t form_load_record(const char* name, R& r) { return form_load_record(name, &r, form_desc(r)); }
 template <class R> int16_t form_store_record(const char* name, const R& r) { return form_store_record(name, &r, form_desc(r)); }
+template <class R> int16_t form_load_whole_record(const char* name, R& r) { return form_load_whole_record(name, &r, form_desc(r)); }

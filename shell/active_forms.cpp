@@ -35,9 +35,9 @@ const ActiveForm ACTIVE_FORMS[] = {
     {"2441", &form_active_2441, nullptr, 30, 2, drop_2441},
     {"3903", &form_active_3903, nullptr, 40, 2, drop_3903},
     {"4684p", &form_active_4684, nullptr, 50, 2, drop_4684},
-    {"Sch C", nullptr, "schc.x", 20, 3, ret_drop_sch_c},
-    {"Sch D", nullptr, "schd.x", 30, 3, ret_drop_sch_d},
-    {"Sch E", nullptr, "sche.x", 40, 3, ret_drop_sch_e},
+    {"Sch C", nullptr, SCH_C_FILE, 20, 3, ret_drop_sch_c},
+    {"Sch D", nullptr, SCH_D_FILE, 30, 3, ret_drop_sch_d},
+    {"Sch E", nullptr, SCH_E_FILE, 40, 3, ret_drop_sch_e},
 };
 
 const BoxDef BOX_ACTIVE_FORMS = {

@@ -92,7 +92,7 @@ int16_t menu_save_return() {
     int16_t answer = win_box(&BOX_OVERWRITE);
     if (answer != 'y' && answer != 'Y') return 0;
   }
-  int16_t r = ret_save(file);
+  int16_t r = ret_save(file, RET_RETURN_FILE);
   if (r == RET_SAVE_OK) {
     take_name(file);
     return 1;

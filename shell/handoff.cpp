@@ -35,9 +35,6 @@ const BoxDef BOX_NOT_RETURNED = {
      {2, 4, "           << PRESS ANY KEY TO CONTINUE>>"},
      {0, 0, nullptr}}};
 
-const char* const EXCHANGE_FILE = "sch.tmp";
-const char* const PRINT_FILE = "prt.tmp";
-
 // The parts a hand-back may carry under their staged names, and their files.
 struct StagedPart {
   const char* staged;
@@ -69,7 +66,7 @@ int16_t hand_over_exchange() {
     util_disk_space_box();
     return 0;
   }
-  if (!ret_write_exchange(EXCHANGE_FILE)) {
+  if (!ret_write_exchange(SCH_EXCHANGE_FILE)) {
     util_disk_error_box();
     return 0;
   }
@@ -93,8 +90,8 @@ int16_t take_hand_back() {
   for (const StagedPart& p : STAGED_PARTS)
     if (taken && pc_file_exists(p.staged) && pc_replace_file(p.staged, p.file) != 0) taken = 0;
   if (!taken) std::memcpy(&form_return, &before, RETURN_BLOCK_SIZE);
-  else if (pc_replace_file(SCH_EXCHANGE_STAGED, EXCHANGE_FILE) != 0)
-    pc_dos_delete(EXCHANGE_FILE);   // sch.tmp holds nothing older than the return
+  else if (pc_replace_file(SCH_EXCHANGE_STAGED, SCH_EXCHANGE_FILE) != 0)
+    pc_dos_delete(SCH_EXCHANGE_FILE);   // sch.tmp holds nothing older than the return
   discard_hand_back();
   return taken;
 }
@@ -103,8 +100,8 @@ int16_t take_hand_back() {
 // that ran and handed nothing back is reported.
 int16_t run_annex() {
   discard_hand_back();
-  util_rename_file("annex.chd", "annex.exe");
-  if (menu_exec_program("annex.exe") != 0) return 0;
+  util_rename_file(ANNEX_CHILD, ANNEX_PROGRAM);
+  if (menu_exec_program(ANNEX_PROGRAM) != 0) return 0;
   if (take_hand_back()) return 1;
   win_box(&BOX_NOT_RETURNED);
   return 0;
@@ -163,12 +160,12 @@ int16_t menu_print_return() {
 
   // hardcpy runs only on a prt.tmp written whole.
   pc_dos_delete(PRINT_FILE);
-  int16_t r = ret_save(PRINT_FILE);
+  int16_t r = ret_save(PRINT_FILE, RET_PRINT_FILE);
   if (r == RET_SAVE_OK) {
-    util_rename_file("hardcpy.chd", "hardcpy.exe");
+    util_rename_file(HARDCPY_CHILD, HARDCPY_PROGRAM);
     // hardcpy deletes prt.tmp once every page has gone out; one still here after a run means the
     // printer failed on the way, and the user is told so.
-    if (menu_exec_program("hardcpy.exe") == 0 && util_file_exists(PRINT_FILE))
+    if (menu_exec_program(HARDCPY_PROGRAM) == 0 && util_file_exists(PRINT_FILE))
       win_box(&BOX_PRINTER_OFF);
   } else if (r == RET_SAVE_NO_SPACE) {
     util_disk_space_box();

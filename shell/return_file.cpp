@@ -4,6 +4,7 @@
 #include "shell/return_file.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,78 +16,50 @@
 
 char ret_header[RETURN_HEADER_SIZE];
 
-const char* const ret_staged_names[4] = {"sch.$$$", "schc.$$$", "schd.$$$", "sche.$$$"};
+const char* const ret_staged_names[4] = {SCH_EXCHANGE_WRITING, SCH_C_LOADED, SCH_D_LOADED,
+                                         SCH_E_LOADED};
 
 namespace {
 
-// ---- The records of a return file, in file order after the ReturnBlock -----------------------
-struct FilePart {
-  int header_offset;   // slot of its position in the header
-  size_t size;
-  char* memory;        // form section in memory, or null for a schedule part file
-  int16_t* active;     // form_active flag of a section
-  const char* file;    // part file of a schedule
-  const RecordDesc* desc;
+// ---- The records of a return file in memory, by RETURN_FILE_PARTS ---------------------------
+// A form section with its form_active flag; the ReturnBlock (form_return) is handled on its own,
+// a schedule part lives in its part file.
+struct PartMemory {
+  char* memory;
+  int16_t* active;
 };
-
-FilePart file_parts[] = {
-    {143, SECTION_2106_SIZE, reinterpret_cast<char*>(&form_section_2106), &form_active_2106,
-     nullptr, &SECTION_2106_DESC},
-    {176, SECTION_3903_SIZE, reinterpret_cast<char*>(&form_section_3903), &form_active_3903,
-     nullptr, &SECTION_3903_DESC},
-    {242, SECTION_4684_SIZE, reinterpret_cast<char*>(&form_section_4684), &form_active_4684,
-     nullptr, &SECTION_4684_DESC},
-    {165, SECTION_2441_SIZE, reinterpret_cast<char*>(&form_section_2441), &form_active_2441,
-     nullptr, &SECTION_2441_DESC},
-    {11, SCH_PART_C_SIZE, nullptr, nullptr, SCH_C_FILE, &SCH_PART_C_DESC},
-    {44, SCH_PART_D_SIZE, nullptr, nullptr, SCH_D_FILE, &SCH_PART_D_DESC},
-    {66, SCH_PART_E_SIZE, nullptr, nullptr, SCH_E_FILE, &SCH_PART_E_DESC},
+const PartMemory PART_MEMORY[RET_PART_COUNT] = {
+    {nullptr, nullptr},
+    {reinterpret_cast<char*>(&form_section_2106), &form_active_2106},
+    {reinterpret_cast<char*>(&form_section_3903), &form_active_3903},
+    {reinterpret_cast<char*>(&form_section_4684), &form_active_4684},
+    {reinterpret_cast<char*>(&form_section_2441), &form_active_2441},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
 };
-constexpr int FILE_PART_COUNT = sizeof file_parts / sizeof file_parts[0];
-constexpr int FIRST_SCHEDULE = 4;
+size_t part_size(int part) { return RETURN_FILE_PARTS[part].desc->size; }
 
 // Staging names of the schedule part files of a load, beside the real ones.
 const char* const* const staged_part_names = ret_staged_names + 1;
 
+// The inputs of a form run from its first slot to this one; the slots behind are computed.
+constexpr size_t LAST_INPUT_2106 = offsetof(FormSection2106, f2106_l33_v2);
+constexpr size_t LAST_INPUT_3903 = offsetof(FormSection3903, f3903_l15);
+constexpr size_t LAST_INPUT_4684 = offsetof(FormSection4684, f4684_l6_d);
+
 // Scratch of a save and of a load: the whole file image.
 unsigned char file_image[RETURN_FILE_MAX_SIZE + 1];
 
-
 void set_text(char* slot, size_t size, const char* text) { std::snprintf(slot, size, "%s", text); }
 
-// Whole-file reads and writes through the PC layer; 1 when every byte moved.
-int16_t write_all(FILE* f, const void* data, size_t n) { return pc_fwrite(data, n, f) == n; }
-
+// The bytes of a schedule part file as they stand; 1 when the file holds them all.
 int16_t read_part_file(const char* name, unsigned char* out, size_t size) {
   FILE* f = pc_fopen(name, "rb");
   if (!f) return 0;
   size_t got = pc_fread(out, size, f);
   pc_fclose(f);
   return got == size;
-}
-
-// A working file of this run (a schedule part): written whole and checked, not made durable.
-int16_t write_new_file(const char* name, const void* data, size_t size) {
-  pc_dos_delete(name);
-  FILE* f = pc_fopen(name, "wb");
-  if (!f) return 0;
-  int16_t ok = write_all(f, data, size);
-  ok = (pc_fclose(f) == 0) && ok;
-  if (!ok) pc_dos_delete(name);
-  return ok;
-}
-
-// A header position: the whole slot text must be plain decimal digits ended by a NUL.
-long header_position(const unsigned char* header, int offset) {
-  const unsigned char* slot = header + offset;
-  long value = 0;
-  int i = 0;
-  for (; i < static_cast<int>(RETURN_HEADER_SLOT_SIZE) && slot[i]; i++) {
-    if (slot[i] < '0' || slot[i] > '9' || i >= 6) return -1;
-    value = value * 10 + (slot[i] - '0');
-  }
-  if (i == 0 || i == static_cast<int>(RETURN_HEADER_SLOT_SIZE)) return -1;
-  return value;
 }
 
 void empty_slots(const RecordDesc& desc, char* record, size_t first, size_t last) {
@@ -110,23 +83,22 @@ int16_t slots_in_use(const RecordDesc& desc, const char* record, size_t first, s
 }  // namespace
 
 // ---- Saving -----------------------------------------------------------------------------------
-int16_t ret_save(const char* name) {
+int16_t ret_save(const char* name, RetSaveKind kind) {
   if (!pc_valid_dos_name(name)) return RET_SAVE_CANNOT_CREATE;
-  const int16_t is_print_file = util_equal_nocase(name, "prt.tmp");
 
   // The header: every position, from the parts in use now.
   ReturnFileHeader header;
   std::memcpy(&header, ret_header, sizeof header);
   char* h = reinterpret_cast<char*>(&header);
-  int16_t present[FILE_PART_COUNT] = {0};
+  int16_t present[RET_PART_COUNT] = {0};
   long next = RETURN_FILE_MIN_SIZE;
-  set_text(header.block_pos, sizeof header.block_pos, "429");
-  for (int i = 0; i < FILE_PART_COUNT; i++) {
-    const FilePart& p = file_parts[i];
-    present[i] = p.memory ? *p.active == 1 : util_file_exists(p.file);
+  std::snprintf(header.block_pos, sizeof header.block_pos, "%ld", RETURN_BLOCK_POS);
+  for (int i = RET_FIRST_SECTION; i < RET_PART_COUNT; i++) {
+    const ReturnFilePartDesc& p = RETURN_FILE_PARTS[i];
+    present[i] = p.file ? util_file_exists(p.file) : *PART_MEMORY[i].active == 1;
     if (present[i]) {
       std::snprintf(h + p.header_offset, RETURN_HEADER_SLOT_SIZE, "%ld", next);
-      next += static_cast<long>(p.size);
+      next += static_cast<long>(part_size(i));
     } else {
       set_text(h + p.header_offset, RETURN_HEADER_SLOT_SIZE, SECTION_ABSENT);
     }
@@ -137,19 +109,20 @@ int16_t ret_save(const char* name) {
   size_t at = 0;
   std::memcpy(file_image, &header, RETURN_HEADER_SIZE);
   at += RETURN_HEADER_SIZE;
-  // The file carries its own name; the return in memory takes it only once the file is written.
+  // A return file carries its own name; the return in memory takes it only once the file is
+  // written.
   std::memcpy(file_image + at, &form_return, RETURN_BLOCK_SIZE);
-  if (!is_print_file) {
+  if (kind == RET_RETURN_FILE) {
     ReturnBlock* image_block = reinterpret_cast<ReturnBlock*>(file_image + at);
     set_text(image_block->file_name, sizeof image_block->file_name, name);
   }
   at += RETURN_BLOCK_SIZE;
-  for (int i = 0; i < FILE_PART_COUNT; i++) {
+  for (int i = RET_FIRST_SECTION; i < RET_PART_COUNT; i++) {
     if (!present[i]) continue;
-    const FilePart& p = file_parts[i];
-    if (p.memory) std::memcpy(file_image + at, p.memory, p.size);
-    else if (!read_part_file(p.file, file_image + at, p.size)) return RET_SAVE_PART_FAILED;
-    at += p.size;
+    const ReturnFilePartDesc& p = RETURN_FILE_PARTS[i];
+    if (!p.file) std::memcpy(file_image + at, PART_MEMORY[i].memory, part_size(i));
+    else if (!read_part_file(p.file, file_image + at, part_size(i))) return RET_SAVE_PART_FAILED;
+    at += part_size(i);
   }
 
   // The free-space test counts the whole file.
@@ -167,7 +140,7 @@ int16_t ret_save(const char* name) {
   if (written == 0) return RET_SAVE_PART_FAILED;
 
   std::memcpy(ret_header, &header, RETURN_HEADER_SIZE);
-  if (!is_print_file) set_text(form_return.file_name, sizeof form_return.file_name, name);
+  if (kind == RET_RETURN_FILE) set_text(form_return.file_name, sizeof form_return.file_name, name);
   return RET_SAVE_OK;
 }
 
@@ -182,35 +155,25 @@ int16_t ret_load(const char* name) {
     return RET_LOAD_NOT_RETURN;
 
   // The positions must be exactly those that the present records give, and fill the file.
-  if (header_position(file_image, 0) != RETURN_BLOCK_POS) return RET_LOAD_NOT_RETURN;
-  int16_t present[FILE_PART_COUNT] = {0};
-  long position[FILE_PART_COUNT] = {0};
-  long next = RETURN_FILE_MIN_SIZE;
-  for (int i = 0; i < FILE_PART_COUNT; i++) {
-    long pos = header_position(file_image, file_parts[i].header_offset);
-    if (pos == SECTION_ABSENT_POS) continue;
-    if (pos != next) return RET_LOAD_NOT_RETURN;
-    present[i] = 1;
-    position[i] = pos;
-    next += static_cast<long>(file_parts[i].size);
-  }
-  if (next != static_cast<long>(size)) return RET_LOAD_NOT_RETURN;
+  ReturnFileLayout layout;
+  ret_read_layout(file_image, static_cast<long>(size), &layout);
+  if (!layout.whole) return RET_LOAD_NOT_RETURN;
+  const long* position = layout.position;
 
   // Every record of the image is cleaned before it is used.
-  form_clean_record(reinterpret_cast<char*>(file_image + RETURN_BLOCK_POS), RETURN_BLOCK_DESC);
-  for (int i = 0; i < FILE_PART_COUNT; i++)
-    if (present[i])
-      form_clean_record(reinterpret_cast<char*>(file_image + position[i]), *file_parts[i].desc);
+  for (int i = 0; i < RET_PART_COUNT; i++)
+    if (position[i] >= 0)
+      form_clean_record(file_image + position[i], *RETURN_FILE_PARTS[i].desc);
 
   // The schedule parts go to staging files first; the real ones change only at the end.
   uint32_t part_bytes = 0;
-  for (int i = FIRST_SCHEDULE; i < FILE_PART_COUNT; i++)
-    if (present[i]) part_bytes += static_cast<uint32_t>(file_parts[i].size);
+  for (int i = RET_FIRST_SCHEDULE; i < RET_PART_COUNT; i++)
+    if (position[i] >= 0) part_bytes += static_cast<uint32_t>(part_size(i));
   if (part_bytes && util_disk_free() < part_bytes) return RET_LOAD_NO_SPACE;
-  for (int i = FIRST_SCHEDULE; i < FILE_PART_COUNT; i++) {
-    if (!present[i]) continue;
-    if (!write_new_file(staged_part_names[i - FIRST_SCHEDULE], file_image + position[i],
-                        file_parts[i].size)) {
+  for (int i = RET_FIRST_SCHEDULE; i < RET_PART_COUNT; i++) {
+    if (position[i] < 0) continue;
+    if (util_write_file(staged_part_names[i - RET_FIRST_SCHEDULE], file_image + position[i],
+                        part_size(i), UTIL_WRITE_FRESH) != 1) {
       for (int j = 0; j < 3; j++) pc_dos_delete(staged_part_names[j]);
       return RET_LOAD_REFUSED;
     }
@@ -233,14 +196,15 @@ int16_t ret_load(const char* name) {
   tax_recompute_all();
 
   std::memcpy(ret_header, file_image, RETURN_HEADER_SIZE);
-  std::memcpy(&form_return, file_image + RETURN_BLOCK_POS, RETURN_BLOCK_SIZE);
-  for (int i = 0; i < FIRST_SCHEDULE; i++) {
-    if (!present[i]) continue;
-    std::memcpy(file_parts[i].memory, file_image + position[i], file_parts[i].size);
-    *file_parts[i].active = 1;
+  std::memcpy(&form_return, file_image + position[RET_PART_BLOCK], RETURN_BLOCK_SIZE);
+  for (int i = RET_FIRST_SECTION; i < RET_FIRST_SCHEDULE; i++) {
+    if (position[i] < 0) continue;
+    std::memcpy(PART_MEMORY[i].memory, file_image + position[i], part_size(i));
+    *PART_MEMORY[i].active = 1;
   }
-  for (int i = FIRST_SCHEDULE; i < FILE_PART_COUNT; i++)
-    if (present[i]) pc_dos_rename(staged_part_names[i - FIRST_SCHEDULE], file_parts[i].file);
+  for (int i = RET_FIRST_SCHEDULE; i < RET_PART_COUNT; i++)
+    if (position[i] >= 0)
+      pc_dos_rename(staged_part_names[i - RET_FIRST_SCHEDULE], RETURN_FILE_PARTS[i].file);
 
   // Schedule EIC and the IRA worksheet are in use when their inputs hold something.
   const char* block = reinterpret_cast<const char*>(&form_return);
@@ -267,23 +231,11 @@ int16_t ret_is_save_leftover(const char* name) {
   // Every position slot as far as the file holds it: "429" first, then decimal positions of the
   // records or the mark of an absent one, each ended by a NUL within its slot.
   if (std::memcmp(head, "429", std::min<size_t>(n, 4)) != 0) return 0;
-  for (int i = -1; i < FILE_PART_COUNT; i++) {
-    size_t offset = i < 0 ? 0 : static_cast<size_t>(file_parts[i].header_offset);
-    if (offset >= n) continue;
-    size_t end = std::min(n, offset + RETURN_HEADER_SLOT_SIZE);
-    long value = 0;
-    size_t k = offset;
-    for (; k < end && head[k]; k++) {
-      if (head[k] < '0' || head[k] > '9' || k - offset >= 6) return 0;
-      value = value * 10 + (head[k] - '0');
-    }
-    if (k == end) {
-      if (end == offset + RETURN_HEADER_SLOT_SIZE) return 0;   // no NUL in the slot
-      continue;                                                 // the file ends inside it
-    }
-    if (k == offset) return 0;
-    if (i >= 0 && value != SECTION_ABSENT_POS &&
-        (value < RETURN_FILE_MIN_SIZE || value >= RETURN_FILE_MAX_SIZE))
+  for (int i = 0; i < RET_PART_COUNT; i++) {
+    long value = ret_header_position(head, n, RETURN_FILE_PARTS[i].header_offset);
+    if (value == RET_POS_CUT) continue;   // the file ends inside it
+    if (value == RET_POS_BAD) return 0;
+    if (value != SECTION_ABSENT_POS && !ret_position_possible(static_cast<ReturnFilePart>(i), value))
       return 0;
   }
   return 1;
@@ -310,17 +262,17 @@ void ret_drop_sch_e() {
 }
 
 void ret_clear_2106() {
-  empty_slots(SECTION_2106_DESC, reinterpret_cast<char*>(&form_section_2106), 0, 437);
+  empty_slots(SECTION_2106_DESC, reinterpret_cast<char*>(&form_section_2106), 0, LAST_INPUT_2106);
   tax_compute_2106();
 }
 
 void ret_clear_3903() {
-  empty_slots(SECTION_3903_DESC, reinterpret_cast<char*>(&form_section_3903), 0, 159);
+  empty_slots(SECTION_3903_DESC, reinterpret_cast<char*>(&form_section_3903), 0, LAST_INPUT_3903);
   tax_compute_3903();
 }
 
 void ret_clear_4684() {
-  empty_slots(SECTION_4684_DESC, reinterpret_cast<char*>(&form_section_4684), 0, 429);
+  empty_slots(SECTION_4684_DESC, reinterpret_cast<char*>(&form_section_4684), 0, LAST_INPUT_4684);
   tax_compute_4684();
 }
 
@@ -336,14 +288,9 @@ void ret_clear_all() {
 }
 
 int16_t ret_valid_base_name(const char* name) {
-  static const char legal[] = "_-$~!#%&{}'()@^";
   size_t n = std::strlen(name);
   if (n < 1 || n > 8) return 0;
-  for (size_t i = 0; i < n; i++) {
-    unsigned char c = static_cast<unsigned char>(name[i]);
-    int ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-             (c && std::strchr(legal, c));
-    if (!ok) return 0;
-  }
+  for (size_t i = 0; i < n; i++)
+    if (!pc_name_char(static_cast<unsigned char>(name[i]), 1)) return 0;
   return 1;
 }

@@ -25,10 +25,13 @@ enum {
 // Header buffer shared by ret_save and ret_load (a load brings the file's unused header bytes).
 extern char ret_header[RETURN_HEADER_SIZE];
 
+// What a save writes: a return file, which carries its own name in the ReturnBlock's file_name
+// (and the return in memory takes it), or the print file for hardcpy, which carries the return's
+// file_name as it stands.
+enum RetSaveKind : uint8_t { RET_RETURN_FILE, RET_PRINT_FILE };
 // Writes the whole return to a temporary file beside name, flushes it and renames it over name;
-// on any failure the old file is as it was. Sets the ReturnBlock's file_name on success (not for
-// prt.tmp).
-int16_t ret_save(const char* name);
+// on any failure the old file is as it was.
+int16_t ret_save(const char* name, RetSaveKind kind);
 // Reads and checks the whole file first; only then empties the current return and takes the
 // loaded one (record, form sections with their active flags, schedule part files).
 int16_t ret_load(const char* name);
@@ -49,5 +52,6 @@ void ret_clear_4684();
 void ret_clear_2441();
 void ret_clear_all();
 
-// Base name check of a user's return name: 1 to 8 DOS-legal characters, no dot.
+// Base name check of a user's return name: 1 to 8 characters a typed name may hold
+// (pc_name_char), no dot.
 int16_t ret_valid_base_name(const char* name);

@@ -17,17 +17,17 @@
 // files a schedules run or a load stages, and the temporary files of an interrupted save (the
 // return file itself is always whole); any other "*.$$$" file is the user's and stays.
 void menu_clean_up_files() {
-  static const char* const temporary[] = {"schc.x",          "schd.x",           "sche.x",
-                                          "sch.tmp",         "prt.tmp",          SCH_EXCHANGE_WRITING,
-                                          SCH_EXCHANGE_STAGED, SCH_C_STAGED,     SCH_D_STAGED,
+  static const char* const temporary[] = {SCH_C_FILE,          SCH_D_FILE,   SCH_E_FILE,
+                                          SCH_EXCHANGE_FILE,   PRINT_FILE,   SCH_EXCHANGE_WRITING,
+                                          SCH_EXCHANGE_STAGED, SCH_C_STAGED, SCH_D_STAGED,
                                           SCH_E_STAGED};
   for (const char* name : temporary) util_delete_file(name);
   for (const char* name : ret_staged_names) util_delete_file(name);
   PcFindData found;
   for (int rc = pc_dos_find_first("*.$$$", 0, &found); rc == 0; rc = pc_dos_find_next(&found))
     if (ret_is_save_leftover(found.name)) util_delete_file(found.name);
-  util_rename_file("annex.exe", "annex.chd");
-  util_rename_file("hardcpy.exe", "hardcpy.chd");
+  util_rename_file(ANNEX_PROGRAM, ANNEX_CHILD);
+  util_rename_file(HARDCPY_PROGRAM, HARDCPY_CHILD);
 }
 
 int16_t menu_main() {

@@ -51,6 +51,18 @@ uint32_t util_disk_free() {
   return uint32_t(sectors) * uint32_t(clusters) * uint32_t(bytes);
 }
 
+int16_t util_write_file(const char* name, const void* data, size_t size, uint8_t ways) {
+  if (ways & UTIL_WRITE_FRESH) pc_dos_delete(name);
+  FILE* f = pc_fopen(name, (ways & UTIL_WRITE_EXCLUSIVE) ? "wbx" : "wb");
+  if (!f) return -1;
+  int ok = pc_fwrite(data, size, f) == size;
+  if (ways & UTIL_WRITE_DURABLE) ok = (pc_fflush_durable(f) == 0) && ok;
+  ok = (pc_fclose(f) == 0) && ok;
+  if (ok) return 1;
+  pc_dos_delete(name);
+  return 0;
+}
+
 int16_t util_write_replacing(const char* name, const void* data, size_t size) {
   if (!pc_valid_dos_name(name)) return -1;
   // The temporary file: the base name with ".$$$".
@@ -63,13 +75,10 @@ int16_t util_write_replacing(const char* name, const void* data, size_t size) {
   const char ext[] = ".$$$";
   for (int i = 0; ext[i]; i++) temp[n + i] = ext[i];
   // Created exclusively, never opened over another writer's: a leftover goes at the next start.
-  FILE* f = pc_fopen(temp, "wbx");
-  if (!f) return -1;
-  int ok = pc_fwrite(data, size, f) == size;
-  ok = (pc_fflush_durable(f) == 0) && ok;
-  ok = (pc_fclose(f) == 0) && ok;
+  int16_t written = util_write_file(temp, data, size, UTIL_WRITE_EXCLUSIVE | UTIL_WRITE_DURABLE);
+  if (written < 0) return -1;
   // The finished file takes the old one's place in one step.
-  if (ok && pc_replace_file(temp, name) == 0) return 1;
-  pc_dos_delete(temp);
+  if (written == 1 && pc_replace_file(temp, name) == 0) return 1;
+  if (written == 1) pc_dos_delete(temp);
   return 0;
 }

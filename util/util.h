@@ -100,6 +100,15 @@ int16_t util_count_files(const char* pattern); // normal files matching the wild
 int16_t util_file_exists(const char* name);   // 1 when a regular file opens for reading
 int16_t util_current_drive();                 // 0 = A
 uint32_t util_disk_free();                    // free bytes of the current drive
+// The ways of util_write_file, any of them together.
+enum : uint8_t {
+  UTIL_WRITE_FRESH = 1,       // whatever stands under the name is deleted first
+  UTIL_WRITE_EXCLUSIVE = 2,   // created only when no file has the name
+  UTIL_WRITE_DURABLE = 4,     // flushed to disk before it is closed
+};
+// Writes a whole file under its name: 1 when every byte went out and the file closed; 0 a write,
+// the flush or the close failed, and the file is deleted; -1 the file cannot be created.
+int16_t util_write_file(const char* name, const void* data, size_t size, uint8_t ways);
 // Writes a whole file without ever losing the old one: the bytes go to a temporary file beside it
 // (the base name with ".$$$", created exclusively), every write and the close are checked, the file
 // is flushed to disk and then takes the old file's place in one step. 1 written; 0 a write, the

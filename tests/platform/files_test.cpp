@@ -50,6 +50,23 @@ TEST(DosNames, ValidAndInvalid) {
   EXPECT_EQ(pc_valid_dos_name(nullptr), 0);
 }
 
+// One table of the characters of a name: a name that is opened may hold '`', a typed one may not.
+TEST(DosNames, NameCharacters) {
+  const struct {
+    const char* chars;
+    int opened, typed;
+  } cases[] = {{"AZaz09", 1, 1},        {"!#$%&'()-@^_{}~", 1, 1}, {"`", 1, 0},
+               {" .*?/\\:\"+,;<=>[]|", 0, 0}, {"\x7F\x80\xE9\t", 0, 0}};
+  for (const auto& c : cases)
+    for (const char* p = c.chars; *p; p++) {
+      unsigned char ch = static_cast<unsigned char>(*p);
+      EXPECT_EQ(pc_name_char(ch, 0), c.opened) << int(ch);
+      EXPECT_EQ(pc_name_char(ch, 1), c.typed) << int(ch);
+    }
+  EXPECT_EQ(pc_name_char(0, 0), 0);
+  EXPECT_EQ(pc_valid_dos_name("A`B.X92"), 1);
+}
+
 TEST_F(Files, OpenRefusesAnythingButOneName) {
   mkdir("sub", 0755);
   for (const char* bad : {"../evil.txt", "sub/x.txt", "/tmp/x", "toolongname.txt", "", "a*.x92"}) {

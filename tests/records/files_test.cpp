@@ -201,6 +201,65 @@ TEST_F(RecordFiles, ReturnImageWithEverySectionAndPart) {
     EXPECT_EQ(std::memcmp(&re, &se, sizeof se), 0);
 }
 
+// The one reader of a header position: 1 to 6 decimal digits ended by a NUL within the slot.
+TEST(ReturnHeader, PositionText) {
+    const struct {
+        const char* text;
+        std::size_t at_hand;   // bytes of the header at hand
+        long position;
+    } cases[] = {
+        {"4728", 11, 4728},        {"90000", 11, 90000},     {"000429", 11, 429},
+        {"", 11, RET_POS_BAD},     {" 4728", 11, RET_POS_BAD}, {"+4728", 11, RET_POS_BAD},
+        {"-5", 11, RET_POS_BAD},   {"4728x", 11, RET_POS_BAD}, {"1234567", 11, RET_POS_BAD},
+        {"4728", 4, RET_POS_CUT},  {"4728", 0, RET_POS_CUT}, {"4728", 5, 4728},
+        {"1234567", 7, RET_POS_BAD},
+    };
+    for (const auto& c : cases) {
+        unsigned char slot[RETURN_HEADER_SLOT_SIZE] = {0};
+        std::memcpy(slot, c.text, std::strlen(c.text));
+        EXPECT_EQ(ret_header_position(slot, c.at_hand, 0), c.position) << '"' << c.text << "\" " << c.at_hand;
+    }
+}
+
+// A header read against its file: each record by itself, and the whole file as a save writes it.
+TEST(ReturnHeader, LayoutOfAFile) {
+    const SchPartD d{};
+    const SchPartE e{};
+    const long D = RETURN_FILE_MIN_SIZE, E = D + static_cast<long>(SCH_PART_D_SIZE);
+    const struct {
+        const char* what;
+        std::size_t slot;    // header slot written over, with text
+        const char* text;
+        long cut;            // bytes cut from the end
+        long block, sch_d, sch_e;
+        int16_t whole;
+    } cases[] = {
+        {"as saved", 0, nullptr, 0, RETURN_BLOCK_POS, D, E, 1},
+        {"E past the end", offsetof(ReturnFileHeader, sch_e_pos), "15000", 0, RETURN_BLOCK_POS, D, -1, 0},
+        {"E not a number", offsetof(ReturnFileHeader, sch_e_pos), " 6989", 0, RETURN_BLOCK_POS, D, -1, 0},
+        {"E inside the block", offsetof(ReturnFileHeader, sch_e_pos), "1000", 0, RETURN_BLOCK_POS, D, -1, 0},
+        {"E cut short", 0, nullptr, 1, RETURN_BLOCK_POS, D, -1, 0},
+        {"D absent, E after a gap", offsetof(ReturnFileHeader, sch_d_pos), SECTION_ABSENT, 0, RETURN_BLOCK_POS, -1, E, 0},
+        {"the block elsewhere", 0, "99999", 0, -1, D, E, 0},
+        {"the block absent", 0, SECTION_ABSENT, 0, -1, D, E, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<unsigned char> image = fixture_return_image({.sch_d = &d, .sch_e = &e});
+        if (c.text) {
+            std::memset(image.data() + c.slot, 0, RETURN_HEADER_SLOT_SIZE);
+            std::memcpy(image.data() + c.slot, c.text, std::strlen(c.text));
+        }
+        ReturnFileLayout layout;
+        ret_read_layout(image.data(), static_cast<long>(image.size()) - c.cut, &layout);
+        EXPECT_EQ(layout.position[RET_PART_BLOCK], c.block) << c.what;
+        EXPECT_EQ(layout.position[RET_PART_SCH_D], c.sch_d) << c.what;
+        EXPECT_EQ(layout.position[RET_PART_SCH_E], c.sch_e) << c.what;
+        for (int part : {RET_PART_2106, RET_PART_3903, RET_PART_4684, RET_PART_2441, RET_PART_SCH_C})
+            EXPECT_EQ(layout.position[part], -1) << c.what << ' ' << part;
+        EXPECT_EQ(layout.whole, c.whole) << c.what;
+    }
+}
+
 // sch.tmp, the ReturnBlock that the two interactive programs hand each other.
 TEST_F(RecordFiles, ExchangeFileIsTheRecordAndIsReadBackOnlyWhole) {
     fixture_fill(form_return, {{"first_name", "ANN"}});

@@ -18,7 +18,7 @@ TEST_F(MainTest, CleanUpRemovesTheTemporaryFilesAndRestsTheChildren) {
   // The temporary files of an interrupted save: a saved return cut anywhere, from the empty file
   // that the create leaves to the whole return.
   write_text(SCH_C_FILE, std::string(SCH_PART_C_SIZE, '\0'));
-  ASSERT_EQ(ret_save("SAVED.X92"), RET_SAVE_OK);
+  ASSERT_EQ(ret_save("SAVED.X92", RET_RETURN_FILE), RET_SAVE_OK);
   const std::string saved = read_text("SAVED.X92");
   ASSERT_EQ(saved.size(), static_cast<size_t>(RETURN_FILE_MIN_SIZE) + SCH_PART_C_SIZE);
   for (const char* f : temporary) write_text(f, "x");

@@ -61,7 +61,7 @@ void fill_everything() {
 class ReturnFileTest : public ShellTest {};
 
 TEST_F(ReturnFileTest, EmptyReturnIsHeaderAndRecordWithEveryPartAbsent) {
-  ASSERT_EQ(ret_save("A.X92"), RET_SAVE_OK);
+  ASSERT_EQ(ret_save("A.X92", RET_RETURN_FILE), RET_SAVE_OK);
   auto file = file_bytes("A.X92");
   ASSERT_EQ(file.size(), 4728u);
   EXPECT_EQ(header_slot(file, 0), "429");
@@ -71,7 +71,7 @@ TEST_F(ReturnFileTest, EmptyReturnIsHeaderAndRecordWithEveryPartAbsent) {
 
 TEST_F(ReturnFileTest, EverythingPresentGivesTheFullFileAndItsPositions) {
   fill_everything();
-  ASSERT_EQ(ret_save("FULL.X92"), RET_SAVE_OK);
+  ASSERT_EQ(ret_save("FULL.X92", RET_RETURN_FILE), RET_SAVE_OK);
   auto file = file_bytes("FULL.X92");
   ASSERT_EQ(file.size(), 15749u);
   const char* expected[7] = {"4728", "5558", "5827", "6553", "7327", "8157", "10418"};
@@ -84,7 +84,7 @@ TEST_F(ReturnFileTest, EverythingPresentGivesTheFullFileAndItsPositions) {
 TEST_F(ReturnFileTest, PositionsFollowOnlyThePresentParts) {
   form_active_3903 = 1;
   write_bytes("sche.x", SCH_PART_E_SIZE, 'e');
-  ASSERT_EQ(ret_save("B.X92"), RET_SAVE_OK);
+  ASSERT_EQ(ret_save("B.X92", RET_RETURN_FILE), RET_SAVE_OK);
   auto file = file_bytes("B.X92");
   EXPECT_EQ(header_slot(file, 176), "4728");
   EXPECT_EQ(header_slot(file, 66), "4997");
@@ -95,14 +95,14 @@ TEST_F(ReturnFileTest, PositionsFollowOnlyThePresentParts) {
 TEST_F(ReturnFileTest, SavingToPrtTmpKeepsTheReturnsName) {
   std::snprintf(form_return.file_name, sizeof form_return.file_name, "%s", "SMITH.X92");
   for (const char* name : {"prt.tmp", "PRT.TMP", "Prt.Tmp"}) {
-    ASSERT_EQ(ret_save(name), RET_SAVE_OK);
+    ASSERT_EQ(ret_save(name, RET_PRINT_FILE), RET_SAVE_OK);
     EXPECT_STREQ(form_return.file_name, "SMITH.X92");
   }
 }
 
 TEST_F(ReturnFileTest, SaveAndLoadBringEverythingBack) {
   fill_everything();
-  ASSERT_EQ(ret_save("ROUND.X92"), RET_SAVE_OK);
+  ASSERT_EQ(ret_save("ROUND.X92", RET_RETURN_FILE), RET_SAVE_OK);
   ReturnState saved = snapshot();
   reset_return();
   for (const char* f : {"schc.x", "schd.x", "sche.x"}) std::remove(f);
@@ -124,7 +124,7 @@ TEST_F(ReturnFileTest, SaveAndLoadBringEverythingBack) {
 // the return keeps its name, and the result is never success.
 TEST_F(ReturnFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
   fill_everything();
-  ASSERT_EQ(ret_save("KEEP.X92"), RET_SAVE_OK);
+  ASSERT_EQ(ret_save("KEEP.X92", RET_RETURN_FILE), RET_SAVE_OK);
   const auto old_file = file_bytes("KEEP.X92");
   fixture_fill(form_return, {{"f1040_l7", "99999"}});
   std::snprintf(form_return.file_name, sizeof form_return.file_name, "%s", "OTHER.X92");
@@ -138,7 +138,7 @@ TEST_F(ReturnFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
   };
   for (const Fault& fault : faults) {
     fault.arm();
-    EXPECT_NE(ret_save("KEEP.X92"), RET_SAVE_OK) << fault.what;
+    EXPECT_NE(ret_save("KEEP.X92", RET_RETURN_FILE), RET_SAVE_OK) << fault.what;
     pc_test_fail_write_after(-1);
     pc_test_force_disk_free(-1);
     EXPECT_EQ(file_bytes("KEEP.X92"), old_file) << fault.what;
@@ -149,21 +149,21 @@ TEST_F(ReturnFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
 
 TEST_F(ReturnFileTest, TheFreeSpaceTestCountsTheWholeFile) {
   pc_test_force_disk_free(4727);
-  EXPECT_EQ(ret_save("SPACE.X92"), RET_SAVE_NO_SPACE);
+  EXPECT_EQ(ret_save("SPACE.X92", RET_RETURN_FILE), RET_SAVE_NO_SPACE);
   EXPECT_FALSE(exists("SPACE.X92"));
   pc_test_force_disk_free(1 << 20);
-  EXPECT_EQ(ret_save("SPACE.X92"), RET_SAVE_OK);
+  EXPECT_EQ(ret_save("SPACE.X92", RET_RETURN_FILE), RET_SAVE_OK);
 }
 
 TEST_F(ReturnFileTest, AVanishedPartFailsTheSaveBeforeAnythingIsWritten) {
   write_bytes("schd.x", 100, 'd');   // shorter than a Schedule D part
-  EXPECT_EQ(ret_save("PART.X92"), RET_SAVE_PART_FAILED);
+  EXPECT_EQ(ret_save("PART.X92", RET_RETURN_FILE), RET_SAVE_PART_FAILED);
   EXPECT_FALSE(exists("PART.X92"));
 }
 
 TEST_F(ReturnFileTest, ANameThatIsNoDosNameCannotBeCreated) {
-  EXPECT_EQ(ret_save("A.B.X92"), RET_SAVE_CANNOT_CREATE);
-  EXPECT_EQ(ret_save("../X.X92"), RET_SAVE_CANNOT_CREATE);
+  EXPECT_EQ(ret_save("A.B.X92", RET_RETURN_FILE), RET_SAVE_CANNOT_CREATE);
+  EXPECT_EQ(ret_save("../X.X92", RET_RETURN_FILE), RET_SAVE_CANNOT_CREATE);
 }
 
 // A damaged file is refused whole: the return, its sections, flags, header and part files stay.
@@ -287,7 +287,7 @@ TEST_F(ReturnFileTest, LoadWithoutRoomForThePartsChangesNothing) {
 
 TEST_F(ReturnFileTest, LoadResetsThePrintFlags) {
   tax_print_2106 = tax_print_4684 = 1;
-  ASSERT_EQ(ret_save("P.X92"), RET_SAVE_OK);
+  ASSERT_EQ(ret_save("P.X92", RET_RETURN_FILE), RET_SAVE_OK);
   ASSERT_EQ(ret_load("P.X92"), RET_LOAD_OK);
   EXPECT_EQ(tax_print_2106, 0);
   EXPECT_EQ(tax_print_4684, 0);
@@ -340,7 +340,7 @@ TEST_F(ReturnFileTest, ASaveAfterALoadCarriesTheLoadedHeaderBytes) {
   auto block = fixture_record<ReturnBlock>({{"first_name", "BOB"}});
   ASSERT_TRUE(fixture_write_file("IN.X92", fixture_return_image({.block = &block, .header = &header})));
   ASSERT_EQ(ret_load("IN.X92"), RET_LOAD_OK);
-  ASSERT_EQ(ret_save("OUT.X92"), RET_SAVE_OK);
+  ASSERT_EQ(ret_save("OUT.X92", RET_RETURN_FILE), RET_SAVE_OK);
   auto out = file_bytes("OUT.X92");
   EXPECT_EQ(header_slot(out, 22), "KEEP");
   EXPECT_EQ(header_slot(out, 418), "ME");
