@@ -283,9 +283,7 @@ void ret_clear_2441() {
   form_clear_slot(form_return.f1040_l41, sizeof form_return.f1040_l41);
 }
 
-void ret_clear_all() {
-  empty_slots(RETURN_BLOCK_DESC, reinterpret_cast<char*>(&form_return), 0, RETURN_BLOCK_SIZE);
-}
+void ret_clear_all() { form_clear_record(form_return); }
 
 int16_t ret_valid_base_name(const char* name) {
   size_t n = std::strlen(name);
