@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything in build/ and runs every test (unit tests and the end-to-end tests in tmux);
+# Checks that every source file is laid out as .clang-format says; builds everything in build/ and runs every test (unit tests and the end-to-end tests in tmux);
 # compiles the Release build in build-release/; then runs the same suite built with
 # AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, and each fuzz target (clang, libFuzzer, build-fuzz/) for a few seconds on its seeds.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-packages.sh test
+scripts/check-format.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"

@@ -5,29 +5,29 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "annex/sch_compute.h"   // the computations of Schedules C, D, E and Form 1040
+#include "annex/sch_compute.h"  // the computations of Schedules C, D, E and Form 1040
 #include "forms/form_engine.h"
 #include "records/records.h"
 #include "popups/calculator.h"
 
 // ---- State of the run (static for the whole run) -------------------------------------------
 enum {
-  SCH_FORM_NAME_SIZE = 6,    // "Sch C" and its NUL
-  SCH_FILE_NAME_SIZE = 13,   // an 8.3 name and its NUL
+  SCH_FORM_NAME_SIZE = 6,   // "Sch C" and its NUL
+  SCH_FILE_NAME_SIZE = 13,  // an 8.3 name and its NUL
   SCH_KEY_HELP_SIZE = 45,
   SCH_EMPTY_TEXT_SIZE = 2,
 };
-extern int16_t sch_active_c;   // 1 for the schedule of this run
+extern int16_t sch_active_c;  // 1 for the schedule of this run
 extern int16_t sch_active_d;
 extern int16_t sch_active_e;
-extern int16_t sch_page;           // page within the schedule, from 0
-extern int16_t sch_field_index;    // the page editor's current record
-extern int16_t sch_resume_field;   // start record of entry mode 1
-extern int16_t sch_request;        // the request code of this run
-extern char sch_form_name[SCH_FORM_NAME_SIZE];   // after "FORM:" on the status line
-extern char sch_file_name[SCH_FILE_NAME_SIZE];   // after "FILE:"
-extern char sch_key_help[SCH_KEY_HELP_SIZE];     // "<Esc>Exit   <F1>Report    ALT+(F)orm (C)alc "
-extern char sch_empty_text[SCH_EMPTY_TEXT_SIZE]; // value of every label-only record
+extern int16_t sch_page;                          // page within the schedule, from 0
+extern int16_t sch_field_index;                   // the page editor's current record
+extern int16_t sch_resume_field;                  // start record of entry mode 1
+extern int16_t sch_request;                       // the request code of this run
+extern char sch_form_name[SCH_FORM_NAME_SIZE];    // after "FORM:" on the status line
+extern char sch_file_name[SCH_FILE_NAME_SIZE];    // after "FILE:"
+extern char sch_key_help[SCH_KEY_HELP_SIZE];      // "<Esc>Exit   <F1>Report    ALT+(F)orm (C)alc "
+extern char sch_empty_text[SCH_EMPTY_TEXT_SIZE];  // value of every label-only record
 
 // Exit status after a schedule's pages were run.
 constexpr int16_t SCH_EXIT_EDITED = 121;
@@ -36,10 +36,10 @@ constexpr uint32_t SCH_EXCHANGE_SPACE = RETURN_BLOCK_SIZE;
 constexpr uint32_t SCH_PART_SPACE = SCH_PART_E_SIZE;
 
 // ---- Program, page loop and files ------------------------------------------------------------
-int16_t sch_main();                  // the whole run; returns the exit status
-int16_t sch_run_session();           // pages until Esc: 121, or the request code when no schedule
-void sch_recompute_schedule();       // the active schedules alone (after every edit, before a page)
-void sch_recompute_all();            // the active schedules, then Form 1040
+int16_t sch_main();             // the whole run; returns the exit status
+int16_t sch_run_session();      // pages until Esc: 121, or the request code when no schedule
+void sch_recompute_schedule();  // the active schedules alone (after every edit, before a page)
+void sch_recompute_all();       // the active schedules, then Form 1040
 // Name, number and Form 4684 transfers taken from the return before the pages open.
 void sch_prefill_c();
 void sch_prefill_d();
@@ -65,17 +65,20 @@ int16_t sch_load_part(const char* path);
 // ---- Pages ------------------------------------------------------------------------------------
 enum {
   SCH_PAGE_COUNT = 22,
-  SCH_FIRST_PAGE_C = 0, SCH_PAGES_C = 5,
-  SCH_FIRST_PAGE_D = 5, SCH_PAGES_D = 9,
-  SCH_FIRST_PAGE_E = 14, SCH_PAGES_E = 8,
-  SCH_KEY_HELP_WIDTH = 44,     // the key help band of the Schedule C and E pages
-  SCH_KEY_HELP_WIDTH_D = 40,   // of the Schedule D pages
+  SCH_FIRST_PAGE_C = 0,
+  SCH_PAGES_C = 5,
+  SCH_FIRST_PAGE_D = 5,
+  SCH_PAGES_D = 9,
+  SCH_FIRST_PAGE_E = 14,
+  SCH_PAGES_E = 8,
+  SCH_KEY_HELP_WIDTH = 44,    // the key help band of the Schedule C and E pages
+  SCH_KEY_HELP_WIDTH_D = 40,  // of the Schedule D pages
 };
 // The three status line records that close every table of the schedules program.
-#define SCH_STATUS_LINE(key_help_width)                   \
-  {1, 25, "", sch_key_help, key_help_width, FD_S},        \
-  {47, 25, "FORM:", sch_form_name, 6, FD_S},              \
-  {60, 25, "FILE:", sch_file_name, 12, FD_S}
+#define SCH_STATUS_LINE(key_help_width)                                                         \
+  {1, 25, "", sch_key_help, key_help_width, FD_S}, {47, 25, "FORM:", sch_form_name, 6, FD_S}, { \
+    60, 25, "FILE:", sch_file_name, 12, FD_S                                                    \
+  }
 
 extern const FieldDef sch_page_c1[], sch_page_c2[], sch_page_c3[], sch_page_c4[], sch_page_c5[];
 extern const FieldDef sch_page_d1[], sch_page_d2[], sch_page_d3[], sch_page_d4[], sch_page_d5[],
@@ -91,7 +94,7 @@ extern const FieldDef* const sch_pages[SCH_PAGE_COUNT];
 FormCode sch_edit_page(const FieldDef* table, int16_t mode);
 extern const PageEditorSetup SCH_EDITOR;
 // The width-8 fields that hold dates: the acquired and sold dates of the Schedule D rows.
-extern SchDRow* const SCH_DATE_ROWS[];   // null-ended
+extern SchDRow* const SCH_DATE_ROWS[];  // null-ended
 int16_t sch_is_date_field(const char* value);
 
 // ---- Field rules ------------------------------------------------------------------------------
@@ -109,4 +112,3 @@ extern const CalcRateFormat SCH_CALC_RATE;
 void sch_show_report_c();
 void sch_show_report_d();
 void sch_show_report_e();
-

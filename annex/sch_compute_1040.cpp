@@ -7,4 +7,6 @@ const Tax1040Options SCH_1040_OPTIONS = {sch_box_marked, 1, 0, 1};
 
 void sch_compute_1040() { tax_compute_1040_on(form_return, SCH_1040_OPTIONS); }
 
-int32_t sch_income_tax(float taxable_income) { return tax_income_tax_on(form_return, taxable_income); }
+int32_t sch_income_tax(float taxable_income) {
+  return tax_income_tax_on(form_return, taxable_income);
+}

@@ -7,27 +7,36 @@ namespace {
 constexpr BoxLine END_LINES = {0, 0, nullptr};
 
 // The frame of the SS number box takes the field's attribute (see below).
+// clang-format off
 const BoxDef BOX_BAD_SSN = {5, 5, 27, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
                             {{4, 1, "Not a valid SS number."},
                              {2, 2, "000-00-000 or 000/00/0000"},
                              {4, 4, "< PRESS ANY KEY >"},
                              END_LINES}};
+// clang-format on
+// clang-format off
 const BoxDef BOX_LONG_TERM = {15, 4, 50, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
                               {{2, 2, "Dates entered indicate long term holding period."},
                                {2, 3, "   Enter long term gains & losses in Part II."},
                                {6, 4, "              < PRESS ANY KEY >"},
                                END_LINES}};
+// clang-format on
+// clang-format off
 const BoxDef BOX_SHORT_TERM = {15, 4, 50, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0,
                                0,
                                {{2, 2, "Dates entered indicate short term holding period."},
                                 {2, 3, "   Enter short term gains & losses in Part I."},
                                 {6, 4, "              < PRESS ANY KEY >"},
                                 END_LINES}};
+// clang-format on
+// clang-format off
 const BoxDef BOX_TWO_METHODS = {41, 4, 24, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
                                 0, 0,
                                 {{2, 2, "You entered TWO methods"}, {4, 3, "< PRESS ANY KEY >"},
                                  END_LINES}};
+// clang-format on
 
+// clang-format off
 const PageRuleAction SCH_RULES[] = {
     // code, box, steps back, frame in the field attribute, before, show, kept keys
     FORM_EDITOR_CHECK_RULES,
@@ -40,8 +49,10 @@ const PageRuleAction SCH_RULES[] = {
     {RULE_BAD_RATE, nullptr, 1, 0, nullptr, nullptr, nullptr},
     {0, nullptr, 0, 0, nullptr, nullptr, nullptr},
 };
+// clang-format on
 
 // Alt-F, Alt-H and Alt-M are no commands here: not listed, they edit the same field again.
+// clang-format off
 const PageKey SCH_KEYS[] = {
     FORM_SHARED_PAGE_KEYS,
     {KEY_F4, PK_RETURN, KEY_F4, nullptr},
@@ -49,6 +60,7 @@ const PageKey SCH_KEYS[] = {
     {KEY_ALT_T, PK_RETURN, KEY_ALT_T, nullptr},
     {0, PK_STAY, 0, nullptr},
 };
+// clang-format on
 
 // The keys that end the line editor: the main program's and Alt-N, Alt-T.
 const uint8_t SCH_LINE_END_KEYS[] = {FORM_LINE_END_KEY_LIST, KEY_ALT_N, KEY_ALT_T, 0};
@@ -58,7 +70,8 @@ const uint8_t SCH_LINE_END_KEYS[] = {FORM_LINE_END_KEY_LIST, KEY_ALT_N, KEY_ALT_
 // page editor then shows the new figures.
 FieldRuleCode sch_edit_rules(char* text, int16_t width, int16_t index) {
   FieldRuleCode code = sch_check_field(text, width, index);
-  if (width == 10 || width == 8 || width == 1 || text == sch_d_data.sd_l48) sch_recompute_schedule();
+  if (width == 10 || width == 8 || width == 1 || text == sch_d_data.sd_l48)
+    sch_recompute_schedule();
   return code;
 }
 
@@ -72,6 +85,7 @@ int16_t sch_other_figure(const FieldDef* f) { return f->value == sch_d_data.sd_l
 
 }  // namespace
 
+// clang-format off
 SchDRow* const SCH_DATE_ROWS[] = {
     &sch_d_data.sd_l1a[0], &sch_d_data.sd_l1a[1], &sch_d_data.sd_l1a[2], &sch_d_data.sd_l1a[3],
     &sch_d_data.sd_l1a[4], &sch_d_data.sd_l1a[5], &sch_d_data.sd_l1a[6], &sch_d_data.sd_l9a[0],
@@ -80,6 +94,7 @@ SchDRow* const SCH_DATE_ROWS[] = {
     &sch_d_data.sd_l1d_4684, &sch_d_data.sd_l9d[0], &sch_d_data.sd_l9d[1], &sch_d_data.sd_l9d_4684,
     nullptr,
 };
+// clang-format on
 
 int16_t sch_is_date_field(const char* value) {
   for (SchDRow* const* r = SCH_DATE_ROWS; *r; r++)
@@ -87,19 +102,23 @@ int16_t sch_is_date_field(const char* value) {
   return 0;
 }
 
+// clang-format off
 const PageEditorSetup SCH_EDITOR = {
     &sch_field_index, &sch_resume_field, nullptr,         sch_edit_rules,
     SCH_RULES,        SCH_KEYS,          sch_width8_kind, SCH_LINE_END_KEYS,
     sch_other_figure,
 };
+// clang-format on
 
 FormCode sch_edit_page(const FieldDef* table, int16_t mode) {
   return form_page_editor(&SCH_EDITOR, table, mode);
 }
 
+// clang-format off
 const FieldDef* const sch_pages[SCH_PAGE_COUNT] = {
     sch_page_c1, sch_page_c2, sch_page_c3, sch_page_c4, sch_page_c5, sch_page_d1,
     sch_page_d2, sch_page_d3, sch_page_d4, sch_page_d5, sch_page_d6, sch_page_d7,
     sch_page_d8, sch_page_d9, sch_page_e1, sch_page_e2, sch_page_e3, sch_page_e4,
     sch_page_e5, sch_page_e6, sch_page_e7, sch_page_e8,
 };
+// clang-format on

@@ -24,10 +24,14 @@ const CalcRateFormat SCH_CALC_RATE = {sch_format_rate7, 99.9999, -9.9999};
 
 namespace {
 
+// clang-format off
 const BoxDef BOX_RECALCULATING = {10, 10, 27, 3, "", BOX_SILENT, BOX_NO_WAIT, BOX_KEEP_CURSOR, 0, 0,
                                   {{2, 2, ".....RECALCULATING SCH D"}, {0, 0, nullptr}}};
+// clang-format on
+// clang-format off
 const BoxDef BOX_SWITCHING = {10, 10, 27, 3, "", BOX_SILENT, BOX_NO_WAIT, BOX_KEEP_CURSOR, 0, 0,
                               {{2, 2, "...............SWITCHING"}, {0, 0, nullptr}}};
+// clang-format on
 
 // A schedule: its request, part, file (and the name it is written under before it takes the
 // file's place), pages, report and status line name.
@@ -44,6 +48,7 @@ struct Schedule {
   const char* form_name;
   int16_t* active;
 };
+// clang-format off
 const Schedule SCHEDULES[] = {
     {REQUEST_SCH_C, &sch_c_data, &SCH_PART_C_DESC, SCH_C_FILE, SCH_C_STAGED, SCH_FIRST_PAGE_C,
      SCH_PAGES_C, sch_prefill_c, sch_show_report_c, "Sch C", &sch_active_c},
@@ -52,6 +57,7 @@ const Schedule SCHEDULES[] = {
     {REQUEST_SCH_E, &sch_e_data, &SCH_PART_E_DESC, SCH_E_FILE, SCH_E_STAGED, SCH_FIRST_PAGE_E,
      SCH_PAGES_E, sch_prefill_e, sch_show_report_e, "Sch E", &sch_active_e},
 };
+// clang-format on
 
 // The schedule of a request; the recalculation works on Schedule D's part.
 const Schedule* schedule_of(int16_t request) {
@@ -62,7 +68,8 @@ const Schedule* schedule_of(int16_t request) {
 }
 
 // A slot's text without the fill of a drawn page: "" when the slot is blank.
-template <size_t N> void take_text(const char (&slot)[N], char* out, size_t size) {
+template <size_t N>
+void take_text(const char (&slot)[N], char* out, size_t size) {
   out[0] = 0;
   if (form_slot_blank(slot)) return;
   size_t n = form_slot_length(slot);
@@ -103,9 +110,10 @@ namespace {
 enum HandStepKind : uint8_t { STEP_WRITE_PART, STEP_WRITE_RECORD, STEP_RENAME };
 struct HandStep {
   HandStepKind kind;
-  const char* from;   // nullptr: the staged name of the request's part
-  const char* to;     // nullptr: the request's part file
+  const char* from;  // nullptr: the staged name of the request's part
+  const char* to;    // nullptr: the request's part file
 };
+// clang-format off
 constexpr HandStep HAND_BACK[] = {
     {STEP_WRITE_PART, nullptr, nullptr},
     {STEP_WRITE_RECORD, SCH_EXCHANGE_WRITING, nullptr},
@@ -114,6 +122,7 @@ constexpr HandStep HAND_BACK[] = {
     {STEP_WRITE_RECORD, SCH_EXCHANGE_WRITING, nullptr},         // and a copy of the record in sch.tmp
     {STEP_RENAME, SCH_EXCHANGE_WRITING, SCH_EXCHANGE_FILE},
 };
+// clang-format on
 static_assert(sizeof HAND_BACK / sizeof HAND_BACK[0] == SCH_HAND_BACK_STEPS);
 static_assert(HAND_BACK[SCH_HAND_BACK_COMMIT].to == SCH_EXCHANGE_STAGED);
 }  // namespace
@@ -141,11 +150,11 @@ int16_t sch_write_files() {
     util_disk_space_box();
     return 0;
   }
-  pc_dos_delete(SCH_EXCHANGE_STAGED);   // no earlier hand-back stands for this one
+  pc_dos_delete(SCH_EXCHANGE_STAGED);  // no earlier hand-back stands for this one
   for (int16_t step = 0; step < SCH_HAND_BACK_STEPS; step++) {
     if (sch_hand_back_step(step)) continue;
     pc_dos_delete(SCH_EXCHANGE_WRITING);
-    if (step > SCH_HAND_BACK_PART_PLACED) return 1;   // only the copy in sch.tmp is missing
+    if (step > SCH_HAND_BACK_PART_PLACED) return 1;  // only the copy in sch.tmp is missing
     // Taken back whole while the old part is still in its file: both old files stand.
     pc_dos_delete(SCH_EXCHANGE_STAGED);
     pc_dos_delete(s->staged);
@@ -219,7 +228,7 @@ int16_t sch_run_session() {
   sch_page = 0;
   int16_t mode = 0;
   for (;;) {
-    sch_recompute_schedule();   // every page is drawn from the figures of the last edit
+    sch_recompute_schedule();  // every page is drawn from the figures of the last edit
     FormCode key = sch_edit_page(sch_pages[s->first_page + sch_page], mode);
     switch (key) {
       case FC_ENTER:
@@ -234,9 +243,7 @@ int16_t sch_run_session() {
         mode = 4;
         break;
       case FC_ESC:
-      case FC_NO_END_RECORD:
-        sch_recompute_all();
-        return SCH_EXIT_EDITED;
+      case FC_NO_END_RECORD: sch_recompute_all(); return SCH_EXIT_EDITED;
       case FC_REPORT:
         sch_resume_field = sch_field_index;
         s->report();
@@ -248,7 +255,7 @@ int16_t sch_run_session() {
         calc_run();
         mode = 1;
         break;
-      default:   // F4, Alt-N, Alt-T: the page again, at the same field
+      default:  // F4, Alt-N, Alt-T: the page again, at the same field
         sch_resume_field = sch_field_index;
         mode = 1;
         break;
@@ -263,19 +270,19 @@ int16_t sch_main() {
   win_load_rect();
   calc_rate_format = SCH_CALC_RATE;
 
-  ret_read_exchange(SCH_EXCHANGE_FILE);   // a missing file leaves the record empty: request 0
+  ret_read_exchange(SCH_EXCHANGE_FILE);  // a missing file leaves the record empty: request 0
   sch_request = form_slot_control(form_return.request_code);
 
   if (sch_request == REQUEST_RECALC_SCH_D) {
-    if (!util_file_exists(SCH_D_FILE)) return 0;   // no Schedule D: nothing to recalculate
+    if (!util_file_exists(SCH_D_FILE)) return 0;  // no Schedule D: nothing to recalculate
     int16_t box = -1;
     win_box(&BOX_RECALCULATING, &box);
     if (sch_load_part(SCH_D_FILE)) {
       sch_take_4684_rows();
-      sch_compute_d();   // Schedule D alone
+      sch_compute_d();  // Schedule D alone
       sch_write_files();
     } else {
-      util_disk_error_box();   // a damaged schd.x is not replaced by an empty one
+      util_disk_error_box();  // a damaged schd.x is not replaced by an empty one
     }
     if (box >= 0) win_close(box);
     return 0;
@@ -288,7 +295,7 @@ int16_t sch_main() {
   int16_t result = sch_run_session();
   if (result != SCH_EXIT_EDITED) return result;
 
-  win_box(&BOX_SWITCHING);   // stays on the screen as the program ends
+  win_box(&BOX_SWITCHING);  // stays on the screen as the program ends
   sch_write_files();
   return SCH_EXIT_EDITED;
 }

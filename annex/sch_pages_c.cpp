@@ -2,6 +2,7 @@
 // Record order is the cursor's order; every value is a slot of the schedule's part.
 #include "annex/annex.h"
 
+// clang-format off
 const FieldDef sch_page_c1[] = {
     {1, 1, " SCHEDULE C     PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION      1992 * 09", sch_empty_text, 0, FD_O},
     {1, 2, " (FORM 1040)                (SOLE PROPRIETORSHIP)        OMB NO.  1545-0074", sch_empty_text, 0, FD_O},
@@ -39,7 +40,9 @@ const FieldDef sch_page_c1[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_c2[] = {
     {1, 4, " PART I   INCOME", sch_empty_text, 0, FD_O},
     {1, 6, " 1  Gross receipts or sales..................... 1.", sch_c_data.sc_l1, 10, FD_O},
@@ -55,7 +58,9 @@ const FieldDef sch_page_c2[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_c3[] = {
     {1, 1, " PART II  EXPENSES", sch_empty_text, 0, FD_O},
     {1, 2, "  8 Advertising..........", sch_c_data.sc_l8, 10, FD_O},
@@ -95,7 +100,9 @@ const FieldDef sch_page_c3[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_c4[] = {
     {1, 1, "16b Other Interest paid..", sch_c_data.sc_l16b, 10, FD_O},
     {1, 3, " 17 Legal/prof'l services", sch_c_data.sc_l17, 10, FD_O},
@@ -134,7 +141,9 @@ const FieldDef sch_page_c4[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_c5[] = {
     {1, 6, " Name as on 1040 ", sch_c_data.sc_first_name, 18, FD_O},
     {36, 6, "", sch_c_data.sc_last_name, 18, FD_O},
@@ -151,3 +160,4 @@ const FieldDef sch_page_c5[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH),
     FD_END,
 };
+// clang-format on

@@ -2,6 +2,7 @@
 // Record order is the cursor's order; every value is a slot of the schedule's part.
 #include "annex/annex.h"
 
+// clang-format off
 const FieldDef sch_page_d1[] = {
     {1, 1, "  SCHEDULE D            CAPITAL GAINS AND LOSSES                  1992 * 12A", sch_empty_text, 0, FD_B},
     {1, 4, "  Name as on 1040 ", sch_d_data.sd_name, 37, FD_O},
@@ -16,7 +17,9 @@ const FieldDef sch_page_d1[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH_D),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_d2[] = {
     {1, 1, "  PART I    SHORT-TERM CAPITAL GAINS AND LOSSES - ASSETS HELD 1 YEAR OR LESS", sch_empty_text, 0, FD_B},
     {1, 2, "   (a)Kind of  (b)Date  (c)Date   (d)Sale  (e)Cost or   (f)LOSS     (g)GAIN", sch_empty_text, 0, FD_O},
@@ -78,7 +81,9 @@ const FieldDef sch_page_d2[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH_D),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_d3[] = {
     {1, 1, "  1d Other Transactions (DO NOT include real estate transactions from 1099S)", sch_empty_text, 0, FD_O},
     {1, 2, "   (a)Kind of  (b)Date  (c)Date   (d)Sale  (e)Cost or   (f)LOSS     (g)GAIN", sch_empty_text, 0, FD_O},
@@ -119,7 +124,9 @@ const FieldDef sch_page_d3[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH_D),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_d4[] = {
     {1, 1, "  PART II  LONG-TERM CAPITAL GAINS & LOSSES -Assets Held More Than One Year", sch_empty_text, 0, FD_B},
     {1, 3, "  9a Stocks, Bonds, etc and REAL ESTATE Transactions(Incl all 1099B & 1099S)", sch_empty_text, 0, FD_O},
@@ -181,7 +188,9 @@ const FieldDef sch_page_d4[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH_D),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_d5[] = {
     {1, 1, "  9d Other Transactions (DO NOT include real estate transactions from 1099S)", sch_empty_text, 0, FD_O},
     {1, 2, "   (a)Kind of  (b)Date  (c)Date   (d)Sale  (e)Cost or   (f)LOSS     (g)GAIN", sch_empty_text, 0, FD_O},
@@ -223,7 +232,9 @@ const FieldDef sch_page_d5[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH_D),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_d6[] = {
     {1, 1, "  PART III  SUMMARY OF PARTS I AND II", sch_empty_text, 0, FD_B},
     {1, 2, "   19 Combine lines 8 and 18, net gain or (loss)             19.", sch_d_data.sd_l19, 10, FD_C},
@@ -247,7 +258,9 @@ const FieldDef sch_page_d6[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH_D),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_d7[] = {
     {1, 1, "  24  Enter:a.21,450 (Single); b. 35,800 if MFJ or QW;...... 24.", sch_d_data.sd_l24, 10, FD_C},
     {1, 2, "            c. 17,900 if MFS   ; d. 28,750 if HH.", sch_empty_text, 0, FD_O},
@@ -265,7 +278,9 @@ const FieldDef sch_page_d7[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH_D),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_d8[] = {
     {1, 1, "  ________________Short-Term Capital Loss Carryover to 1993________________", sch_empty_text, 0, FD_O},
     {1, 2, "  34  Enter loss from line 8 as a positive amount........... 34.", sch_d_data.sd_l34, 10, FD_C},
@@ -284,7 +299,9 @@ const FieldDef sch_page_d8[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH_D),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_d9[] = {
     {1, 1, "  PART VI  ELECTION NOT TO USE THE INSTALLMENT METHOD", sch_empty_text, 0, FD_B},
     {1, 2, "  (If you elect out & report a note, etc at less than full face value)", sch_empty_text, 0, FD_O},
@@ -303,3 +320,4 @@ const FieldDef sch_page_d9[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH_D),
     FD_END,
 };
+// clang-format on

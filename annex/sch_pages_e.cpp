@@ -2,6 +2,7 @@
 // Record order is the cursor's order; every value is a slot of the schedule's part.
 #include "annex/annex.h"
 
+// clang-format off
 const FieldDef sch_page_e1[] = {
     {1, 3, "  SCHEDULE E         SUPPLEMENTAL INCOME SCHEDULE                  1992 * 13", sch_empty_text, 0, FD_O},
     {1, 5, "  Name on 1040", sch_e_data.se_name, 37, FD_O},
@@ -25,7 +26,9 @@ const FieldDef sch_page_e1[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_e2[] = {
     {1, 1, "  RENTAL AND ROYALTY INCOME           A          B          C        Totals", sch_empty_text, 0, FD_O},
     {1, 2, "  3  Rents received....... 3.", sch_e_data.se_amounts.l3[0], 10, FD_O},
@@ -68,7 +71,9 @@ const FieldDef sch_page_e2[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_e3[] = {
     {1, 1, "                                      A          B          C", sch_empty_text, 0, FD_O},
     {1, 2, "  14 Repairs............. 14.", sch_e_data.se_amounts.l14[0], 10, FD_O},
@@ -111,7 +116,9 @@ const FieldDef sch_page_e3[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_e4[] = {
     {1, 1, "                                      A          B          C", sch_empty_text, 0, FD_O},
     {1, 2, "  21 Total. Add 19 and 20 21.", sch_e_data.se_l21[0], 10, FD_C},
@@ -133,7 +140,9 @@ const FieldDef sch_page_e4[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_e5[] = {
     {1, 2, "  SCHEDULE E (CONT'D) PAGE 2                                       1992 * 13", sch_empty_text, 0, FD_O},
     {1, 3, "  (FORM 1040)", sch_empty_text, 0, FD_O},
@@ -175,7 +184,9 @@ const FieldDef sch_page_e5[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_e6[] = {
     {1, 1, "   ------Passive Activities------  ---------Nonpassive Activities-----------", sch_empty_text, 0, FD_O},
     {1, 2, "   (g)Form 8582loss (h)Sch K-1inc  (i)Sch K-1loss (j)Sec179ded (k)Sch K-1inc", sch_empty_text, 0, FD_O},
@@ -216,7 +227,9 @@ const FieldDef sch_page_e6[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_e7[] = {
     {1, 1, "  PART III - INCOME OR LOSS FROM ESTATES AND TRUSTS", sch_empty_text, 0, FD_O},
     {1, 2, "  32        (a) Name                                      (b) Emp ID", sch_empty_text, 0, FD_O},
@@ -251,7 +264,9 @@ const FieldDef sch_page_e7[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef sch_page_e8[] = {
     {1, 1, "  PART IV - INCOME OR LOSS FROM REMICs                    Income     Income", sch_empty_text, 0, FD_O},
     {1, 2, "  37   (a) Name               (b) EmplID (c)ScQ,ln2c (d)ScQ,ln1b (e)ScQ,ln3b", sch_empty_text, 0, FD_O},
@@ -269,3 +284,4 @@ const FieldDef sch_page_e8[] = {
     SCH_STATUS_LINE(SCH_KEY_HELP_WIDTH),
     FD_END,
 };
+// clang-format on

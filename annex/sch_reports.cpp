@@ -8,6 +8,7 @@ const SchPartC& C = sch_c_data;
 const SchPartD& D = sch_d_data;
 const SchPartE& E = sch_e_data;
 
+// clang-format off
 const ReportLine SCH_C[] = {
     form_report_line(3, "Gross Sales...............", C.sc_l1),
     form_report_line(4, "Returns/Allowances........", C.sc_l2),
@@ -21,6 +22,8 @@ const ReportLine SCH_C[] = {
     form_report_line(19, "NET PROFIT OR LOSS........", C.sc_l31),
     {0, nullptr, nullptr, 0},
 };
+// clang-format on
+// clang-format off
 const ReportLine SCH_D[] = {
     form_report_line(3, "Net Short Term............", D.sd_l8),
     form_report_line(5, "Net Long Term.............", D.sd_l18),
@@ -29,6 +32,8 @@ const ReportLine SCH_D[] = {
     form_report_line(10, "Long term loss carryover..", D.sd_l45),
     {0, nullptr, nullptr, 0},
 };
+// clang-format on
+// clang-format off
 const ReportLine SCH_E[] = {
     form_report_line(3, "Rental & Royalty Income...", E.se_l24),
     form_report_line(4, "Rental & Royalty Losses...", E.se_l25),
@@ -41,6 +46,7 @@ const ReportLine SCH_E[] = {
     form_report_line(20, "TOTAL NET SCHEDULE E......", E.se_l40),
     {0, nullptr, nullptr, 0},
 };
+// clang-format on
 
 struct ScheduleBlock {
   const char* title;

@@ -24,7 +24,10 @@ struct Slot {
   const char* p;
   size_t size;
 };
-template <size_t N> constexpr Slot S(const char (&slot)[N]) { return {slot, N}; }
+template <size_t N>
+constexpr Slot S(const char (&slot)[N]) {
+  return {slot, N};
+}
 
 int16_t marked(Slot s) { return sch_box_marked(s.p, s.size); }
 double amount(Slot s) { return util_slot_amount(s.p, s.size); }
@@ -34,22 +37,28 @@ struct Pair {
 };
 
 // ---- Schedule C ----
+// clang-format off
 const Pair C_YES_NO[] = {
     {S(C.sc_h_yes), S(C.sc_h_no)},
     {S(C.sc_i_yes), S(C.sc_i_no)},
     {S(C.sc_j_yes), S(C.sc_j_no)},
 };
+// clang-format on
 const Slot C_METHODS[] = {S(C.sc_f_cash), S(C.sc_f_accrual), S(C.sc_f_other)};
 const Slot C_VALUATION[] = {S(C.sc_g_cost), S(C.sc_g_lower), S(C.sc_g_other), S(C.sc_g_na)};
 
 // ---- Schedule D ----
 // The rows of Part I and of Part II, the Form 4684 rows included.
+// clang-format off
 const SchDRow* const D_PART_I[] = {&D.sd_l1a[0], &D.sd_l1a[1], &D.sd_l1a[2], &D.sd_l1a[3],
                                    &D.sd_l1a[4], &D.sd_l1a[5], &D.sd_l1a[6], &D.sd_l1d[0],
                                    &D.sd_l1d[1], &D.sd_l1d_4684, nullptr};
+// clang-format on
+// clang-format off
 const SchDRow* const D_PART_II[] = {&D.sd_l9a[0], &D.sd_l9a[1], &D.sd_l9a[2], &D.sd_l9a[3],
                                     &D.sd_l9a[4], &D.sd_l9a[5], &D.sd_l9a[6], &D.sd_l9d[0],
                                     &D.sd_l9d[1], &D.sd_l9d_4684, nullptr};
+// clang-format on
 
 const SchDRow* row_of_sold(const char* value, const SchDRow* const* rows) {
   for (; *rows; rows++)
@@ -59,6 +68,7 @@ const SchDRow* row_of_sold(const char* value, const SchDRow* const* rows) {
 
 // ---- Schedule E ----
 // The boxes and amounts of the three visible properties and of the nine in the extra groups.
+// clang-format off
 const Pair E_YES_NO[] = {
     {S(E.se_l2_yes[0]), S(E.se_l2_no[0])},
     {S(E.se_l2_yes[1]), S(E.se_l2_no[1])},
@@ -73,6 +83,8 @@ const Pair E_YES_NO[] = {
     {S(E.se_groups[2].l2_yes[1]), S(E.se_groups[2].l2_no[1])},
     {S(E.se_groups[2].l2_yes[2]), S(E.se_groups[2].l2_no[2])},
 };
+// clang-format on
+// clang-format off
 const Pair E_AT_RISK[] = {
     {S(E.se_l27[0].at_risk), S(E.se_l27[0].not_at_risk)},
     {S(E.se_l27[1].at_risk), S(E.se_l27[1].not_at_risk)},
@@ -80,6 +92,8 @@ const Pair E_AT_RISK[] = {
     {S(E.se_l27[3].at_risk), S(E.se_l27[3].not_at_risk)},
     {S(E.se_l27[4].at_risk), S(E.se_l27[4].not_at_risk)},
 };
+// clang-format on
+// clang-format off
 const Pair E_RENTS_ROYALTIES[] = {
     {S(E.se_amounts.l3[0]), S(E.se_amounts.l4[0])},
     {S(E.se_amounts.l3[1]), S(E.se_amounts.l4[1])},
@@ -94,6 +108,7 @@ const Pair E_RENTS_ROYALTIES[] = {
     {S(E.se_groups[2].amounts.l3[1]), S(E.se_groups[2].amounts.l4[1])},
     {S(E.se_groups[2].amounts.l3[2]), S(E.se_groups[2].amounts.l4[2])},
 };
+// clang-format on
 
 int16_t any_pair_marked(const Pair* pairs, size_t n) {
   for (size_t i = 0; i < n; i++)
@@ -105,12 +120,16 @@ int16_t count_marked(const Slot* slots, size_t n) {
   for (size_t i = 0; i < n; i++) k = static_cast<int16_t>(k + marked(slots[i]));
   return k;
 }
-template <class T, size_t N> constexpr size_t count_of(const T (&)[N]) { return N; }
+template <class T, size_t N>
+constexpr size_t count_of(const T (&)[N]) {
+  return N;
+}
 
 // "%2.4f" right-justified in 7, from the lowest figure given to 99.9999; any other figure rings
 // the bell and gives "00.0000". 1 when the figure was taken.
 int16_t rate7_text(float x, float lowest, char* out, size_t size) {
-  const UtilFixedFormat rate7 = {"%2.4f", RATE7_WIDTH, double(lowest), double(99.9999f), "00.0000", true};
+  const UtilFixedFormat rate7 = {"%2.4f",          RATE7_WIDTH, double(lowest),
+                                 double(99.9999f), "00.0000",   true};
   return util_format_fixed(x, rate7, out, size);
 }
 
@@ -128,7 +147,7 @@ FieldRuleCode sch_check_field(char* text, int16_t width, int16_t index) {
 
   // Schedule D. The line 48 percentage lies between 0 and 99.9999.
   if (v == D.sd_l48 && !rate7_text(static_cast<float>(util_slot_amount(D.sd_l48)), 0.0f,
-                                    sch_d_data.sd_l48, sizeof sch_d_data.sd_l48))
+                                   sch_d_data.sd_l48, sizeof sch_d_data.sd_l48))
     return RULE_BAD_RATE;
   const SchDRow* row1 = row_of_sold(v, D_PART_I);
   const SchDRow* row2 = row1 ? nullptr : row_of_sold(v, D_PART_II);

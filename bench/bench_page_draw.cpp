@@ -25,7 +25,7 @@ void BM_DrawForm1040Page(benchmark::State& state) {
   size_t bytes = 0;
   for (auto _ : state) {
     form_page = page;
-    pc_test_queue_ext(KEY_PGDN);   // the page is drawn, the first field entered, then left
+    pc_test_queue_ext(KEY_PGDN);  // the page is drawn, the first field entered, then left
     benchmark::DoNotOptimize(form_edit_page(form_1040_pages[page], 0));
     pc_refresh();
     size_t n = 0;

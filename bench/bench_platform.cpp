@@ -34,7 +34,10 @@ static void draw_page(int variant) {
     put(1, r, "\xB3", 0x07);
     put(80, r, "\xB3", 0x07);
     char label[80];
-    std::snprintf(label, sizeof label, variant ? "%2d  Medical and dental expenses line %d ....." : "%2d  Wages, salaries, tips, etc. item %d .......", r, r * 3);
+    std::snprintf(label, sizeof label,
+                  variant ? "%2d  Medical and dental expenses line %d ....."
+                          : "%2d  Wages, salaries, tips, etc. item %d .......",
+                  r, r * 3);
     put(3, r, label, 0x07);
     std::snprintf(label, sizeof label, "%10d", variant ? r * 1234 : r * 77);
     put(62, r, label, 0x0F);
@@ -42,8 +45,10 @@ static void draw_page(int variant) {
   put(1, 24, "\xC0", 0x07);
   for (int c = 2; c < 80; c++) put(c, 24, "\xC4", 0x07);
   put(80, 24, "\xD9", 0x07);
-  put(1, 25, variant ? " F1 Help  F2 Calc  Esc Back  PgDn Next page                                     "
-                     : " F1 Help  F2 Calc  F10 Menu  PgDn Next page                                     ", 0x70);
+  put(1, 25,
+      variant ? " F1 Help  F2 Calc  Esc Back  PgDn Next page                                     "
+              : " F1 Help  F2 Calc  F10 Menu  PgDn Next page                                     ",
+      0x70);
 }
 
 static void BM_TypeOneCharacter(benchmark::State& state) {
@@ -74,7 +79,7 @@ static void BM_WholeScreenChange(benchmark::State& state) {
     refresh_bytes();
     draw_page(1);
     diff = refresh_bytes();
-    pc_adapter->shown_valid = 0;   // the same screen painted from nothing
+    pc_adapter->shown_valid = 0;  // the same screen painted from nothing
     full = refresh_bytes();
   }
   state.counters["diff_bytes"] = static_cast<double>(diff);

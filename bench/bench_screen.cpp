@@ -29,7 +29,8 @@ int16_t draw_page() {
   int16_t id = win_open(2, 2, 78, 23, WIN_SINGLE_FRAME, "FORM 1040", 0x07, 0x07);
   for (int16_t r = 1; r <= 23; ++r) {
     char line[80];
-    std::snprintf(line, sizeof line, "Line %2d  wages, salaries, tips ........... %10d", r, r * 1234);
+    std::snprintf(line, sizeof line, "Line %2d  wages, salaries, tips ........... %10d", r,
+                  r * 1234);
     win_print_at(1, r, line);
   }
   return id;
@@ -63,7 +64,7 @@ void BM_WholeScreenChange(benchmark::State& state) {
   pc_test_clear_output();
   draw_page();
   pc_refresh();
-  double full = double(sent_bytes());   // the page over a blank screen
+  double full = double(sent_bytes());  // the page over a blank screen
   size_t bytes = 0, count = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -77,7 +78,8 @@ void BM_WholeScreenChange(benchmark::State& state) {
     int16_t id = win_open(2, 2, 78, 23, WIN_SINGLE_FRAME, "SCHEDULE A", 0x07, 0x07);
     for (int16_t r = 1; r <= 23; ++r) {
       char line[80];
-      std::snprintf(line, sizeof line, "Line %2d  medical and dental expenses ..... %10d", r, r * 777);
+      std::snprintf(line, sizeof line, "Line %2d  medical and dental expenses ..... %10d", r,
+                    r * 777);
       win_print_at(1, r, line);
     }
     (void)id;
@@ -114,9 +116,11 @@ void BM_HandleKeyAndRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_HandleKeyAndRefresh);
 
+// clang-format off
 const MenuItem MENU[] = {{"Load a file ", nullptr, 1}, {"Save a file ", nullptr, 2},
                          {"Forms menu  ", nullptr, 3}, {"Quit        ", nullptr, 4},
                          {"", nullptr, 0}};
+// clang-format on
 
 void BM_MenuDownThenChoose(benchmark::State& state) {
   start_screen();

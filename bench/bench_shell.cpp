@@ -101,7 +101,8 @@ void BM_LoadDialogListOf2000Returns(benchmark::State& state) {
     pc_test_queue_text("\x1b");
     auto start = std::chrono::steady_clock::now();
     menu_load_return();
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (ms > worst) worst = ms;
   }
   state.counters["worst_ms"] = worst;
@@ -118,7 +119,7 @@ void BM_HandOffWithoutChild(benchmark::State& state) {
   win_load_rect();
   for (auto _ : state) {
     std::snprintf(form_return.request_code, sizeof form_return.request_code, "97");
-    pc_test_queue_text(" ");   // the error-code box
+    pc_test_queue_text(" ");  // the error-code box
     menu_schedules_run();
   }
 }

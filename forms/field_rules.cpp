@@ -25,13 +25,18 @@ int in_list(const char* text, const char* const* list) {
 int marked(const char* box) { return util_is_checked(box); }
 
 // A box text is valid when it begins with nothing, a blank, 'X' or 'x'.
-int valid_box(const char* box) { return box[0] == 0 || box[0] == ' ' || box[0] == 'X' || box[0] == 'x'; }
+int valid_box(const char* box) {
+  return box[0] == 0 || box[0] == ' ' || box[0] == 'X' || box[0] == 'x';
+}
 
 // The figure of an edited text (the line editor leaves it NUL-ended within this bound), and of a
 // slot, bounded by the slot.
 constexpr size_t TEXT_BOUND = 160;
 float figure(const char* text) { return static_cast<float>(util_parse_amount(text, TEXT_BOUND)); }
-template <size_t N> float slot_figure(const char (&slot)[N]) { return static_cast<float>(util_slot_amount(slot)); }
+template <size_t N>
+float slot_figure(const char (&slot)[N]) {
+  return static_cast<float>(util_slot_amount(slot));
+}
 
 // Writes an amount field back as whole dollars right-justified in 10 (its slot holds 11 bytes).
 void round_back(char* text) {
@@ -39,59 +44,83 @@ void round_back(char* text) {
 }
 
 // The boxes of Form 1040, Schedule B and Schedule EIC, and their yes/no pairs.
+// clang-format off
 const char* const MAIN_BOXES[] = {
     R.f1040_campaign_you_yes, R.f1040_campaign_you_no, R.f1040_campaign_spouse_yes,
     R.f1040_campaign_spouse_no, R.sb_l11a_yes, R.sb_l11a_no, R.sb_l12_yes, R.sb_l12_no,
     R.f1040_preparer_self_employed, R.eic_child_care_box, R.f1040_l6a, R.f1040_l6b, nullptr};
+// clang-format on
+// clang-format off
 const char* const MAIN_PAIRS[][2] = {
     {R.f1040_campaign_you_yes, R.f1040_campaign_you_no},
     {R.f1040_campaign_spouse_yes, R.f1040_campaign_spouse_no},
     {R.sb_l11a_yes, R.sb_l11a_no},
     {R.sb_l12_yes, R.sb_l12_no},
 };
+// clang-format on
 
 // The yes/no boxes of Form 2106.
+// clang-format off
 const char* const F2106_BOXES[] = {
     F2106.f2106_l19_yes, F2106.f2106_l19_no, F2106.f2106_l20_yes, F2106.f2106_l20_no,
     F2106.f2106_l20_na, F2106.f2106_l21a_yes, F2106.f2106_l21a_no, F2106.f2106_l21b_yes,
     F2106.f2106_l21b_no, nullptr};
+// clang-format on
 
 // The short-term and long-term boxes of the four Form 4684 properties.
+// clang-format off
 const char* const F4684_TERMS[][2] = {
     {F4684.f4684_a_st, F4684.f4684_a_lt},
     {F4684.f4684_b_st, F4684.f4684_b_lt},
     {F4684.f4684_c_st, F4684.f4684_c_lt},
     {F4684.f4684_d_st, F4684.f4684_d_lt},
 };
+// clang-format on
 
 // The five filing status boxes.
+// clang-format off
 const char* const STATUSES[] = {R.filing_single, R.filing_joint, R.filing_separate, R.filing_head,
                                 R.filing_widow, nullptr};
+// clang-format on
 
 // The social security numbers.
+// clang-format off
 const char* const SSNS[] = {R.ssn, R.f1040_spouse_ssn, R.f1040_l6c_dep1_ssn,
                             R.f1040_l6c_dep2_ssn, R.f1040_l6c_dep3_ssn, R.f1040_l6c_dep4_ssn,
                             R.f1040_l6c_dep5_ssn, R.f1040_l6c_dep6_ssn, nullptr};
+// clang-format on
 
 // The payments, which recompute the return and redraw the refund and the amount owed.
+// clang-format off
 const char* const PAYMENTS[] = {R.f1040_l54, R.f1040_l55, R.f1040_l57, R.f1040_l58, R.f1040_l59,
                                 nullptr};
+// clang-format on
 
 // The fields that recompute the form they belong to.
+// clang-format off
 const char* const IRA_FIELDS[] = {R.ira_under_70, R.ira_covered, R.ira_earned,
                                   R.ira_spouse_earned, nullptr};
+// clang-format on
 const char* const EIC_FIELDS[] = {R.eic_l6, R.eic_l3, nullptr};
+// clang-format off
 const char* const F2106_FIELDS[] = {F2106.f2106_l22_box, F2106.f2106_l5, F2106.f2106_l7_b,
                                     F2106.f2106_l14_v2, F2106.f2106_l17_v2, F2106.f2106_l24b_v2,
                                     F2106.f2106_l25_v2, F2106.f2106_l31_v2, nullptr};
+// clang-format on
+// clang-format off
 const char* const F2441_FIELDS[] = {F2441.f2441_l1_p5_amount, F2441.f2441_l4, F2441.f2441_l10,
                                     R.agi, F2441.f2441_l15_agi, F2441.f2441_l18,
                                     F2441.f2441_l25_box, nullptr};
+// clang-format on
+// clang-format off
 const char* const F3903_FIELDS[] = {F3903.f3903_part2_box, F3903.f3903_l2, F3903.f3903_l6,
                                     F3903.f3903_l11, nullptr};
+// clang-format on
+// clang-format off
 const char* const F4684_FIELDS[] = {F4684.f4684_l3_a, F4684.f4684_l3_b, F4684.f4684_l3_c,
                                     F4684.f4684_l3_d, F4684.f4684_l6_a, F4684.f4684_l6_b,
                                     F4684.f4684_l6_c, F4684.f4684_l6_d, nullptr};
+// clang-format on
 
 void redraw_amount(int16_t col, int16_t row, const char* text) {
   uint8_t saved = win_state.draw_attr;
@@ -126,7 +155,8 @@ FieldRuleCode form_check_field(char* text, int16_t, int16_t) {
   // A yes/no box of Form 2106: a valid mark, and one answer at most to each question.
   if (in_list(text, F2106_BOXES)) {
     if (!valid_box(text)) return RULE_BAD_BOX;
-    int line20 = marked(F2106.f2106_l20_yes) + marked(F2106.f2106_l20_no) + marked(F2106.f2106_l20_na);
+    int line20 =
+        marked(F2106.f2106_l20_yes) + marked(F2106.f2106_l20_no) + marked(F2106.f2106_l20_na);
     if ((marked(F2106.f2106_l19_yes) && marked(F2106.f2106_l19_no)) ||
         (marked(F2106.f2106_l21a_yes) && marked(F2106.f2106_l21a_no)) || line20 >= 2 ||
         (marked(F2106.f2106_l21b_yes) && marked(F2106.f2106_l21b_no)))

@@ -4,6 +4,7 @@
 #include "records/records.h"
 
 // 30 records
+// clang-format off
 const FieldDef form_1040_page0[] = {
     /* [0] */ {1, 2, "For year Jan1-Dec31, 1992 or other tax year, beg", form_return.f1040_year_begin, 6, FD_T},
     /* [1] */ {58, 2, ",1992,end", form_return.f1040_year_end, 6, FD_O},
@@ -35,7 +36,9 @@ const FieldDef form_1040_page0[] = {
     /* [27]-[29] */ FD_STATUS_LINE(form_key_help_1040),
     FD_END,
 };
+// clang-format on
 // 43 records
+// clang-format off
 const FieldDef form_1040_page1[] = {
     /* [0] */ {1, 1, "EXEMPTIONS", form_empty_text, 0, FD_B},
     /* [1] */ {1, 2, "6a [", form_return.f1040_l6a, 1, FD_O},
@@ -80,7 +83,9 @@ const FieldDef form_1040_page1[] = {
     /* [40]-[42] */ FD_STATUS_LINE(form_key_help_1040),
     FD_END,
 };
+// clang-format on
 // 22 records
+// clang-format off
 const FieldDef form_1040_page2[] = {
     /* [0] */ {1, 1, "INCOME", form_empty_text, 0, FD_B},
     /* [1] */ {1, 3, "7   Wages, salaries, tips, etc...................................?", form_return.f1040_l7, 10, FD_O},
@@ -104,7 +109,9 @@ const FieldDef form_1040_page2[] = {
     /* [19]-[21] */ FD_STATUS_LINE(form_key_help_1040),
     FD_END,
 };
+// clang-format on
 // 19 records
+// clang-format off
 const FieldDef form_1040_page3[] = {
     /* [0] */ {1, 1, "INCOME (CONTINUED)", form_empty_text, 0, FD_B},
     /* [1] */ {1, 2, "18  Rents, royalties, partnerships, estates income...............?", form_return.sch_e_net_income, 10, FD_C},
@@ -125,7 +132,9 @@ const FieldDef form_1040_page3[] = {
     /* [16]-[18] */ FD_STATUS_LINE(form_key_help_1040),
     FD_END,
 };
+// clang-format on
 // 20 records
+// clang-format off
 const FieldDef form_1040_page4[] = {
     /* [0] */ {1, 1, "DEDUCTIONS (ALT F to calculate itemized deductions on Sch A).....", form_empty_text, 1, FD_B},
     /* [1] */ {1, 3, "33a Check if: You are 65+ >", form_return.f1040_l33a_you_65, 1, FD_O},
@@ -147,7 +156,9 @@ const FieldDef form_1040_page4[] = {
     /* [17]-[19] */ FD_STATUS_LINE(form_key_help_1040),
     FD_END,
 };
+// clang-format on
 // 18 records
+// clang-format off
 const FieldDef form_1040_page5[] = {
     /* [0] */ {1, 1, "ADDITIONAL TAXES", form_empty_text, 0, FD_B},
     /* [1] */ {1, 2, "39a Amount of tax from form 4970 (Trust accumulations)...........?", form_return.f1040_l39a, 10, FD_O},
@@ -167,7 +178,9 @@ const FieldDef form_1040_page5[] = {
     /* [15]-[17] */ FD_STATUS_LINE(form_key_help_1040),
     FD_END,
 };
+// clang-format on
 // 26 records
+// clang-format off
 const FieldDef form_1040_page6[] = {
     /* [0] */ {1, 1, "PAYMENTS", form_empty_text, 0, FD_B},
     /* [1] */ {1, 3, "54  Federal income tax withheld..................................?", form_return.f1040_l54, 10, FD_O},
@@ -195,8 +208,11 @@ const FieldDef form_1040_page6[] = {
     /* [23]-[25] */ FD_STATUS_LINE(form_key_help_1040),
     FD_END,
 };
+// clang-format on
 
+// clang-format off
 const FieldDef* const form_1040_pages[FORM_1040_PAGE_COUNT] = {
     form_1040_page0, form_1040_page1, form_1040_page2, form_1040_page3,
     form_1040_page4, form_1040_page5, form_1040_page6,
 };
+// clang-format on

@@ -11,15 +11,15 @@
 // One screen field. A table of them describes a page; a record with col 0 ends the table.
 // The fields keep their order; with 8-byte pointers the record is 40 bytes.
 struct FieldDef {
-  int16_t col;            // 1-based column of the label; 0 ends the table
-  int16_t row;            // 1-based row (1 to 25; 25 is the status line)
-  const char* label;      // drawn at (col, row); may be empty
-  char* value;            // the slot the field shows and edits
-  int16_t width;          // 0 label only, 10 amount, 8 date, 1 box, else free text
-  int16_t label_fg;       // 3: display-only band
-  int16_t label_bg;       // 3: computed field (visited, typing refused)
-  int16_t value_fg;       // edit colour (foreground), and band colour
-  int16_t value_bg;       // edit colour (background); 3: label drawn bright
+  int16_t col;        // 1-based column of the label; 0 ends the table
+  int16_t row;        // 1-based row (1 to 25; 25 is the status line)
+  const char* label;  // drawn at (col, row); may be empty
+  char* value;        // the slot the field shows and edits
+  int16_t width;      // 0 label only, 10 amount, 8 date, 1 box, else free text
+  int16_t label_fg;   // 3: display-only band
+  int16_t label_bg;   // 3: computed field (visited, typing refused)
+  int16_t value_fg;   // edit colour (foreground), and band colour
+  int16_t value_bg;   // edit colour (background); 3: label drawn bright
 };
 static_assert(offsetof(FieldDef, col) < offsetof(FieldDef, row));
 static_assert(offsetof(FieldDef, row) < offsetof(FieldDef, label));
@@ -42,39 +42,42 @@ inline int16_t form_has_bright_label(const FieldDef* f) { return f->value_bg == 
 
 // The colour sets of the tables (label_fg, label_bg, value_fg, value_bg), for use in initialisers:
 //   {1, 3, "7   Wages, salaries, tips, etc....?", form_return.f1040_l7, 10, FD_O},
-#define FD_O 0, 2, 0, 7    // ordinary label or input field
-#define FD_B 0, 2, 0, 3    // heading with a bright label
-#define FD_C 0, 3, 0, 7    // computed field
-#define FD_CB 0, 3, 0, 3   // computed field with a bright label
-#define FD_W 0, 7, 0, 7    // worksheet text and worksheet input fields
-#define FD_P 0, 2, 7, 0    // paid preparer fields
-#define FD_S 3, 0, 2, 0    // status line items (bands)
-#define FD_N 3, 0, 0, 7    // bands of the wages added from Forms 2441 and 2106
-#define FD_T 2, 0, 0, 7    // first field of Form 1040 page 0
+#define FD_O 0, 2, 0, 7   // ordinary label or input field
+#define FD_B 0, 2, 0, 3   // heading with a bright label
+#define FD_C 0, 3, 0, 7   // computed field
+#define FD_CB 0, 3, 0, 3  // computed field with a bright label
+#define FD_W 0, 7, 0, 7   // worksheet text and worksheet input fields
+#define FD_P 0, 2, 7, 0   // paid preparer fields
+#define FD_S 3, 0, 2, 0   // status line items (bands)
+#define FD_N 3, 0, 0, 7   // bands of the wages added from Forms 2441 and 2106
+#define FD_T 2, 0, 0, 7   // first field of Form 1040 page 0
 
 enum {
-  FORM_MAX_RECORDS = 1000,     // a table without an end record within these is refused
-  FORM_NAME_SIZE = 7,          // "wrksht" and its NUL
-  FORM_EMPTY_TEXT_SIZE = 2,    // one fill character and its NUL
+  FORM_MAX_RECORDS = 1000,   // a table without an end record within these is refused
+  FORM_NAME_SIZE = 7,        // "wrksht" and its NUL
+  FORM_EMPTY_TEXT_SIZE = 2,  // one fill character and its NUL
   FORM_KEY_HELP_SIZE = 46,
   FORM_1040_PAGE_COUNT = 7,
-  FORM_FIELD_MAX = 159,        // longest field text the line editor takes
+  FORM_FIELD_MAX = 159,  // longest field text the line editor takes
 };
 
 // The shared empty text of label-only records; writable (the Deductions heading of page 4 is a
 // width-1 field on it).
 extern char form_empty_text[FORM_EMPTY_TEXT_SIZE];
 // Key help of the status line: the Form 1040 pages, and every other page of the main program.
-extern char form_key_help_1040[FORM_KEY_HELP_SIZE];   // "<Esc><F1>Report Alt+(F)orm(H)elp(M)enu(C)alc "
-extern char form_key_help_sub[FORM_KEY_HELP_SIZE];    // "<F1>Report <Esc>Exit Alt+(F)orm(C)alc(H)elp "
+extern char
+    form_key_help_1040[FORM_KEY_HELP_SIZE];  // "<Esc><F1>Report Alt+(F)orm(H)elp(M)enu(C)alc "
+extern char
+    form_key_help_sub[FORM_KEY_HELP_SIZE];  // "<F1>Report <Esc>Exit Alt+(F)orm(C)alc(H)elp "
 
 // The three status line records that close every table of the main program, and the end record.
 // A 12-character file name ends one blank before "FORM:".
-#define FD_STATUS_LINE(key_help)                           \
-  {1, 25, "", key_help, 45, FD_S},                         \
-  {49, 25, "FILE:", ret_file_name, 12, FD_S},              \
-  {68, 25, "FORM:", form_name, 6, FD_S}
-#define FD_END {0, 0, nullptr, nullptr, 0, 0, 0, 0, 0}
+#define FD_STATUS_LINE(key_help)                                                 \
+  {1, 25, "", key_help, 45, FD_S}, {49, 25, "FILE:", ret_file_name, 12, FD_S}, { \
+    68, 25, "FORM:", form_name, 6, FD_S                                          \
+  }
+#define FD_END \
+  { 0, 0, nullptr, nullptr, 0, 0, 0, 0, 0 }
 
 // ---- Form codes (results of pages, menus and drivers) -------------------------------------
 // The codes of the ways through a page are the codes of their keys.
@@ -141,10 +144,10 @@ constexpr FieldRuleCode RULE_BAD_BOX = 105;
 constexpr FieldRuleCode RULE_YES_AND_NO = 106;
 constexpr FieldRuleCode RULE_SPOUSE_EXEMPTION = 107;
 constexpr FieldRuleCode RULE_TWO_STATUSES = 108;
-constexpr FieldRuleCode RULE_BAD_RATE = 109;   // a percentage its format refused: back to the field
+constexpr FieldRuleCode RULE_BAD_RATE = 109;  // a percentage its format refused: back to the field
 constexpr FieldRuleCode RULE_BAD_SSN = 110;
 constexpr FieldRuleCode RULE_TWO_METHODS = 111;
-constexpr FieldRuleCode RULE_BAD_NUMBER = 112;   // a figure the field cannot hold: the number box
+constexpr FieldRuleCode RULE_BAD_NUMBER = 112;  // a figure the field cannot hold: the number box
 constexpr FieldRuleCode RULE_BAD_DATE = 113;
 
 // ---- Globals of the main program's form engine (never saved) -------------------------------
@@ -181,7 +184,7 @@ struct HelpRequest {
   char title[80];
   int16_t col;
   int16_t row;
-  int16_t first_page;   // from 1; 0 shows nothing
+  int16_t first_page;  // from 1; 0 shows nothing
   uint8_t frame_attr;
   uint8_t text_attr;
 };
@@ -205,10 +208,10 @@ int16_t form_edit_line(char* text, int16_t width, int16_t cursor, uint8_t attr, 
 int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t attr,
                             int16_t read_only, const uint8_t* end_keys, int16_t figure);
 // The main program's ending keys, for the initialisers of both programs' sets.
-#define FORM_LINE_END_KEY_LIST                                                            \
+#define FORM_LINE_END_KEY_LIST                                                           \
   KEY_UP, KEY_DOWN, KEY_PGUP, KEY_PGDN, KEY_F1, KEY_F4, KEY_ALT_M, KEY_ALT_H, KEY_ALT_F, \
       KEY_ALT_C, KEY_ALT_P
-extern const uint8_t FORM_LINE_END_KEYS[];   // Up Down PgUp PgDn F1 F4 Alt-M Alt-H Alt-F Alt-C Alt-P
+extern const uint8_t FORM_LINE_END_KEYS[];  // Up Down PgUp PgDn F1 F4 Alt-M Alt-H Alt-F Alt-C Alt-P
 
 // ---- Page editor ----------------------------------------------------------------------------
 // One page editor serves both interactive programs; what differs is a PageEditorSetup.
@@ -216,25 +219,25 @@ extern const uint8_t FORM_LINE_END_KEYS[];   // Up Down PgUp PgDn F1 F4 Alt-M Al
 // What a FieldRuleCode makes the editor do (a table ended by code 0). The editor's own checks
 // use the same table: RULE_BAD_NUMBER for an amount, RULE_BAD_DATE for a date it rejects.
 struct PageRuleAction {
-  FieldRuleCode code;            // 0 ends the table
-  const BoxDef* box;             // the box to show, or null
-  int16_t steps_back;            // 1: the index is lowered by one after the box (never on a
-                                 //    field the user cannot edit)
-  int16_t field_frame;           // 1: the box's frame is drawn in the field's attribute
-  void (*before)();              // run before the box (a recomputation), or null
-  void (*show)(const BoxDef*);   // shows the box its own way, or null (win_box)
-  const int16_t* kept_keys;      // non-null: the code replaces the ending key unless the key is
-                                 //    one of these (0-ended)
+  FieldRuleCode code;           // 0 ends the table
+  const BoxDef* box;            // the box to show, or null
+  int16_t steps_back;           // 1: the index is lowered by one after the box (never on a
+                                //    field the user cannot edit)
+  int16_t field_frame;          // 1: the box's frame is drawn in the field's attribute
+  void (*before)();             // run before the box (a recomputation), or null
+  void (*show)(const BoxDef*);  // shows the box its own way, or null (win_box)
+  const int16_t* kept_keys;     // non-null: the code replaces the ending key unless the key is
+                                //    one of these (0-ended)
 };
 // What an ending key (or the code that replaced it) does (a table ended by key 0); keys not in
 // the table edit the same field again.
 enum PageKeyAction : int16_t {
-  PK_STAY = 0,     // the same field is edited again
-  PK_RETURN,       // return result
-  PK_NEXT,         // next visitable field; past the end, return the key
-  PK_PREV,         // previous visitable field; before the start, return FC_UP
-  PK_PASTE,        // Alt-P: the calculator's result into an editable amount field, edit it again
-  PK_MAP,          // return map(index of the field just edited)
+  PK_STAY = 0,  // the same field is edited again
+  PK_RETURN,    // return result
+  PK_NEXT,      // next visitable field; past the end, return the key
+  PK_PREV,      // previous visitable field; before the start, return FC_UP
+  PK_PASTE,     // Alt-P: the calculator's result into an editable amount field, edit it again
+  PK_MAP,       // return map(index of the field just edited)
 };
 struct PageKey {
   int16_t key;
@@ -245,13 +248,13 @@ struct PageKey {
 // Width-8 fields: what the editor checks.
 enum { WIDTH8_TEXT = 0, WIDTH8_DATE, WIDTH8_AMOUNT };
 struct PageEditorSetup {
-  int16_t* field_index;                  // the cursor, left behind on return
-  const int16_t* resume_field;           // start of mode 1
-  const int16_t* sub_resume_field;       // start of mode 2 (null: mode 2 starts at the top)
+  int16_t* field_index;             // the cursor, left behind on return
+  const int16_t* resume_field;      // start of mode 1
+  const int16_t* sub_resume_field;  // start of mode 2 (null: mode 2 starts at the top)
   FieldRuleCode (*check_field)(char* text, int16_t width, int16_t index);
   const PageRuleAction* rules;
   const PageKey* keys;
-  int16_t (*width8_kind)(const FieldDef* f);   // null: width-8 fields are text
+  int16_t (*width8_kind)(const FieldDef* f);  // null: width-8 fields are text
   const uint8_t* line_end_keys;
   // Fields other than the amounts that are typed as figures (a percentage); null: none.
   int16_t (*other_figure)(const FieldDef* f);
@@ -263,20 +266,18 @@ extern const BoxDef FORM_BOX_DATE;
 extern const BoxDef FORM_BOX_YES_AND_NO;
 // The rows of the editor's own checks in a setup's rules.
 #define FORM_EDITOR_CHECK_RULES                                           \
-  {RULE_BAD_NUMBER, &FORM_BOX_NUMBER, 1, 1, nullptr, nullptr, nullptr}, \
-  {RULE_BAD_DATE, &FORM_BOX_DATE, 1, 0, nullptr, nullptr, nullptr}
+  {RULE_BAD_NUMBER, &FORM_BOX_NUMBER, 1, 1, nullptr, nullptr, nullptr}, { \
+    RULE_BAD_DATE, &FORM_BOX_DATE, 1, 0, nullptr, nullptr, nullptr        \
+  }
 // The keys both programs' pages take alike, as rows of a setup's keys: F1 the report, Alt-C the
 // calculator, Alt-P the paste; Esc, PgUp and PgDn return; Enter, Down and Up move.
-#define FORM_SHARED_PAGE_KEYS                 \
-  {KEY_F1, PK_RETURN, FC_REPORT, nullptr},   \
-  {KEY_ALT_C, PK_RETURN, FC_CALC, nullptr},  \
-  {KEY_ALT_P, PK_PASTE, 0, nullptr},         \
-  {KEY_ESC, PK_RETURN, FC_ESC, nullptr},     \
-  {KEY_PGUP, PK_RETURN, FC_PGUP, nullptr},   \
-  {KEY_PGDN, PK_RETURN, FC_PGDN, nullptr},   \
-  {KEY_ENTER, PK_NEXT, 0, nullptr},          \
-  {KEY_DOWN, PK_NEXT, 0, nullptr},           \
-  {KEY_UP, PK_PREV, 0, nullptr}
+#define FORM_SHARED_PAGE_KEYS                                                           \
+  {KEY_F1, PK_RETURN, FC_REPORT, nullptr}, {KEY_ALT_C, PK_RETURN, FC_CALC, nullptr},    \
+      {KEY_ALT_P, PK_PASTE, 0, nullptr}, {KEY_ESC, PK_RETURN, FC_ESC, nullptr},         \
+      {KEY_PGUP, PK_RETURN, FC_PGUP, nullptr}, {KEY_PGDN, PK_RETURN, FC_PGDN, nullptr}, \
+      {KEY_ENTER, PK_NEXT, 0, nullptr}, {KEY_DOWN, PK_NEXT, 0, nullptr}, {              \
+    KEY_UP, PK_PREV, 0, nullptr                                                         \
+  }
 // Draws the page and runs its fields. Modes: 0 first visitable field, 1 *resume_field,
 // 2 *sub_resume_field, 4 last visitable field; a start index outside the page, or with no field
 // at or after it, falls back to the first visitable field (the last in mode 4); a page without
@@ -285,7 +286,7 @@ FormCode form_page_editor(const PageEditorSetup* setup, const FieldDef* table, i
 
 // The main program's editor, its boxes and its date fields.
 extern const PageEditorSetup FORM_MAIN_EDITOR;
-extern char* const FORM_DATE_FIELDS[];   // the width-8 fields that are dates (null-ended)
+extern char* const FORM_DATE_FIELDS[];  // the width-8 fields that are dates (null-ended)
 
 // Modes: 0 first visitable field, 1 form_resume_field, 2 form_sub_resume_field, 4 last field.
 // Returns a FormCode; form_field_index holds the record left from (count + 1 past the end,
@@ -293,7 +294,7 @@ extern char* const FORM_DATE_FIELDS[];   // the width-8 fields that are dates (n
 FormCode form_edit_page(const FieldDef* table, int16_t mode);
 // The two maps of the main program (by form_page, the record index and the Schedule A marker).
 FormCode form_alt_f_code(int16_t index);
-int16_t form_alt_h_page(int16_t index);   // help page of the Form 1040 line help, -1 when none
+int16_t form_alt_h_page(int16_t index);  // help page of the Form 1040 line help, -1 when none
 
 // ---- Field rules of the main program --------------------------------------------------------
 FieldRuleCode form_check_field(char* text, int16_t width, int16_t index);
@@ -317,6 +318,7 @@ constexpr ReportLine form_report_line(int16_t row, const char* label, const char
   return {row, label, slot, N};
 }
 // Each label at label_col, its slot's text (up to its NUL, never beyond the slot) at value_col.
-void form_report_lines(int16_t window, const ReportLine* lines, int16_t label_col, int16_t value_col);
+void form_report_lines(int16_t window, const ReportLine* lines, int16_t label_col,
+                       int16_t value_col);
 // The Form 1040 column of both programs' reports (the main program adds the 28% gain at row 18).
 extern const ReportLine FORM_REPORT_1040[];

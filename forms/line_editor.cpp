@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int HALF_SIZE = 256;           // each half of the text, and the joined text
+constexpr int HALF_SIZE = 256;  // each half of the text, and the joined text
 constexpr int FIELD_MAX = FORM_FIELD_MAX;
 
 int ends_editing(uint8_t scan, const uint8_t* end_keys) {
@@ -25,7 +25,7 @@ void strip_fill(char* text) {
   for (const char* p = text; *p && n < FIELD_MAX; p++)
     if (*p != FIELD_FILL) out[n++] = *p;
   out[n] = 0;
-  std::memcpy(text, out, static_cast<size_t>(n) + 1);   // never longer than the text was
+  std::memcpy(text, out, static_cast<size_t>(n) + 1);  // never longer than the text was
 }
 
 void trim_trailing_blanks(char* s) {
@@ -35,10 +35,10 @@ void trim_trailing_blanks(char* s) {
 
 // The text being edited, split at the cursor, and where it stands in the window.
 struct LineEdit {
-  char left[HALF_SIZE];    // the text before the cursor
-  char right[HALF_SIZE];   // the text from the cursor on
+  char left[HALF_SIZE];   // the text before the cursor
+  char right[HALF_SIZE];  // the text from the cursor on
   int16_t start_col, start_row;
-  int16_t col, row;        // the cursor
+  int16_t col, row;  // the cursor
   int16_t width;
   int16_t view_width;
   uint8_t attr;
@@ -144,8 +144,7 @@ Update extended_key(LineEdit* e, uint8_t scan) {
       if (nr == 0) return NONE;
       std::memmove(e->right, e->right + 1, nr);
       return CLOSED;
-    default:
-      return NONE;
+    default: return NONE;
   }
 }
 
@@ -284,7 +283,6 @@ int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t a
   return result;
 }
 
-int16_t form_edit_line(char* text, int16_t width, int16_t cursor, uint8_t attr,
-                       int16_t read_only) {
+int16_t form_edit_line(char* text, int16_t width, int16_t cursor, uint8_t attr, int16_t read_only) {
   return form_edit_line_keys(text, width, cursor, attr, read_only, FORM_LINE_END_KEYS, 0);
 }

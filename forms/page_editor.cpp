@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double AMOUNT_LIMIT = 1000000000.0;   // amounts must stay below this in size
+constexpr double AMOUNT_LIMIT = 1000000000.0;  // amounts must stay below this in size
 
 int colour_mode() { return win_state.screen_mode == 3; }
 
@@ -95,7 +95,8 @@ int16_t step_backward(const FieldDef* table, int16_t count, int16_t from) {
 }
 
 // Start record of an entry mode, always a visitable record of the table when it has one.
-int16_t start_index(const PageEditorSetup* setup, const FieldDef* table, int16_t count, int16_t mode) {
+int16_t start_index(const PageEditorSetup* setup, const FieldDef* table, int16_t count,
+                    int16_t mode) {
   if (mode == 4) return step_backward(table, count, count);
   int16_t want = 0;
   if (mode == 1 && setup->resume_field) want = *setup->resume_field;
@@ -171,20 +172,26 @@ constexpr BoxLine END_LINES = {0, 0, nullptr};
 
 }  // namespace
 
+// clang-format off
 const BoxDef FORM_BOX_NUMBER = {5, 5, 20, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
                                 0, 0,
                                 {{2, 2, "Not a valid number."}, {3, 4, "< PRESS ANY KEY >"},
                                  END_LINES}};
+// clang-format on
+// clang-format off
 const BoxDef FORM_BOX_DATE = {30, 4, 36, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
                               0, 0,
                               {{2, 2, "Invalid date: number-number-number"},
                                {2, 3, "          or: number/number/number"},
                                {6, 4, "       < PRESS ANY KEY >"},
                                END_LINES}};
+// clang-format on
+// clang-format off
 const BoxDef FORM_BOX_YES_AND_NO = {41, 4, 24, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE,
                                     BOX_HIDE_CURSOR, 0, 0,
                                     {{2, 2, "You entered yes AND no"}, {4, 3, "< PRESS ANY KEY >"},
                                      END_LINES}};
+// clang-format on
 
 FormCode form_page_editor(const PageEditorSetup* setup, const FieldDef* table, int16_t mode) {
   uint8_t caller_attr = win_state.draw_attr;
@@ -198,7 +205,7 @@ FormCode form_page_editor(const PageEditorSetup* setup, const FieldDef* table, i
   draw_page(table, count);
 
   index = start_index(setup, table, count, mode);
-  if (index < 0 || index > count) {   // no field to visit on this page
+  if (index < 0 || index > count) {  // no field to visit on this page
     win_state.draw_attr = caller_attr;
     return mode == 4 ? FC_UP : FC_ENTER;
   }
@@ -239,12 +246,8 @@ FormCode form_page_editor(const PageEditorSetup* setup, const FieldDef* table, i
     const PageKey* k = find_key(setup, key);
     int16_t action = k ? k->action : PK_STAY;
     switch (action) {
-      case PK_RETURN:
-        win_state.draw_attr = caller_attr;
-        return k->result;
-      case PK_MAP:
-        win_state.draw_attr = caller_attr;
-        return k->map(edited);
+      case PK_RETURN: win_state.draw_attr = caller_attr; return k->result;
+      case PK_MAP: win_state.draw_attr = caller_attr; return k->map(edited);
       case PK_NEXT:
         index = step_forward(table, count, index + 1);
         if (index > count) {
@@ -268,9 +271,7 @@ FormCode form_page_editor(const PageEditorSetup* setup, const FieldDef* table, i
             std::strlen(calc_result) <= static_cast<size_t>(f->width))
           std::snprintf(f->value, static_cast<size_t>(f->width) + 1, "%s", calc_result);
         break;
-      default:
-        index = edited;
-        break;
+      default: index = edited; break;
     }
   }
 }

@@ -8,11 +8,14 @@ namespace {
 
 constexpr BoxLine END_LINES = {0, 0, nullptr};
 
+// clang-format off
 const BoxDef BOX_TWO_STATUSES = {15, 16, 33, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE,
                                  BOX_HIDE_CURSOR, 0, 0,
                                  {{2, 2, "You entered TWO filing statuses"},
                                   {2, 3, "      < PRESS ANY KEY >"},
                                   END_LINES}};
+// clang-format on
+// clang-format off
 const BoxDef BOX_SPOUSE_EXEMPTION = {18, 4, 36, 6, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE,
                                      BOX_HIDE_CURSOR, 0, 0,
                                      {{2, 2, "Can't claim exemption for spouse"},
@@ -20,14 +23,20 @@ const BoxDef BOX_SPOUSE_EXEMPTION = {18, 4, 36, 6, "", BOX_BELL_AFTER, BOX_WAIT_
                                       {2, 4, "married filing separately."},
                                       {2, 6, "    < PRESS ANY KEY >"},
                                       END_LINES}};
+// clang-format on
+// clang-format off
 const BoxDef BOX_BAD_BOX = {18, 4, 30, 5, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
                             {{2, 2, "Please enter  X (or x) only."}, {2, 4, "   < PRESS ANY KEY >"},
                              END_LINES}};
+// clang-format on
+// clang-format off
 const BoxDef BOX_BAD_SSN = {5, 5, 27, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
                             {{2, 1, "  Not a valid SS number."},
                              {2, 2, "000-00-000 or 000/00/0000"},
                              {2, 4, "   < PRESS ANY KEY >"},
                              END_LINES}};
+// clang-format on
+// clang-format off
 const BoxDef BOX_DEPENDENT = {15, 7, 41, 7, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0,
                               0,
                               {{2, 2, "If someone else can claim you as a"},
@@ -36,7 +45,9 @@ const BoxDef BOX_DEPENDENT = {15, 7, 41, 7, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, 
                                {2, 5, "box or change the EXEMPTIONS box at 6a"},
                                {2, 7, "       < PRESS ANY KEY >"},
                                END_LINES}};
+// clang-format on
 // Stays open while the health insurance box may be shown over it.
+// clang-format off
 const BoxDef BOX_MEDICAL = {18, 2, 33, 6, "", BOX_SILENT, BOX_WAIT_OPEN, BOX_HIDE_CURSOR, 0, 0,
                             {{2, 2, "ALLOWABLE DEDUCTION for medical"},
                              {2, 3, "expense is your actual expense"},
@@ -44,6 +55,8 @@ const BoxDef BOX_MEDICAL = {18, 2, 33, 6, "", BOX_SILENT, BOX_WAIT_OPEN, BOX_HID
                              {12, 5, form_return.sa_l4},
                              {8, 6, "< PRESS ANY KEY >"},
                              END_LINES}};
+// clang-format on
+// clang-format off
 const BoxDef BOX_HEALTH_INSURANCE = {9, 9, 53, 13, "", BOX_BELL_OPENED, BOX_WAIT_CLOSE,
                                      BOX_HIDE_CURSOR, 0, 0,
                                      {{2, 2, "You have self-employed health insurance premiums"},
@@ -56,6 +69,8 @@ const BoxDef BOX_HEALTH_INSURANCE = {9, 9, 53, 13, "", BOX_BELL_OPENED, BOX_WAIT
                                       {2, 10, "This is reflected in the window above and in the "},
                                       {2, 11, "report and tax return calculations."},
                                       END_LINES}};
+// clang-format on
+// clang-format off
 const BoxDef BOX_JOB_EXPENSES = {18, 1, 38, 7, "", BOX_SILENT, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0,
                                  0,
                                  {{2, 2, "ALLOWABLE DEDUCTION for most job"},
@@ -64,6 +79,8 @@ const BoxDef BOX_JOB_EXPENSES = {18, 1, 38, 7, "", BOX_SILENT, BOX_WAIT_CLOSE, B
                                   {15, 5, form_return.sa_l24},
                                   {13, 7, "< PRESS ANY KEY >"},
                                   END_LINES}};
+// clang-format on
+// clang-format off
 const BoxDef BOX_EIC_STATUS = {18, 1, 42, 7, "", BOX_BELL_BEFORE, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
                                0, 0,
                                {{2, 2, "You cannot claim the earned income"},
@@ -72,6 +89,8 @@ const BoxDef BOX_EIC_STATUS = {18, 1, 42, 7, "", BOX_BELL_BEFORE, BOX_WAIT_CLOSE
                                 {2, 5, "see if you qualify as head of household."},
                                 {13, 7, "< PRESS ANY KEY >"},
                                 END_LINES}};
+// clang-format on
+// clang-format off
 const BoxDef BOX_CAPITAL_LOSS = {18, 20, 48, 11, "", BOX_BELL_BEFORE, BOX_WAIT_CLOSE,
                                  BOX_HIDE_CURSOR, 0, 0,
                                  {{2, 2, "Your capital loss exceeds the maximum allowed."},
@@ -82,10 +101,13 @@ const BoxDef BOX_CAPITAL_LOSS = {18, 20, 48, 11, "", BOX_BELL_BEFORE, BOX_WAIT_C
                                   {2, 9, "Please adjust your entry."},
                                   {16, 11, "< PRESS ANY KEY >"},
                                   END_LINES}};
+// clang-format on
+// clang-format off
 const BoxDef BOX_TWO_METHODS = {41, 4, 24, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
                                 0, 0,
                                 {{2, 2, "You entered TWO methods"}, {2, 3, "   < PRESS ANY KEY >"},
                                  END_LINES}};
+// clang-format on
 
 // The medical box, with the self-employed health insurance box over it when some is added.
 void show_medical(const BoxDef* box) {
@@ -99,6 +121,7 @@ void show_medical(const BoxDef* box) {
 const int16_t KEPT_UP[] = {KEY_UP, 0};
 const int16_t KEPT_SE_HEALTH[] = {KEY_UP, KEY_ALT_F, KEY_ALT_M, KEY_ALT_H, KEY_ALT_C, KEY_F1, 0};
 
+// clang-format off
 const PageRuleAction MAIN_RULES[] = {
     // code, box, steps back, frame in the field attribute, before, show, kept keys
     FORM_EDITOR_CHECK_RULES,
@@ -118,6 +141,7 @@ const PageRuleAction MAIN_RULES[] = {
     {FC_AUTO_WS_SOCIAL_SECURITY, nullptr, 0, 0, nullptr, nullptr, KEPT_UP},
     {0, nullptr, 0, 0, nullptr, nullptr, nullptr},
 };
+// clang-format on
 
 // Alt-H: the line help page of the field, else the help menu.
 FormCode alt_h_key(int16_t index) {
@@ -127,6 +151,7 @@ FormCode alt_h_key(int16_t index) {
   return FC_HELP_TOPIC;
 }
 
+// clang-format off
 const PageKey MAIN_KEYS[] = {
     FORM_SHARED_PAGE_KEYS,
     {KEY_ALT_F, PK_MAP, 0, form_alt_f_code},
@@ -137,6 +162,7 @@ const PageKey MAIN_KEYS[] = {
     {FC_AUTO_WS_SOCIAL_SECURITY, PK_RETURN, FC_AUTO_WS_SOCIAL_SECURITY, nullptr},
     {0, PK_STAY, 0, nullptr},
 };
+// clang-format on
 
 // The field rules, then, after every edit that they accept (no box that sends the user back),
 // the whole return recomputed as F1 does; the page editor then shows the new figures.
@@ -159,16 +185,19 @@ struct AltFEntry {
   int16_t page, index;
   FormCode code;
 };
+// clang-format off
 const AltFEntry ALT_F_MAP[] = {
     {2, 6, FC_SCH_B_INTEREST}, {2, 8, FC_SCH_B_DIVIDENDS}, {2, 11, FC_SCH_C},
     {2, 12, FC_SCH_D},         {3, 1, FC_SCH_E},           {3, 9, FC_IRA_WORKSHEET},
     {4, 0, FC_SCH_A},          {5, 4, FC_FORM_2441},       {6, 5, FC_SCH_EIC},
 };
+// clang-format on
 
 // Alt-H: (form_page, first and last record index) -> page of the Form 1040 line help.
 struct AltHEntry {
   int16_t page, first, last, help_page;
 };
+// clang-format off
 const AltHEntry ALT_H_MAP[] = {
     {2, 1, 1, 1},   {2, 6, 8, 2},   {2, 9, 11, 3},  {2, 12, 14, 4}, {2, 15, 16, 5},
     {2, 17, 18, 6}, {3, 1, 1, 6},   {3, 3, 4, 6},   {3, 5, 5, 7},   {3, 6, 7, 8},
@@ -176,19 +205,24 @@ const AltHEntry ALT_H_MAP[] = {
     {5, 1, 2, 11},  {5, 4, 4, 12},  {5, 6, 6, 12},  {5, 8, 12, 13}, {6, 1, 1, 17},
     {6, 4, 5, 17},  {6, 7, 9, 18},
 };
+// clang-format on
 
 }  // namespace
 
 // The width-8 fields of the main program that hold dates (the Schedule EIC relationship columns,
 // also 8 wide, are text).
+// clang-format off
 char* const FORM_DATE_FIELDS[] = {form_section_2106.f2106_l12_v1, form_section_2106.f2106_l12_v2,
                                   nullptr};
+// clang-format on
 
+// clang-format off
 const PageEditorSetup FORM_MAIN_EDITOR = {
     &form_field_index, &form_resume_field, &form_sub_resume_field, main_edit_rules,
     MAIN_RULES,        MAIN_KEYS,          main_width8_kind,       FORM_LINE_END_KEYS,
     nullptr,
 };
+// clang-format on
 
 // Every page is drawn with current figures.
 FormCode form_edit_page(const FieldDef* table, int16_t mode) {

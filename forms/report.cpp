@@ -12,6 +12,7 @@ const ReturnBlock& R = form_return;
 
 }  // namespace
 
+// clang-format off
 const ReportLine FORM_REPORT_1040[] = {
     form_report_line(3, "Total Income..............", R.f1040_l23),
     form_report_line(4, "Total Adjustments.........", R.f1040_l30),
@@ -31,13 +32,17 @@ const ReportLine FORM_REPORT_1040[] = {
     form_report_line(21, "REFUND DUE................", R.f1040_l61),
     {0, nullptr, nullptr, 0},
 };
+// clang-format on
 
 namespace {
 
+// clang-format off
 const ReportLine GAIN_28[] = {
     form_report_line(18, "Capital gain amt at 28%...", R.sch_d_gain_28),
     {0, nullptr, nullptr, 0},
 };
+// clang-format on
+// clang-format off
 const ReportLine RIGHT[] = {
     form_report_line(3, "Allowable medical........", R.sa_l4),
     form_report_line(4, "Taxes paid...............", R.sa_l8),
@@ -55,10 +60,12 @@ const ReportLine RIGHT[] = {
     form_report_line(21, "Taxable Dividend Income..", R.sb_l6),
     {0, nullptr, nullptr, 0},
 };
+// clang-format on
 
 }  // namespace
 
-void form_report_lines(int16_t window, const ReportLine* lines, int16_t label_col, int16_t value_col) {
+void form_report_lines(int16_t window, const ReportLine* lines, int16_t label_col,
+                       int16_t value_col) {
   for (const ReportLine* l = lines; l->label; l++) {
     char text[64];
     size_t n = form_slot_length(l->slot, l->size);

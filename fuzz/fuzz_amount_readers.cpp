@@ -24,18 +24,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // An amount slot of 11 bytes with guard bytes behind it.
   char slot[11 + 4];
   int32_t dollars = util_round_dollars(static_cast<float>(value));
-  if (dollars > UTIL_DOLLARS_MAX || dollars < -UTIL_DOLLARS_MAX) fuzz_fail("dollars beyond the limit");
+  if (dollars > UTIL_DOLLARS_MAX || dollars < -UTIL_DOLLARS_MAX)
+    fuzz_fail("dollars beyond the limit");
   for (int figure = 0; figure < 2; figure++) {
     std::memset(slot, 0, 11);
     std::memset(slot + 11, '#', 4);
     int16_t written = figure ? util_set_figure(slot, 11, static_cast<float>(value))
                              : util_set_amount(slot, 11, dollars);
     if (slot[10] != 0 || std::memcmp(slot + 11, "####", 4) != 0) fuzz_fail("a write left its slot");
-    if (written && util_parse_amount(slot, 11) != dollars) fuzz_fail("a figure written does not read back");
+    if (written && util_parse_amount(slot, 11) != dollars)
+      fuzz_fail("a figure written does not read back");
   }
 
   char out[10 + 4];
-  for (auto format : {util_format_money10, util_format_money9, util_format_rate10, util_format_rate9}) {
+  for (auto format :
+       {util_format_money10, util_format_money9, util_format_rate10, util_format_rate9}) {
     std::memset(out, '#', sizeof out);
     format(static_cast<float>(value), out, 11 - 1);
     if (std::memchr(out, 0, 10) == nullptr || std::memcmp(out + 10, "####", 4) != 0)

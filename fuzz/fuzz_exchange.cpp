@@ -39,13 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memset(&form_return, 0, sizeof form_return);
   form_set_text(form_return.first_name, sizeof form_return.first_name, "BASE");
   ReturnBlock before = form_return;
-  if (ret_read_exchange("sch.tmp")) fuzz_check_slots(RETURN_BLOCK_DESC, &form_return, "sch.tmp");
-  else if (std::memcmp(&before, &form_return, sizeof before) != 0) fuzz_fail("a refused sch.tmp changed the record");
+  if (ret_read_exchange("sch.tmp"))
+    fuzz_check_slots(RETURN_BLOCK_DESC, &form_return, "sch.tmp");
+  else if (std::memcmp(&before, &form_return, sizeof before) != 0)
+    fuzz_fail("a refused sch.tmp changed the record");
 
   // The part of the request, from the rest of the input.
+  // clang-format off
   Part parts[] = {{SCH_C_FILE, &SCH_PART_C_DESC, &sch_c_data},
                   {SCH_D_FILE, &SCH_PART_D_DESC, &sch_d_data},
                   {SCH_E_FILE, &SCH_PART_E_DESC, &sch_e_data}};
+  // clang-format on
   int16_t request = form_slot_control(form_return.request_code);
   const Part& part = parts[request == REQUEST_SCH_C ? 0 : request == REQUEST_SCH_E ? 2 : 1];
   fuzz_write_file(part.file, data + head, size - head);
@@ -53,8 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memset(part.memory, 'k', part.desc->size);
   std::string kept(static_cast<const char*>(part.memory), part.desc->size);
   int16_t loaded = form_load_record(part.file, part.memory, *part.desc);
-  if (loaded == 1) fuzz_check_slots(*part.desc, part.memory, part.file);
-  else if (std::memcmp(kept.data(), part.memory, kept.size()) != 0) fuzz_fail("a refused part changed the record");
+  if (loaded == 1)
+    fuzz_check_slots(*part.desc, part.memory, part.file);
+  else if (std::memcmp(kept.data(), part.memory, kept.size()) != 0)
+    fuzz_fail("a refused part changed the record");
 
   // The run itself, on the parts as a fresh program has them.
   for (const Part& p : parts) std::memset(p.memory, 0, p.desc->size);

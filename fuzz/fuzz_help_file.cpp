@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz_write_file("keys.hlp", data, size);
   int held = win_test_blocks_held();
   int16_t window = win_state.current_window;
-  help_keys();   // page 1; then the pages the keys ask for
+  help_keys();  // page 1; then the pages the keys ask for
   help_request.first_page = static_cast<int16_t>(1 + size % 9);
   for (uint8_t scan : {KEY_PGDN, KEY_PGDN, KEY_PGUP, KEY_PGDN, KEY_PGDN, KEY_PGDN})
     pc_test_queue_ext(scan);

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::fprintf(stderr, "fuzz: decoder gave used %d of %d, key length %d\n", used, n, key_len);
       std::abort();
     }
-    if (key_len == 2 && key[0] != 0) std::abort();   // an extended key is 0 and its scan code
+    if (key_len == 2 && key[0] != 0) std::abort();  // an extended key is 0 and its scan code
     at += static_cast<size_t>(used);
     if (++steps > 1 << 20) std::abort();
   }

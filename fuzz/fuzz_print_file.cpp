@@ -13,9 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz_reset_pc();
   std::remove("lpt1.prn");
   fuzz_write_file("prt.tmp", data, size);
+  // clang-format off
   static const RecordDesc* const descs[PRINT_REC_COUNT] = {
       &RETURN_BLOCK_DESC, &SECTION_2106_DESC, &SECTION_2441_DESC, &SECTION_3903_DESC,
       &SECTION_4684_DESC, &SCH_PART_C_DESC,   &SCH_PART_D_DESC,   &SCH_PART_E_DESC};
+  // clang-format on
   print_reset_return();
   print_load_return("prt.tmp");
   for (int r = 0; r < PRINT_REC_COUNT; r++) {

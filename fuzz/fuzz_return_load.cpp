@@ -33,7 +33,9 @@ void check_loaded(const char* what) {
   const struct {
     const char* file;
     const RecordDesc* desc;
-  } parts[] = {{SCH_C_FILE, &SCH_PART_C_DESC}, {SCH_D_FILE, &SCH_PART_D_DESC}, {SCH_E_FILE, &SCH_PART_E_DESC}};
+  } parts[] = {{SCH_C_FILE, &SCH_PART_C_DESC},
+               {SCH_D_FILE, &SCH_PART_D_DESC},
+               {SCH_E_FILE, &SCH_PART_E_DESC}};
   for (const auto& p : parts) {
     std::string bytes = fuzz_read_file(p.file);
     if (bytes == "<none>") continue;
@@ -56,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   check_loaded("loaded");
-  if (ret_save("OUT.X92", RET_RETURN_FILE) != RET_SAVE_OK) fuzz_fail("a loaded return cannot be saved");
+  if (ret_save("OUT.X92", RET_RETURN_FILE) != RET_SAVE_OK)
+    fuzz_fail("a loaded return cannot be saved");
   std::string saved = fuzz_return_state();
   if (ret_load("OUT.X92") != RET_LOAD_OK) fuzz_fail("a saved return cannot be loaded");
   if (fuzz_return_state() != saved) fuzz_fail("save then load changed the return");

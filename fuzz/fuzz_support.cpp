@@ -72,7 +72,8 @@ void fuzz_check_slots(const RecordDesc& desc, const void* record, const char* wh
     if (s.kind == SLOT_UNUSED) continue;
     if (s.offset + s.size > desc.size) fuzz_fail("a slot beyond its record");
     if (r[s.offset + s.size - 1] != 0) {
-      std::fprintf(stderr, "fuzz: %s: slot %s at %u does not end with a NUL\n", what, s.name, s.offset);
+      std::fprintf(stderr, "fuzz: %s: slot %s at %u does not end with a NUL\n", what, s.name,
+                   s.offset);
       std::abort();
     }
   }
@@ -86,8 +87,10 @@ std::string fuzz_return_state() {
   add(&form_section_2441, sizeof form_section_2441);
   add(&form_section_3903, sizeof form_section_3903);
   add(&form_section_4684, sizeof form_section_4684);
+  // clang-format off
   const int16_t flags[] = {form_active_2106, form_active_2441, form_active_3903, form_active_4684,
                            form_active_eic, form_active_ira};
+  // clang-format on
   add(flags, sizeof flags);
   add(ret_header, sizeof ret_header);
   add(ret_file_name, sizeof ret_file_name);

@@ -16,10 +16,10 @@ void fuzz_enter_scratch();
 // and so does pc_exit.
 void fuzz_reset_pc();
 void fuzz_write_file(const char* name, const uint8_t* data, size_t n);
-std::string fuzz_read_file(const char* name);   // "<none>" when missing
+std::string fuzz_read_file(const char* name);  // "<none>" when missing
 // Stops the run with a message when a slot of the record does not end with a NUL.
 void fuzz_check_slots(const RecordDesc& desc, const void* record, const char* what);
 // The whole return of the main program: the record, the form sections with their flags, the
 // header, the name and the schedule part files.
 std::string fuzz_return_state();
-void fuzz_fail(const char* what);   // prints and aborts
+void fuzz_fail(const char* what);  // prints and aborts

@@ -3,7 +3,7 @@
 #include "platform/pc.h"
 
 int main() {
-    pc_end_with_parent();
-    pc_init(0);
-    pc_exit(print_main());
+  pc_end_with_parent();
+  pc_init(0);
+  pc_exit(print_main());
 }

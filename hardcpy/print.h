@@ -9,42 +9,42 @@
 
 // The records of a return file, as the print program holds them.
 enum PrintRecord : std::uint8_t {
-    PRINT_REC_BLOCK,   // ReturnBlock
-    PRINT_REC_2106,    // FormSection2106
-    PRINT_REC_2441,    // FormSection2441
-    PRINT_REC_3903,    // FormSection3903
-    PRINT_REC_4684,    // FormSection4684
-    PRINT_REC_SCH_C,   // SchPartC
-    PRINT_REC_SCH_D,   // SchPartD
-    PRINT_REC_SCH_E,   // SchPartE
-    PRINT_REC_COUNT
+  PRINT_REC_BLOCK,  // ReturnBlock
+  PRINT_REC_2106,   // FormSection2106
+  PRINT_REC_2441,   // FormSection2441
+  PRINT_REC_3903,   // FormSection3903
+  PRINT_REC_4684,   // FormSection4684
+  PRINT_REC_SCH_C,  // SchPartC
+  PRINT_REC_SCH_D,  // SchPartD
+  PRINT_REC_SCH_E,  // SchPartE
+  PRINT_REC_COUNT
 };
 
 // One piece of a printed page.
 enum PrintOp : std::uint8_t {
-    PRINT_TEXT,        // text as it stands
-    PRINT_BOLD,        // ESC "E", text, ESC "F"
-    PRINT_FIELD,       // print_field of the slot at offset with width
-    PRINT_RAW,         // the slot at offset as stored (no underline, no justification)
-    PRINT_LEADER,      // print_wages_leader
-    PRINT_LF,          // line feed
-    PRINT_FF,          // form feed
-    PRINT_IF_ABOVE_0,  // the items up to the matching PRINT_END_IF print only when the slot reads > 0
-    PRINT_END_IF
+  PRINT_TEXT,        // text as it stands
+  PRINT_BOLD,        // ESC "E", text, ESC "F"
+  PRINT_FIELD,       // print_field of the slot at offset with width
+  PRINT_RAW,         // the slot at offset as stored (no underline, no justification)
+  PRINT_LEADER,      // print_wages_leader
+  PRINT_LF,          // line feed
+  PRINT_FF,          // form feed
+  PRINT_IF_ABOVE_0,  // the items up to the matching PRINT_END_IF print only when the slot reads > 0
+  PRINT_END_IF
 };
 
 struct PrintItem {
-    PrintOp op;
-    PrintRecord rec;
-    std::int16_t offset;
-    std::int16_t width;
-    const char* text;
+  PrintOp op;
+  PrintRecord rec;
+  std::int16_t offset;
+  std::int16_t width;
+  const char* text;
 };
 
 struct PrintLayout {
-    const char* name;
-    const PrintItem* items;
-    std::size_t count;
+  const char* name;
+  const PrintItem* items;
+  std::size_t count;
 };
 
 extern const PrintLayout PRINT_LAYOUT_1040;
@@ -61,8 +61,12 @@ extern const PrintLayout PRINT_LAYOUT_SCH_E;
 
 // Printer codes.
 inline constexpr char PRINT_ESC_NO_SKIP[] = "\x1bO";
-inline constexpr char PRINT_ESC_BOLD_ON[] = "\x1b" "E";
-inline constexpr char PRINT_ESC_BOLD_OFF[] = "\x1b" "F";
+inline constexpr char PRINT_ESC_BOLD_ON[] =
+    "\x1b"
+    "E";
+inline constexpr char PRINT_ESC_BOLD_OFF[] =
+    "\x1b"
+    "F";
 inline constexpr char PRINT_ESC_UNDERLINE_ON[] = "\x1b-1";
 inline constexpr char PRINT_ESC_UNDERLINE_OFF[] = "\x1b-0";
 
@@ -114,10 +118,10 @@ void print_form_3903();
 
 // The flagged forms in their print order (after Form 1040 and Schedules A and B).
 struct PrintFlaggedForm {
-    const char* name;
-    int flag_offset;     // ReturnBlock slot of the form's flag
-    PrintRecord rec;     // the record it prints from
-    void (*print)();
+  const char* name;
+  int flag_offset;  // ReturnBlock slot of the form's flag
+  PrintRecord rec;  // the record it prints from
+  void (*print)();
 };
 extern const PrintFlaggedForm PRINT_FLAGGED_FORMS[8];
 // 1 when the form prints: its flag reads non-zero (Form 2106 also when wages_from_2106 is not 0)

@@ -5,6 +5,7 @@
 #include "hardcpy/print_layout_items.h"
 
 // Form 1040 transfer copy, two pages.
+// clang-format off
 static const PrintItem PRINT_LAYOUT_1040_ITEMS[] = {
     // page 1
     B("Form 1040  Transfer Copy  Tax Year 1992"), LF,
@@ -116,4 +117,7 @@ static const PrintItem PRINT_LAYOUT_1040_ITEMS[] = {
     T("64  If line 53 is more than line 60, AMOUNT YOU OWE............. 64. "), F(f1040_l64, 11), LF,
     T("65  Estimated tax penalty........................ 65. "), F(f1040_l65, 11), FF,
 };
-const PrintLayout PRINT_LAYOUT_1040 = {"Form 1040 transfer copy", PRINT_LAYOUT_1040_ITEMS, sizeof PRINT_LAYOUT_1040_ITEMS / sizeof PRINT_LAYOUT_1040_ITEMS[0]};
+// clang-format on
+const PrintLayout PRINT_LAYOUT_1040 = {
+    "Form 1040 transfer copy", PRINT_LAYOUT_1040_ITEMS,
+    sizeof PRINT_LAYOUT_1040_ITEMS / sizeof PRINT_LAYOUT_1040_ITEMS[0]};

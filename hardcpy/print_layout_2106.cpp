@@ -5,6 +5,7 @@
 #include "hardcpy/print_layout_items.h"
 
 // Form 2106, two pages.
+// clang-format off
 static const PrintItem PRINT_LAYOUT_2106_ITEMS[] = {
     // page 1
     LF, LF, LF,
@@ -112,4 +113,7 @@ static const PrintItem PRINT_LAYOUT_2106_ITEMS[] = {
     T("     (to line 28 above).                            |"), LF,
     T("  =========================================================================="), LF, FF,
 };
-const PrintLayout PRINT_LAYOUT_2106 = {"Form 2106", PRINT_LAYOUT_2106_ITEMS, sizeof PRINT_LAYOUT_2106_ITEMS / sizeof PRINT_LAYOUT_2106_ITEMS[0]};
+// clang-format on
+const PrintLayout PRINT_LAYOUT_2106 = {
+    "Form 2106", PRINT_LAYOUT_2106_ITEMS,
+    sizeof PRINT_LAYOUT_2106_ITEMS / sizeof PRINT_LAYOUT_2106_ITEMS[0]};

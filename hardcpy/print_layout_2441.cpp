@@ -5,6 +5,7 @@
 #include "hardcpy/print_layout_items.h"
 
 // Form 2441, two pages; page 2 has the optional provider rows and the 1991 statement.
+// clang-format off
 static const PrintItem PRINT_LAYOUT_2441_ITEMS[] = {
     // page 1
     B("  FORM 2441            CHILD AND DEPENDENT CARE EXPENSES           1992 * 21"), LF,
@@ -108,4 +109,7 @@ static const PrintItem PRINT_LAYOUT_2441_ITEMS[] = {
     ENDIF,
     FF,
 };
-const PrintLayout PRINT_LAYOUT_2441 = {"Form 2441", PRINT_LAYOUT_2441_ITEMS, sizeof PRINT_LAYOUT_2441_ITEMS / sizeof PRINT_LAYOUT_2441_ITEMS[0]};
+// clang-format on
+const PrintLayout PRINT_LAYOUT_2441 = {
+    "Form 2441", PRINT_LAYOUT_2441_ITEMS,
+    sizeof PRINT_LAYOUT_2441_ITEMS / sizeof PRINT_LAYOUT_2441_ITEMS[0]};

@@ -5,6 +5,7 @@
 #include "hardcpy/print_layout_items.h"
 
 // Form 3903, one page.
+// clang-format off
 static const PrintItem PRINT_LAYOUT_3903_ITEMS[] = {
     // page 1
     B("  FORM 3903                    MOVING EXPENSES                     1992 * 62"), LF,
@@ -58,4 +59,7 @@ static const PrintItem PRINT_LAYOUT_3903_ITEMS[] = {
     T("  =========================================================================="), LF,
     T("  FOR PAPERWORK REDUCTION ACT NOTICE, SEE FORM 1040 INSTRUCTIONS"), LF, FF,
 };
-const PrintLayout PRINT_LAYOUT_3903 = {"Form 3903", PRINT_LAYOUT_3903_ITEMS, sizeof PRINT_LAYOUT_3903_ITEMS / sizeof PRINT_LAYOUT_3903_ITEMS[0]};
+// clang-format on
+const PrintLayout PRINT_LAYOUT_3903 = {
+    "Form 3903", PRINT_LAYOUT_3903_ITEMS,
+    sizeof PRINT_LAYOUT_3903_ITEMS / sizeof PRINT_LAYOUT_3903_ITEMS[0]};

@@ -5,6 +5,7 @@
 #include "hardcpy/print_layout_items.h"
 
 // Form 4684 Section A, one page.
+// clang-format off
 static const PrintItem PRINT_LAYOUT_4684_ITEMS[] = {
     // page 1
     LF, LF,
@@ -46,4 +47,7 @@ static const PrintItem PRINT_LAYOUT_4684_ITEMS[] = {
     T(" FORM 4684 (1992)                                                    PAGE 1"), LF,
     T("       FOR PAPERWORK REDUCTION ACT NOTICE, SEE FORM 1040 INSTRUCTIONS"), LF, FF,
 };
-const PrintLayout PRINT_LAYOUT_4684 = {"Form 4684 Section A", PRINT_LAYOUT_4684_ITEMS, sizeof PRINT_LAYOUT_4684_ITEMS / sizeof PRINT_LAYOUT_4684_ITEMS[0]};
+// clang-format on
+const PrintLayout PRINT_LAYOUT_4684 = {
+    "Form 4684 Section A", PRINT_LAYOUT_4684_ITEMS,
+    sizeof PRINT_LAYOUT_4684_ITEMS / sizeof PRINT_LAYOUT_4684_ITEMS[0]};

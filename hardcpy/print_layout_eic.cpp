@@ -5,6 +5,7 @@
 #include "hardcpy/print_layout_items.h"
 
 // Schedule EIC, two pages.
+// clang-format off
 static const PrintItem PRINT_LAYOUT_EIC_ITEMS[] = {
     // page 1
     B(" SCHEDULE EIC                EARNED INCOME CREDIT                  1992 * 43"), LF,
@@ -120,4 +121,7 @@ static const PrintItem PRINT_LAYOUT_EIC_ITEMS[] = {
     T(" 20 Add lines 11,16,and 19. TOTAL EARNED INCOME CREDIT....... 20."), F(eic_l20, 11), LF,
     T(" ==========================================================================="), FF,
 };
-const PrintLayout PRINT_LAYOUT_EIC = {"Schedule EIC", PRINT_LAYOUT_EIC_ITEMS, sizeof PRINT_LAYOUT_EIC_ITEMS / sizeof PRINT_LAYOUT_EIC_ITEMS[0]};
+// clang-format on
+const PrintLayout PRINT_LAYOUT_EIC = {
+    "Schedule EIC", PRINT_LAYOUT_EIC_ITEMS,
+    sizeof PRINT_LAYOUT_EIC_ITEMS / sizeof PRINT_LAYOUT_EIC_ITEMS[0]};

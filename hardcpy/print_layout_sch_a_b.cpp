@@ -5,6 +5,7 @@
 #include "hardcpy/print_layout_items.h"
 
 // Schedule A, one page.
+// clang-format off
 static const PrintItem PRINT_LAYOUT_SCH_A_ITEMS[] = {
     // page 1
     B("   SCHEDULE A                ITEMIZED DEDUCTIONS                1992 * 07"), LF,
@@ -66,9 +67,13 @@ static const PrintItem PRINT_LAYOUT_SCH_A_ITEMS[] = {
     T("     or larger than $52,625 if married filing separately.   26."), F(sa_l26, 11), LF,
     T("     FOR PAPERWORK REDUCTION ACT NOTICE, SEE FORM 1040 INSTRUCTIONS"), FF,
 };
-const PrintLayout PRINT_LAYOUT_SCH_A = {"Schedule A", PRINT_LAYOUT_SCH_A_ITEMS, sizeof PRINT_LAYOUT_SCH_A_ITEMS / sizeof PRINT_LAYOUT_SCH_A_ITEMS[0]};
+// clang-format on
+const PrintLayout PRINT_LAYOUT_SCH_A = {
+    "Schedule A", PRINT_LAYOUT_SCH_A_ITEMS,
+    sizeof PRINT_LAYOUT_SCH_A_ITEMS / sizeof PRINT_LAYOUT_SCH_A_ITEMS[0]};
 
 // Schedule B, one page.
+// clang-format off
 static const PrintItem PRINT_LAYOUT_SCH_B_ITEMS[] = {
     // page 1
     LF, LF, LF,
@@ -118,4 +123,7 @@ static const PrintItem PRINT_LAYOUT_SCH_B_ITEMS[] = {
     T("   ===================================================================="), LF,
     T("   FOR PAPERWORK REDUCTION ACT NOTICE, SEE FORM 1040 INSTRUCTIONS"), FF,
 };
-const PrintLayout PRINT_LAYOUT_SCH_B = {"Schedule B", PRINT_LAYOUT_SCH_B_ITEMS, sizeof PRINT_LAYOUT_SCH_B_ITEMS / sizeof PRINT_LAYOUT_SCH_B_ITEMS[0]};
+// clang-format on
+const PrintLayout PRINT_LAYOUT_SCH_B = {
+    "Schedule B", PRINT_LAYOUT_SCH_B_ITEMS,
+    sizeof PRINT_LAYOUT_SCH_B_ITEMS / sizeof PRINT_LAYOUT_SCH_B_ITEMS[0]};

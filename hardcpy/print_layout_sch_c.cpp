@@ -5,6 +5,7 @@
 #include "hardcpy/print_layout_items.h"
 
 // Schedule C, two pages.
+// clang-format off
 static const PrintItem PRINT_LAYOUT_SCH_C_ITEMS[] = {
     // page 1
     B(" SCHEDULE C     PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION      1992 * 09"), LF,
@@ -83,4 +84,7 @@ static const PrintItem PRINT_LAYOUT_SCH_C_ITEMS[] = {
     T(" 40  COST OF GOODS SOLD.  Line 39 from line 38. To p1,ln4.. 40. "), F(sc_l40, 11), LF,
     T(" ========================================================================="), LF, FF,
 };
-const PrintLayout PRINT_LAYOUT_SCH_C = {"Schedule C", PRINT_LAYOUT_SCH_C_ITEMS, sizeof PRINT_LAYOUT_SCH_C_ITEMS / sizeof PRINT_LAYOUT_SCH_C_ITEMS[0]};
+// clang-format on
+const PrintLayout PRINT_LAYOUT_SCH_C = {
+    "Schedule C", PRINT_LAYOUT_SCH_C_ITEMS,
+    sizeof PRINT_LAYOUT_SCH_C_ITEMS / sizeof PRINT_LAYOUT_SCH_C_ITEMS[0]};

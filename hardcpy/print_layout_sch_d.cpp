@@ -5,6 +5,7 @@
 #include "hardcpy/print_layout_items.h"
 
 // Schedule D, two pages.
+// clang-format off
 static const PrintItem PRINT_LAYOUT_SCH_D_ITEMS[] = {
     // page 1
     B("  SCHEDULE D            CAPITAL GAINS AND LOSSES                  1992 * 12A"), LF,
@@ -128,4 +129,7 @@ static const PrintItem PRINT_LAYOUT_SCH_D_ITEMS[] = {
     T("      "), F(sd_l51_type, 55), T(" 51. "), F(sd_l51, 11), LF,
     T("  52  Total (add lines 49 through 51)....................... 52. "), F(sd_l52, 11), LF, FF,
 };
-const PrintLayout PRINT_LAYOUT_SCH_D = {"Schedule D", PRINT_LAYOUT_SCH_D_ITEMS, sizeof PRINT_LAYOUT_SCH_D_ITEMS / sizeof PRINT_LAYOUT_SCH_D_ITEMS[0]};
+// clang-format on
+const PrintLayout PRINT_LAYOUT_SCH_D = {
+    "Schedule D", PRINT_LAYOUT_SCH_D_ITEMS,
+    sizeof PRINT_LAYOUT_SCH_D_ITEMS / sizeof PRINT_LAYOUT_SCH_D_ITEMS[0]};

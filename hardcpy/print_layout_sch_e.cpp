@@ -5,6 +5,7 @@
 #include "hardcpy/print_layout_items.h"
 
 // Schedule E, two pages.
+// clang-format off
 static const PrintItem PRINT_LAYOUT_SCH_E_ITEMS[] = {
     // page 1
     LF, LF,
@@ -109,4 +110,7 @@ static const PrintItem PRINT_LAYOUT_SCH_E_ITEMS[] = {
     T("     (To 1040,line 18)"), LF,
     T("  41 Gross farming and fishing income from PtII,III, ln 39... 41. "), F(se_l41, 11), FF,
 };
-const PrintLayout PRINT_LAYOUT_SCH_E = {"Schedule E", PRINT_LAYOUT_SCH_E_ITEMS, sizeof PRINT_LAYOUT_SCH_E_ITEMS / sizeof PRINT_LAYOUT_SCH_E_ITEMS[0]};
+// clang-format on
+const PrintLayout PRINT_LAYOUT_SCH_E = {
+    "Schedule E", PRINT_LAYOUT_SCH_E_ITEMS,
+    sizeof PRINT_LAYOUT_SCH_E_ITEMS / sizeof PRINT_LAYOUT_SCH_E_ITEMS[0]};

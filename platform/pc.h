@@ -31,13 +31,13 @@ int pc_lock_folder();
 enum { PC_COLS = 80, PC_ROWS = 25, PC_VIDEO_BYTES = PC_COLS * PC_ROWS * 2 };
 // Video memory: 80 x 25 cells, character then attribute. Segment B800h and B000h both map here.
 uint8_t* pc_video_memory();
-void pc_bios_get_mode(int16_t* mode, int16_t* page);   // function 0Fh
+void pc_bios_get_mode(int16_t* mode, int16_t* page);  // function 0Fh
 void pc_bios_set_mode(int16_t mode);                  // function 00h (clears the screen)
 int16_t pc_bios_has_ega();                            // function 12h, BL = 10h: 1 when present
 uint8_t* pc_bios_shadow_buffer(uint8_t* buffer);      // function FEh: returns the buffer to use
-void pc_bios_set_cursor(int16_t page, int16_t row, int16_t col);   // 0-based, function 02h
-void pc_bios_get_cursor(int16_t page, int16_t* row, int16_t* col); // function 03h
-void pc_bios_set_cursor_shape(uint8_t start, uint8_t end);         // function 01h
+void pc_bios_set_cursor(int16_t page, int16_t row, int16_t col);    // 0-based, function 02h
+void pc_bios_get_cursor(int16_t page, int16_t* row, int16_t* col);  // function 03h
+void pc_bios_set_cursor_shape(uint8_t start, uint8_t end);          // function 01h
 void pc_bios_get_cursor_shape(uint8_t* start, uint8_t* end);
 
 // ---- Keyboard and console (interrupt 21h) --------------------------------------------------
@@ -52,7 +52,7 @@ void pc_dos_putch(uint8_t c);
 
 // ---- Files and programs (interrupt 21h) ----------------------------------------------------
 // Names are single 8.3 names in the current directory, matched without regard to case.
-int pc_valid_dos_name(const char* name);              // 1 when a valid 8.3 name (no path)
+int pc_valid_dos_name(const char* name);  // 1 when a valid 8.3 name (no path)
 // The marks a name may hold besides the ASCII letters and digits: any of them in a name that is
 // opened, all but the last ('`') in a name the user types.
 inline constexpr char PC_NAME_MARKS[] = "!#$%&'()-@^_{}~`";
@@ -65,9 +65,9 @@ int pc_name_char(unsigned char c, int typed);
 // FIFO, a device, a folder). Not inherited by a child program.
 FILE* pc_fopen(const char* name, const char* mode);
 // Reads and writes of whole records go through these, so that tests can fail any one of them.
-size_t pc_fread(void* buffer, size_t n, FILE* f);          // bytes read
-size_t pc_fwrite(const void* buffer, size_t n, FILE* f);   // bytes written (short on failure)
-int pc_fclose(FILE* f);                                    // 0 on success
+size_t pc_fread(void* buffer, size_t n, FILE* f);         // bytes read
+size_t pc_fwrite(const void* buffer, size_t n, FILE* f);  // bytes written (short on failure)
+int pc_fclose(FILE* f);                                   // 0 on success
 // Function 56h: rename, never replacing an existing file. 0 on success, else a DOS error number.
 int pc_dos_rename(const char* old_name, const char* new_name);
 // Puts a finished file in place of another in one step (an existing file of that name, found
@@ -91,13 +91,13 @@ int pc_fflush_durable(FILE* f);
 struct PcFindData {
   char name[13];
   uint32_t size;
-  int index;          // position in the sorted match list
+  int index;  // position in the sorted match list
   char pattern[13];
-  uint32_t search;    // the snapshot walked
+  uint32_t search;  // the snapshot walked
 };
 int pc_dos_find_first(const char* pattern, int attributes, PcFindData* found);  // 0 found, 18 none
 int pc_dos_find_next(PcFindData* found);                                        // 0 found, 18 none
-int16_t pc_dos_current_drive();                                                  // function 19h
+int16_t pc_dos_current_drive();                                                 // function 19h
 // Function 36h: sectors per cluster, available clusters, bytes per sector as 16-bit registers,
 // chosen so that their 32-bit product cannot wrap on a large disk. 0 on success.
 int pc_dos_disk_free(uint16_t* sectors_per_cluster, uint16_t* clusters, uint16_t* bytes_per_sector);
@@ -111,8 +111,8 @@ void pc_end_with_parent();
 
 // ---- Printer (interrupt 17h, printer 0 = spool file lpt1.prn) ------------------------------
 enum { PC_LPT_READY = 0x90, PC_LPT_IO_ERROR = 0x08, PC_LPT_PAPER_OUT = 0x20 };
-uint8_t pc_bios_printer_write(uint8_t c);   // function 00h: the status; a refused byte is dropped
-uint8_t pc_bios_printer_status();           // function 02h
+uint8_t pc_bios_printer_write(uint8_t c);  // function 00h: the status; a refused byte is dropped
+uint8_t pc_bios_printer_status();          // function 02h
 // Function 01h: the printer starts afresh for a new print: what an earlier one left goes out or is
 // lost, its failure is forgotten, and the status is read as the printer is now.
 uint8_t pc_bios_printer_init();
@@ -122,29 +122,29 @@ void pc_printer_flush();
 
 // ---- Test hooks (in process, platform/pc_test_hooks.cpp) -----------------------------------
 // A test runs without a terminal: the adapter lives in process memory and keys come from a queue.
-void pc_test_reset();                          // fresh adapter, empty queue, no forced faults
-void pc_test_queue_keys(const char* bytes, int n);   // raw PC key bytes (0, scan for extended)
-void pc_test_queue_text(const char* text);           // ordinary characters
-void pc_test_queue_ext(uint8_t scan);                // one extended key
+void pc_test_reset();                               // fresh adapter, empty queue, no forced faults
+void pc_test_queue_keys(const char* bytes, int n);  // raw PC key bytes (0, scan for extended)
+void pc_test_queue_text(const char* text);          // ordinary characters
+void pc_test_queue_ext(uint8_t scan);               // one extended key
 int pc_test_keys_left();
-void pc_test_screen_line(int row, char out[81]);     // row 1-25, the 80 characters as text
-uint8_t pc_test_attr(int col, int row);              // 1-based
-void pc_test_cursor(int* col, int* row, int* visible);   // 1-based
-void pc_test_force_mode7(int on);                    // 1: a fresh monochrome adapter (mode 7)
-void pc_test_force_printer_status(int status);       // -1: real status
-void pc_test_force_disk_free(long long bytes);       // -1: real free space
-void pc_test_fail_write_after(int n);                // the Nth pc_fwrite from now (1: the next)
-                                                     // writes nothing and gives 0; once (-1 off)
-void pc_test_fail_next_create();                     // the next pc_fopen for writing ('w', 'a')
-void pc_test_fail_next_rename();                     // the next rename gives error 5
-void pc_test_fail_rename_after(int n);               // the Nth rename from now (1: the next)
+void pc_test_screen_line(int row, char out[81]);        // row 1-25, the 80 characters as text
+uint8_t pc_test_attr(int col, int row);                 // 1-based
+void pc_test_cursor(int* col, int* row, int* visible);  // 1-based
+void pc_test_force_mode7(int on);                       // 1: a fresh monochrome adapter (mode 7)
+void pc_test_force_printer_status(int status);          // -1: real status
+void pc_test_force_disk_free(long long bytes);          // -1: real free space
+void pc_test_fail_write_after(int n);                   // the Nth pc_fwrite from now (1: the next)
+                                                        // writes nothing and gives 0; once (-1 off)
+void pc_test_fail_next_create();                        // the next pc_fopen for writing ('w', 'a')
+void pc_test_fail_next_rename();                        // the next rename gives error 5
+void pc_test_fail_rename_after(int n);                  // the Nth rename from now (1: the next)
 // When the key queue runs dry inside a test, the read does not block: it calls this handler
 // (the default ends the test with a failure message). A handler that returns gives Esc.
 void pc_test_on_keys_exhausted(void (*handler)());
 // When the code under test calls pc_exit (or Ctrl-Break ends it) in a test, this handler is called
 // with the status; it must not return (the harness throws). Without one the process exits.
 void pc_test_on_exit(void (*handler)(int status));
-int pc_test_bells();                                 // bells rung (BEL written) since the reset
+int pc_test_bells();  // bells rung (BEL written) since the reset
 // In a test the refresh writes into memory instead of a terminal: the bytes sent since the reset
 // or the last clear. The first refresh after a reset paints the whole screen.
 const char* pc_test_output(size_t* n);

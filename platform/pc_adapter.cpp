@@ -5,7 +5,7 @@
 
 PcAdapter* pc_adapter = nullptr;
 
-static PcAdapter process_adapter;   // test mode, and when no shared segment could be made
+static PcAdapter process_adapter;  // test mode, and when no shared segment could be made
 
 void pc_adapter_blank(PcAdapter* a, int mode) {
   for (int i = 0; i < PC_VIDEO_BYTES; i += 2) {
@@ -87,7 +87,7 @@ int pc_queue_room() {
 
 void pc_queue_push(const uint8_t* key, int n) {
   PcAdapter* a = pc_adapter_get();
-  if (n <= 0 || pc_queue_room() < n) return;   // a full queue drops the key, as the BIOS does
+  if (n <= 0 || pc_queue_room() < n) return;  // a full queue drops the key, as the BIOS does
   for (int i = 0; i < n; i++) {
     a->keys[a->key_tail % PC_KEY_QUEUE] = key[i];
     a->key_tail = (a->key_tail + 1) % PC_KEY_QUEUE;
@@ -107,16 +107,16 @@ uint8_t pc_dos_getch() {
   PcAdapter* a = pc_adapter_get();
   uint8_t c;
   while (!pc_queue_pop(&c)) {
-    pc_printer_flush();   // what the screen says was printed is in the spool before the wait
+    pc_printer_flush();  // what the screen says was printed is in the spool before the wait
     if (pc_test_mode) {
       pc_refresh();
       pc_test_keys_ran_out();
       a->ext_pending = 0;
-      return KEY_ESC;   // a handler that returns gives Esc
+      return KEY_ESC;  // a handler that returns gives Esc
     }
     if (!pc_term_active()) {
       a->ext_pending = 0;
-      return KEY_ESC;   // no keyboard at all
+      return KEY_ESC;  // no keyboard at all
     }
     pc_refresh();
     pc_term_pump(-1);
@@ -125,7 +125,7 @@ uint8_t pc_dos_getch() {
     a->ext_pending = 0;
     return c;
   }
-  if (c == KEY_CTRL_C) pc_exit(130);   // Ctrl-Break
+  if (c == KEY_CTRL_C) pc_exit(130);  // Ctrl-Break
   a->ext_pending = c == 0;
   return c;
 }
@@ -147,8 +147,10 @@ static void scroll_up(PcAdapter* a) {
 }
 
 static void line_feed(PcAdapter* a) {
-  if (a->cursor_row + 1 >= PC_ROWS) scroll_up(a);
-  else a->cursor_row++;
+  if (a->cursor_row + 1 >= PC_ROWS)
+    scroll_up(a);
+  else
+    a->cursor_row++;
 }
 
 void pc_dos_putch(uint8_t c) {
@@ -165,18 +167,13 @@ void pc_dos_putch(uint8_t c) {
       do pc_dos_putch(' ');
       while (a->cursor_col % 8);
       return;
-    case 0x0A:
-      line_feed(a);
-      return;
-    case 0x0D:
-      a->cursor_col = 0;
-      return;
-    default:
-      break;
+    case 0x0A: line_feed(a); return;
+    case 0x0D: a->cursor_col = 0; return;
+    default: break;
   }
   if (a->cursor_row >= PC_ROWS) a->cursor_row = PC_ROWS - 1;
   if (a->cursor_col >= PC_COLS) a->cursor_col = PC_COLS - 1;
-  a->cells[(a->cursor_row * PC_COLS + a->cursor_col) * 2] = c;   // teletype keeps the attribute
+  a->cells[(a->cursor_row * PC_COLS + a->cursor_col) * 2] = c;  // teletype keeps the attribute
   if (++a->cursor_col >= PC_COLS) {
     a->cursor_col = 0;
     line_feed(a);

@@ -75,8 +75,10 @@ int pc_resolve_name(const char* name, char out[13]) {
 
 static int dos_error(int err) {
   switch (err) {
-    case ENOENT: case ENOTDIR: return 2;
-    case ENAMETOOLONG: case EINVAL: return 3;
+    case ENOENT:
+    case ENOTDIR: return 2;
+    case ENAMETOOLONG:
+    case EINVAL: return 3;
     default: return 5;
   }
 }
@@ -97,8 +99,10 @@ FILE* pc_fopen(const char* name, const char* mode) {
     flags = plus ? O_RDWR : O_RDONLY;
   } else if (mode[0] == 'w' || mode[0] == 'a') {
     flags = (plus ? O_RDWR : O_WRONLY) | O_CREAT;
-    if (mode[0] == 'a') flags |= O_APPEND;
-    else truncate = 1;
+    if (mode[0] == 'a')
+      flags |= O_APPEND;
+    else
+      truncate = 1;
     if (std::strchr(mode, 'x')) flags |= O_EXCL;
     if (pc_test_create_fails()) {
       errno = EIO;
@@ -173,7 +177,7 @@ int pc_dos_rename(const char* old_name, const char* new_name) {
   if (!pc_valid_dos_name(new_name)) return 3;
   if (pc_test_rename_fails()) return 5;
   pc_resolve_name(new_name, existing);
-  if (lstat(existing, &st) == 0) return 5;   // never replaces, in any case of letters
+  if (lstat(existing, &st) == 0) return 5;  // never replaces, in any case of letters
   if (renameat2(AT_FDCWD, from, AT_FDCWD, new_name, RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return dos_error(errno);
   // a file system without RENAME_NOREPLACE: link fails when the name exists
@@ -264,7 +268,7 @@ static std::string upper(const std::string& s) {
 }
 
 struct Found {
-  std::string key;    // the name in upper case, the sort key
+  std::string key;  // the name in upper case, the sort key
   std::string name;
   uint32_t size;
 };
@@ -328,7 +332,7 @@ int pc_dos_find_next(PcFindData* found) {
   return find_at(found, found->index + 1);
 }
 
-int16_t pc_dos_current_drive() { return 2; }   // C:
+int16_t pc_dos_current_drive() { return 2; }  // C:
 
 // ---- Free space ------------------------------------------------------------------------------
 long long pc_disk_free_bytes() {
@@ -339,12 +343,13 @@ long long pc_disk_free_bytes() {
   return static_cast<long long>(v.f_bavail) * static_cast<long long>(v.f_frsize);
 }
 
-int pc_dos_disk_free(uint16_t* sectors_per_cluster, uint16_t* clusters, uint16_t* bytes_per_sector) {
+int pc_dos_disk_free(uint16_t* sectors_per_cluster, uint16_t* clusters,
+                     uint16_t* bytes_per_sector) {
   long long bytes = pc_disk_free_bytes();
   int rc = 0;
   if (bytes < 0) {
     bytes = 0;
-    rc = 15;   // invalid drive
+    rc = 15;  // invalid drive
   }
   // 512-byte sectors, up to 64 to a cluster, at most 65535 clusters: the product stays below 2^31
   long long spc = 1, count = bytes / 512;
@@ -369,7 +374,7 @@ int pc_lock_folder() {
   if (fd >= 0) {
     while ((rc = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
     }
-    if (rc == 0) return 1;   // held until the process (and its children) end
+    if (rc == 0) return 1;  // held until the process (and its children) end
   }
   int why = errno;
   if (fd >= 0) close(fd);
@@ -378,7 +383,8 @@ int pc_lock_folder() {
   if (fd >= 0 && why == EWOULDBLOCK)
     std::fprintf(stderr, "The folder %s is in use by another taxdesk.\n", folder);
   else
-    std::fprintf(stderr, "The folder %s cannot be locked for taxdesk (%s).\n", folder, std::strerror(why));
+    std::fprintf(stderr, "The folder %s cannot be locked for taxdesk (%s).\n", folder,
+                 std::strerror(why));
   return 0;
 }
 
@@ -408,7 +414,8 @@ int pc_dos_exec(const char* name) {
   pc_term_before_child();
   char* argv[] = {path, nullptr};
   pid_t pid;
-  posix_spawnattr_t attr;   // the child gets the default signal actions (this program ignores SIGPIPE)
+  posix_spawnattr_t
+      attr;  // the child gets the default signal actions (this program ignores SIGPIPE)
   posix_spawnattr_init(&attr);
   sigset_t defaults;
   sigemptyset(&defaults);
@@ -420,7 +427,8 @@ int pc_dos_exec(const char* name) {
   std::snprintf(parent, sizeof parent, "%s=%ld", PARENT_ENV, static_cast<long>(getpid()));
   std::vector<char*> env;
   for (char** e = environ; *e; e++)
-    if (std::strncmp(*e, PARENT_ENV, sizeof PARENT_ENV - 1) != 0 || (*e)[sizeof PARENT_ENV - 1] != '=')
+    if (std::strncmp(*e, PARENT_ENV, sizeof PARENT_ENV - 1) != 0 ||
+        (*e)[sizeof PARENT_ENV - 1] != '=')
       env.push_back(*e);
   env.push_back(parent);
   env.push_back(nullptr);

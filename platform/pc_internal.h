@@ -12,33 +12,33 @@ enum { PC_KEY_QUEUE = 4096, PC_ADAPTER_MAGIC = 0x50434144 };
 struct PcAdapter {
   uint32_t magic;
   uint32_t size;
-  uint8_t cells[PC_VIDEO_BYTES];   // video memory
-  uint8_t shown[PC_VIDEO_BYTES];   // what the terminal shows now
-  int32_t shown_valid;             // 0: the terminal's contents are unknown; repaint everything
+  uint8_t cells[PC_VIDEO_BYTES];  // video memory
+  uint8_t shown[PC_VIDEO_BYTES];  // what the terminal shows now
+  int32_t shown_valid;            // 0: the terminal's contents are unknown; repaint everything
   int16_t mode;
   int16_t page;
   uint8_t cursor_row, cursor_col;  // BIOS cursor, 0-based
   uint8_t cursor_start, cursor_end;
-  int32_t term_row, term_col;      // the terminal's cursor, 0-based; -1 unknown
-  int32_t term_style;              // the terminal's current rendition (pc_style_of); -1 unknown
-  int32_t term_cursor;             // cursor as shown: -1 unknown, PC_CURSOR_*
-  int32_t bells;                   // bells to ring with the next refresh
-  int32_t owner_pid;               // the program that owns the terminal, 0 none
-  int32_t colour;                  // 1 when the terminal shows colours
-  int32_t linux_console;           // cursor shapes by the console's own sequence
-  uint32_t key_head, key_tail;     // type-ahead queue of PC key bytes, complete keys only
+  int32_t term_row, term_col;   // the terminal's cursor, 0-based; -1 unknown
+  int32_t term_style;           // the terminal's current rendition (pc_style_of); -1 unknown
+  int32_t term_cursor;          // cursor as shown: -1 unknown, PC_CURSOR_*
+  int32_t bells;                // bells to ring with the next refresh
+  int32_t owner_pid;            // the program that owns the terminal, 0 none
+  int32_t colour;               // 1 when the terminal shows colours
+  int32_t linux_console;        // cursor shapes by the console's own sequence
+  uint32_t key_head, key_tail;  // type-ahead queue of PC key bytes, complete keys only
   uint8_t keys[PC_KEY_QUEUE];
-  uint8_t ext_pending;             // the last byte read was the 0 of an extended key
-  int32_t child_ended;             // the last child ended through the layer after its refresh
+  uint8_t ext_pending;  // the last byte read was the 0 of an extended key
+  int32_t child_ended;  // the last child ended through the layer after its refresh
 };
 
-extern PcAdapter* pc_adapter;      // never null once any routine of the layer ran
+extern PcAdapter* pc_adapter;  // never null once any routine of the layer ran
 
 // Makes sure an adapter exists (in process memory when nothing else was set up).
 PcAdapter* pc_adapter_get();
-void pc_adapter_blank(PcAdapter* a, int mode);   // blank cells in 07h, cursor top left, normal shape
-void pc_adapter_fresh(PcAdapter* a, int mode, int colour);   // a new adapter: blank, nothing shown
-PcAdapter* pc_adapter_process(int mode, int colour);   // the fresh adapter in process memory
+void pc_adapter_blank(PcAdapter* a, int mode);  // blank cells in 07h, cursor top left, normal shape
+void pc_adapter_fresh(PcAdapter* a, int mode, int colour);  // a new adapter: blank, nothing shown
+PcAdapter* pc_adapter_process(int mode, int colour);        // the fresh adapter in process memory
 
 // ---- Shared segment (pc_segment.cpp) ----------------------------------------------------------
 // The session's adapter: the segment the parent left, else a fresh one in mode and colour that
@@ -47,13 +47,13 @@ PcAdapter* pc_segment_open(int mode, int colour);
 
 // ---- Key queue ------------------------------------------------------------------------------
 int pc_queue_room();
-void pc_queue_push(const uint8_t* key, int n);   // a complete key: 1 byte, or 0 and a scan code
-int pc_queue_pop(uint8_t* c);                     // 1 when a byte was taken
+void pc_queue_push(const uint8_t* key, int n);  // a complete key: 1 byte, or 0 and a scan code
+int pc_queue_pop(uint8_t* c);                   // 1 when a byte was taken
 
 // ---- Code page 437 and renditions ------------------------------------------------------------
 extern const uint16_t pc_cp437_unicode[256];
-int pc_cp437_to_utf8(uint8_t c, char out[4]);     // number of bytes (1 to 3)
-int pc_unicode_to_cp437(uint32_t u);              // 80h-FFh or an ASCII byte 20h-7Eh; -1 none
+int pc_cp437_to_utf8(uint8_t c, char out[4]);  // number of bytes (1 to 3)
+int pc_unicode_to_cp437(uint32_t u);           // 80h-FFh or an ASCII byte 20h-7Eh; -1 none
 
 enum { PC_CURSOR_HIDDEN = 0, PC_CURSOR_UNDERLINE = 1, PC_CURSOR_BLOCK = 2 };
 int pc_cursor_kind(uint8_t start, uint8_t end, int mode);
@@ -79,7 +79,7 @@ int pc_decode_key(const uint8_t* in, int n, int timed_out, uint8_t key[2], int* 
 
 // ---- Terminfo and locale (pc_terminfo.cpp) ---------------------------------------------------
 // What the programs need of a compiled terminfo entry.
-enum { PC_TERMINFO_SEQ = 9 };   // longest alternate-charset switch kept, with its NUL
+enum { PC_TERMINFO_SEQ = 9 };  // longest alternate-charset switch kept, with its NUL
 struct PcTerminfo {
   int colours;                  // max_colors; 0 when the entry has none
   int cursor_address;           // 1 when the entry has cup in the ANSI form (ESC [)
@@ -104,7 +104,7 @@ int pc_locale_utf8();
 // How the refresh writes characters outside ASCII: UTF-8 (all zero, the default), or in a locale
 // whose character set is not UTF-8 the terminal's line-drawing set and the nearest ASCII.
 struct PcCharset {
-  int ascii;                    // 1: no UTF-8
+  int ascii;  // 1: no UTF-8
   char smacs[PC_TERMINFO_SEQ];
   char rmacs[PC_TERMINFO_SEQ];
   char enacs[PC_TERMINFO_SEQ];  // sent with every full repaint
@@ -113,28 +113,28 @@ struct PcCharset {
 extern PcCharset pc_charset;
 
 // ---- Terminal (pc_terminal.cpp) -------------------------------------------------------------
-void pc_term_write(const char* bytes, size_t n);   // to the terminal, or the test capture
-int pc_term_pump(int wait_ms);     // reads terminal input into the queue; 1 when bytes came
-int pc_term_active();              // 1 when this program draws on a terminal
-void pc_term_before_child();       // refresh, keys typed so far into the queue
-void pc_term_after_child();        // raw mode back, refresh
-void pc_term_child_end();          // a child's last act: what it drew is on the terminal
+void pc_term_write(const char* bytes, size_t n);  // to the terminal, or the test capture
+int pc_term_pump(int wait_ms);  // reads terminal input into the queue; 1 when bytes came
+int pc_term_active();           // 1 when this program draws on a terminal
+void pc_term_before_child();    // refresh, keys typed so far into the queue
+void pc_term_after_child();     // raw mode back, refresh
+void pc_term_child_end();       // a child's last act: what it drew is on the terminal
 
 // ---- Printer and files ----------------------------------------------------------------------
-void pc_printer_reset();   // nothing buffered, the spool closed, no failure kept
+void pc_printer_reset();  // nothing buffered, the spool closed, no failure kept
 // Resolves a valid 8.3 name to the name on the disk (found without regard to case; the name as
 // given when nothing matches). 0 when the name is not a valid 8.3 name.
 int pc_resolve_name(const char* name, char out[13]);
 long long pc_disk_free_bytes();
 
 // ---- Test hooks (pc_test_hooks.cpp): what the layer asks of them ------------------------------
-extern int pc_test_mode;   // 1 after pc_test_reset: no terminal, the adapter in process memory
-void pc_test_keys_ran_out();       // a key read found the queue empty: the handler, or the test fails
-void pc_test_exit(int status);     // pc_exit: the handler, or the process ends
+extern int pc_test_mode;        // 1 after pc_test_reset: no terminal, the adapter in process memory
+void pc_test_keys_ran_out();    // a key read found the queue empty: the handler, or the test fails
+void pc_test_exit(int status);  // pc_exit: the handler, or the process ends
 void pc_test_count_bell();
-void pc_test_capture(const char* bytes, size_t n);   // what the refresh sends
-int pc_test_write_fails();         // 1: this write is the one to fail (once)
-int pc_test_create_fails();        // 1: this create is the one to fail (once)
-int pc_test_rename_fails();        // 1: this rename is the one to fail
-long long pc_test_disk_free();     // the free space forced, -1 none
-int pc_test_printer_status();      // the printer status forced, -1 none
+void pc_test_capture(const char* bytes, size_t n);  // what the refresh sends
+int pc_test_write_fails();                          // 1: this write is the one to fail (once)
+int pc_test_create_fails();                         // 1: this create is the one to fail (once)
+int pc_test_rename_fails();                         // 1: this rename is the one to fail
+long long pc_test_disk_free();                      // the free space forced, -1 none
+int pc_test_printer_status();                       // the printer status forced, -1 none

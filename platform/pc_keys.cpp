@@ -19,14 +19,24 @@ static int letter_scan(uint8_t c) {
 // ESC [ n ~ sequences.
 static int tilde_scan(int n) {
   switch (n) {
-    case 1: case 7: return KEY_HOME;
+    case 1:
+    case 7: return KEY_HOME;
     case 2: return KEY_INS;
     case 3: return KEY_DEL;
-    case 4: case 8: return KEY_END;
+    case 4:
+    case 8: return KEY_END;
     case 5: return KEY_PGUP;
     case 6: return KEY_PGDN;
-    case 11: case 12: case 13: case 14: case 15: return KEY_F1 + (n - 11);
-    case 17: case 18: case 19: case 20: case 21: return KEY_F1 + 5 + (n - 17);
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return KEY_F1 + (n - 11);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return KEY_F1 + 5 + (n - 17);
     default: return 0;
   }
 }
@@ -42,11 +52,11 @@ static int ext(uint8_t key[2], int* key_len, int scan) {
   return 0;
 }
 
-enum { CSI_MAX = 48 };   // within the reader's 64-byte buffer
+enum { CSI_MAX = 48 };  // within the reader's 64-byte buffer
 
 // ESC [ ...: parameters 30h-3Fh, intermediates 20h-2Fh, a final byte 40h-7Eh.
 static int decode_csi(const uint8_t* in, int n, int timed_out, uint8_t key[2], int* key_len) {
-  if (n >= 3 && in[2] == '[') {   // Linux console F1 to F5: ESC [ [ A-E
+  if (n >= 3 && in[2] == '[') {  // Linux console F1 to F5: ESC [ [ A-E
     if (n < 4) {
       if (!timed_out) return 0;
       *key_len = 0;
@@ -55,7 +65,7 @@ static int decode_csi(const uint8_t* in, int n, int timed_out, uint8_t key[2], i
     ext(key, key_len, in[3] >= 'A' && in[3] <= 'E' ? KEY_F1 + (in[3] - 'A') : 0);
     return 4;
   }
-  if (n >= 3 && in[2] == 'M') {   // X10 mouse report: ESC [ M and three raw bytes, dropped
+  if (n >= 3 && in[2] == 'M') {  // X10 mouse report: ESC [ M and three raw bytes, dropped
     *key_len = 0;
     if (n < 6) return timed_out ? n : 0;
     return 6;
@@ -68,7 +78,7 @@ static int decode_csi(const uint8_t* in, int n, int timed_out, uint8_t key[2], i
     *key_len = 0;
     return n < CSI_MAX ? n : CSI_MAX;
   }
-  if (i >= CSI_MAX || in[i] < 0x40 || in[i] > 0x7E) {   // broken: drop what came so far
+  if (i >= CSI_MAX || in[i] < 0x40 || in[i] > 0x7E) {  // broken: drop what came so far
     *key_len = 0;
     return i;
   }
@@ -81,14 +91,16 @@ static int decode_csi(const uint8_t* in, int n, int timed_out, uint8_t key[2], i
   } else if (final == '~') {
     int v = 0, ok = 1;
     for (int k = 0; k < plen; k++) {
-      if (p[k] < '0' || p[k] > '9' || v > 100) ok = 0;
-      else v = v * 10 + (p[k] - '0');
+      if (p[k] < '0' || p[k] > '9' || v > 100)
+        ok = 0;
+      else
+        v = v * 10 + (p[k] - '0');
     }
     ext(key, key_len, ok ? tilde_scan(v) : 0);
-  } else if (plen == 1 && p[0] == '1') {   // ESC [ 1 A and the like, no modifier
+  } else if (plen == 1 && p[0] == '1') {  // ESC [ 1 A and the like, no modifier
     ext(key, key_len, letter_scan(final));
   } else {
-    *key_len = 0;   // modified keys, reports and the rest: dropped
+    *key_len = 0;  // modified keys, reports and the rest: dropped
   }
   return used;
 }
@@ -106,11 +118,11 @@ int pc_decode_key(const uint8_t* in, int n, int timed_out, uint8_t key[2], int* 
     }
     uint8_t d = in[1];
     if (d == '[') return decode_csi(in, n, timed_out, key, key_len);
-    if (d == 'O') {   // SS3: F1-F4, application-mode cursor keys, Home, End
+    if (d == 'O') {  // SS3: F1-F4, application-mode cursor keys, Home, End
       if (n == 2) {
         if (!timed_out) return 0;
         key[0] = 0;
-        key[1] = KEY_ALT_O;   // Esc then O, nothing after: Alt+O
+        key[1] = KEY_ALT_O;  // Esc then O, nothing after: Alt+O
         *key_len = 2;
         return 2;
       }
@@ -121,7 +133,7 @@ int pc_decode_key(const uint8_t* in, int n, int timed_out, uint8_t key[2], int* 
     }
     if (d >= 'a' && d <= 'z') return ext(key, key_len, KEY_ALT_LETTER[d - 'a']), 2;
     if (d >= 'A' && d <= 'Z') return ext(key, key_len, KEY_ALT_LETTER[d - 'A']), 2;
-    key[0] = KEY_ESC;   // Esc followed by something else: Esc, and the rest on its own
+    key[0] = KEY_ESC;  // Esc followed by something else: Esc, and the rest on its own
     *key_len = 1;
     return 1;
   }
@@ -135,14 +147,17 @@ int pc_decode_key(const uint8_t* in, int n, int timed_out, uint8_t key[2], int* 
     *key_len = 1;
     return 1;
   }
-  if (c == 0x00) return 1;   // Ctrl-Space: would read as the start of an extended key
+  if (c == 0x00) return 1;  // Ctrl-Space: would read as the start of an extended key
   if (c < 0x80) {
     key[0] = c;
     *key_len = 1;
     return 1;
   }
   // UTF-8: its code page 437 byte, or dropped
-  int len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+  int len = c >= 0xC2 && c <= 0xDF   ? 2
+            : c >= 0xE0 && c <= 0xEF ? 3
+            : c >= 0xF0 && c <= 0xF4 ? 4
+                                     : 0;
   if (!len) return 1;
   uint32_t u = c & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
   for (int k = 1; k < len; k++) {
@@ -150,7 +165,7 @@ int pc_decode_key(const uint8_t* in, int n, int timed_out, uint8_t key[2], int* 
       if (!timed_out) return 0;
       return n;
     }
-    if ((in[k] & 0xC0) != 0x80) return k;   // broken: drop the lead, go on with this byte
+    if ((in[k] & 0xC0) != 0x80) return k;  // broken: drop the lead, go on with this byte
     u = (u << 6) | (in[k] & 0x3F);
   }
   int cp = u >= 0x80 ? pc_unicode_to_cp437(u) : -1;

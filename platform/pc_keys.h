@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // ---- Characters ----------------------------------------------------------------------------
-constexpr int16_t KEY_CTRL_C = 0x03;   // Ctrl-Break at a key read
+constexpr int16_t KEY_CTRL_C = 0x03;  // Ctrl-Break at a key read
 constexpr int16_t KEY_BACKSPACE = 0x08;
 constexpr int16_t KEY_TAB = 0x09;
 constexpr int16_t KEY_ENTER = 0x0D;
@@ -27,7 +27,9 @@ constexpr int16_t KEY_ALT_A = 0x1E, KEY_ALT_B = 0x30, KEY_ALT_C = 0x2E, KEY_ALT_
                   KEY_ALT_U = 0x16, KEY_ALT_V = 0x2F, KEY_ALT_W = 0x11, KEY_ALT_X = 0x2D,
                   KEY_ALT_Y = 0x15, KEY_ALT_Z = 0x2C;
 // The same by letter, A to Z.
+// clang-format off
 inline constexpr uint8_t KEY_ALT_LETTER[26] = {
     KEY_ALT_A, KEY_ALT_B, KEY_ALT_C, KEY_ALT_D, KEY_ALT_E, KEY_ALT_F, KEY_ALT_G, KEY_ALT_H, KEY_ALT_I,
     KEY_ALT_J, KEY_ALT_K, KEY_ALT_L, KEY_ALT_M, KEY_ALT_N, KEY_ALT_O, KEY_ALT_P, KEY_ALT_Q, KEY_ALT_R,
     KEY_ALT_S, KEY_ALT_T, KEY_ALT_U, KEY_ALT_V, KEY_ALT_W, KEY_ALT_X, KEY_ALT_Y, KEY_ALT_Z};
+// clang-format on

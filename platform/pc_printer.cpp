@@ -7,7 +7,7 @@
 #include "platform/pc_internal.h"
 
 static int spool_fd = -1;
-static int spool_error = 0;          // errno of the last failed open or write, 0 none
+static int spool_error = 0;  // errno of the last failed open or write, 0 none
 static uint8_t buffer[4096];
 static size_t buffered = 0;
 
@@ -71,7 +71,8 @@ static bool refusing(int status) { return (status & (PC_LPT_IO_ERROR | PC_LPT_PA
 uint8_t pc_bios_printer_write(uint8_t c) {
   int forced_status = pc_test_printer_status();
   if (forced_status >= 0 && refusing(forced_status)) return static_cast<uint8_t>(forced_status);
-  if (!open_spool()) return forced_status >= 0 ? static_cast<uint8_t>(forced_status) : uint8_t{PC_LPT_IO_ERROR};
+  if (!open_spool())
+    return forced_status >= 0 ? static_cast<uint8_t>(forced_status) : uint8_t{PC_LPT_IO_ERROR};
   if (spool_error) return error_status();
   buffer[buffered++] = c;
   if (buffered == sizeof buffer) pc_printer_flush();
@@ -91,7 +92,7 @@ uint8_t pc_bios_printer_status() {
   spool_fd = -1;
   spool_error = 0;
   if (!open_spool()) {
-    spool_error = 0;   // reported now, not again at the next status
+    spool_error = 0;  // reported now, not again at the next status
     return PC_LPT_IO_ERROR;
   }
   if (failed) return failed;

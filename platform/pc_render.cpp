@@ -4,6 +4,7 @@
 #include "platform/pc_internal.h"
 
 // Every code of page 437 as the glyph a PC shows for it, 00h to 1Fh and 7Fh included.
+// clang-format off
 const uint16_t pc_cp437_unicode[256] = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
@@ -38,6 +39,7 @@ const uint16_t pc_cp437_unicode[256] = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 int pc_cp437_to_utf8(uint8_t c, char out[4]) {
   uint32_t u = pc_cp437_unicode[c];
@@ -119,6 +121,7 @@ PcCharset pc_charset;
 
 // The line and box characters B3h-DAh by the sides they join.
 enum { J_U = 1, J_D = 2, J_L = 4, J_R = 8 };
+// clang-format off
 static const uint8_t BOX_JOINS[0xDA - 0xB3 + 1] = {
     J_U | J_D,       J_U | J_D | J_L, J_U | J_D | J_L, J_U | J_D | J_L, J_D | J_L,       // B3-B7
     J_D | J_L,       J_U | J_D | J_L, J_U | J_D,       J_D | J_L,       J_U | J_L,       // B8-BC
@@ -129,6 +132,7 @@ static const uint8_t BOX_JOINS[0xDA - 0xB3 + 1] = {
     J_D | J_L | J_R, J_D | J_L | J_R, J_U | J_R,       J_U | J_R,       J_D | J_R,       // D1-D5
     J_D | J_R,       0x0F,            0x0F,            J_U | J_L,       J_D | J_R,       // D6-DA
 };
+// clang-format on
 
 // The VT100 line-drawing letter of a box character.
 static char box_letter(uint8_t c) {
@@ -237,8 +241,8 @@ static size_t move_to(PcAdapter* a, int row, int col, int mono, char* out, int* 
   if (a->term_row == row && a->term_col == col) return 0;
   char cup[16];
   int cup_n = row == 0 && col == 0 ? std::snprintf(cup, sizeof cup, "\x1b[H")
-              : col == 0            ? std::snprintf(cup, sizeof cup, "\x1b[%dH", row + 1)
-                                    : std::snprintf(cup, sizeof cup, "\x1b[%d;%dH", row + 1, col + 1);
+              : col == 0           ? std::snprintf(cup, sizeof cup, "\x1b[%dH", row + 1)
+                         : std::snprintf(cup, sizeof cup, "\x1b[%d;%dH", row + 1, col + 1);
   size_t n = 0;
   if (a->term_row == row && a->term_col >= 0 && a->term_col < col) {
     // forward on the same row: rewrite the cells in between when that is shorter
@@ -252,7 +256,8 @@ static size_t move_to(PcAdapter* a, int row, int col, int mono, char* out, int* 
     int ok = 1;
     for (int k = a->term_col; k < col && ok; k++) {
       int i = (row * PC_COLS + k) * 2;
-      if (!style_fits(a, a->shown[i], a->shown[i + 1], mono) || tn + 3 > static_cast<size_t>(best) ||
+      if (!style_fits(a, a->shown[i], a->shown[i + 1], mono) ||
+          tn + 3 > static_cast<size_t>(best) ||
           (pc_charset.ascii && (*line || line_letter(a->shown[i]))))
         ok = 0;
       else
@@ -272,7 +277,7 @@ static size_t move_to(PcAdapter* a, int row, int col, int mono, char* out, int* 
     // back on the same row: Backspace, a carriage return or a count when shorter
     int gap = a->term_col - col;
     char cub[16];
-    int cub_n = col == 0  ? std::snprintf(cub, sizeof cub, "\r")
+    int cub_n = col == 0   ? std::snprintf(cub, sizeof cub, "\r")
                 : gap == 1 ? std::snprintf(cub, sizeof cub, "\b")
                            : std::snprintf(cub, sizeof cub, "\x1b[%dD", gap);
     if (cub_n < cup_n) {
@@ -299,7 +304,7 @@ static_assert(PC_ROWS * PC_COLS * (8 + 11 + (PC_TERMINFO_SEQ - 1) + 3) + 64 <= P
 size_t pc_render(PcAdapter* a, char* out) {
   int mono = a->mode == 7 || !a->colour;
   int full = !a->shown_valid;
-  int line = 0;   // the line-drawing set is on (terminals without UTF-8)
+  int line = 0;  // the line-drawing set is on (terminals without UTF-8)
   size_t n = 0;
   if (full) {
     static const char clear[] = "\x1b[0m\x1b[H\x1b[2J";
@@ -325,10 +330,10 @@ size_t pc_render(PcAdapter* a, char* out) {
       a->shown[i] = c;
       a->shown[i + 1] = attr;
       a->term_col = col + 1;
-      if (a->term_col >= PC_COLS) a->term_row = a->term_col = -1;   // pending wrap: unknown
+      if (a->term_col >= PC_COLS) a->term_row = a->term_col = -1;  // pending wrap: unknown
     }
   }
-  if (line) n += put_seq(pc_charset.rmacs, out + n);   // the set is never left on
+  if (line) n += put_seq(pc_charset.rmacs, out + n);  // the set is never left on
   line = 0;
   int kind = pc_cursor_kind(a->cursor_start, a->cursor_end, a->mode);
   if (kind != PC_CURSOR_HIDDEN) {

@@ -20,7 +20,8 @@ static PcAdapter* attach_inherited() {
   if (fstat(static_cast<int>(fd), &st) != 0 || !S_ISREG(st.st_mode) ||
       st.st_size != static_cast<off_t>(sizeof(PcAdapter)))
     return nullptr;
-  void* p = mmap(nullptr, sizeof(PcAdapter), PROT_READ | PROT_WRITE, MAP_SHARED, static_cast<int>(fd), 0);
+  void* p =
+      mmap(nullptr, sizeof(PcAdapter), PROT_READ | PROT_WRITE, MAP_SHARED, static_cast<int>(fd), 0);
   if (p == MAP_FAILED) return nullptr;
   PcAdapter* a = static_cast<PcAdapter*>(p);
   if (a->magic != PC_ADAPTER_MAGIC || a->size != sizeof(PcAdapter)) {
@@ -31,7 +32,7 @@ static PcAdapter* attach_inherited() {
 }
 
 static PcAdapter* create_segment(int mode, int colour) {
-  int fd = memfd_create("taxdesk-adapter", 0);   // no close-on-exec: the children inherit it
+  int fd = memfd_create("taxdesk-adapter", 0);  // no close-on-exec: the children inherit it
   if (fd >= 0 && ftruncate(fd, sizeof(PcAdapter)) == 0) {
     void* p = mmap(nullptr, sizeof(PcAdapter), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     if (p != MAP_FAILED) {

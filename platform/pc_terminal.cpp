@@ -17,15 +17,15 @@
 enum { ESC_WAIT_MS = 25 };
 
 static int initialised = 0;
-static int have_terminal = 0;        // this program draws on a terminal
-static int owner = 0;                // and owns it: set it up, give it back
+static int have_terminal = 0;  // this program draws on a terminal
+static int owner = 0;          // and owns it: set it up, give it back
 static volatile sig_atomic_t restored = 0;
 static volatile sig_atomic_t resized = 0;
 static int tty_in = -1, tty_out = -1;
 static struct termios saved_termios, raw_termios;
 static int too_small = 0;
 
-static uint8_t pending[64];          // terminal bytes not yet decoded
+static uint8_t pending[64];  // terminal bytes not yet decoded
 static int pending_n = 0;
 static long long pending_ms = 0;
 
@@ -48,8 +48,10 @@ static void write_all(int fd, const char* bytes, size_t n) {
 }
 
 void pc_term_write(const char* bytes, size_t n) {
-  if (pc_test_mode) pc_test_capture(bytes, n);
-  else if (have_terminal) write_all(tty_out, bytes, n);
+  if (pc_test_mode)
+    pc_test_capture(bytes, n);
+  else if (have_terminal)
+    write_all(tty_out, bytes, n);
 }
 
 int pc_term_active() { return have_terminal && !pc_test_mode; }
@@ -121,7 +123,8 @@ static void take_terminal(PcAdapter* a) {
   raw_termios.c_cc[VTIME] = 0;
   owner = 1;
   a->owner_pid = getpid();
-  static const int fatal[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, 0};
+  static const int fatal[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
+                              SIGBUS,  SIGFPE, SIGILL, SIGABRT, 0};
   for (int i = 0; fatal[i]; i++) install(fatal[i], on_fatal_signal);
   tcsetattr(tty_in, TCSADRAIN, &raw_termios);
   if (!a->linux_console) write_all(tty_out, "\x1b[?1049h", 8);
@@ -166,8 +169,9 @@ void pc_init(int with_screen) {
   }
   have_terminal = 1;
   install(SIGWINCH, on_resize);
-  resized = 1;   // look at the size before the first refresh
-  if (a->owner_pid == 0 || (a->owner_pid != getpid() && kill(a->owner_pid, 0) != 0 && errno == ESRCH)) {
+  resized = 1;  // look at the size before the first refresh
+  if (a->owner_pid == 0 ||
+      (a->owner_pid != getpid() && kill(a->owner_pid, 0) != 0 && errno == ESRCH)) {
     a->linux_console = term && std::strcmp(term, "linux") == 0;
     take_terminal(a);
   }
@@ -187,7 +191,7 @@ static void check_size(PcAdapter* a) {
   int small = 0;
   if (ioctl(tty_out, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0)
     small = ws.ws_col < PC_COLS || ws.ws_row < PC_ROWS;
-  if (size_checked || small) {   // a resize repaints in full
+  if (size_checked || small) {  // a resize repaints in full
     a->shown_valid = 0;
     a->term_cursor = -1;
   }
@@ -228,7 +232,8 @@ static void decode_pending(int timed_out) {
     int used = pc_decode_key(pending, pending_n, timed_out, key, &key_len);
     if (used == 0) break;
     // while the terminal is too small nothing can be seen: keys are dropped, but Ctrl-Break
-    if (key_len && (!too_small || (key_len == 1 && key[0] == KEY_CTRL_C))) pc_queue_push(key, key_len);
+    if (key_len && (!too_small || (key_len == 1 && key[0] == KEY_CTRL_C)))
+      pc_queue_push(key, key_len);
     std::memmove(pending, pending + used, static_cast<size_t>(pending_n - used));
     pending_n -= used;
   }
@@ -265,7 +270,7 @@ int pc_term_pump(int wait_ms) {
     if (pending_n >= static_cast<int>(sizeof pending)) decode_pending(1);
     ssize_t n = read(tty_in, pending + pending_n, sizeof pending - static_cast<size_t>(pending_n));
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (n <= 0) pc_exit(1);   // the terminal is gone
+    if (n <= 0) pc_exit(1);  // the terminal is gone
     pending_n += static_cast<int>(n);
     pending_ms = now_ms();
     got = 1;

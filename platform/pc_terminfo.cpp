@@ -64,7 +64,7 @@ int pc_terminfo_read(const char* term, PcTerminfo* info) {
     int nums = le16(6), strs = le16(8);
     size_t at = 12 + names + bools;
     if (at % 2) at++;
-    const int MAX_COLORS = 13;   // index of max_colors among the numbers
+    const int MAX_COLORS = 13;  // index of max_colors among the numbers
     if (nums > MAX_COLORS && at + (MAX_COLORS + 1) * width <= n) {
       size_t c = at + MAX_COLORS * width;
       long v = width == 2 ? static_cast<int16_t>(le16(c))
@@ -78,7 +78,8 @@ int pc_terminfo_read(const char* term, PcTerminfo* info) {
     auto text = [&](int index) -> const char* {
       if (index >= strs) return nullptr;
       int16_t off = static_cast<int16_t>(le16(offsets + 2 * index));
-      if (off < 0 || table + off >= n || !std::memchr(b + table + off, 0, n - table - off)) return nullptr;
+      if (off < 0 || table + off >= n || !std::memchr(b + table + off, 0, n - table - off))
+        return nullptr;
       return reinterpret_cast<const char*>(b + table + off);
     };
     enum { CUP = 10, SMACS = 25, RMACS = 38, ACSC = 146, ENACS = 155 };
@@ -96,7 +97,8 @@ int pc_terminfo_read(const char* term, PcTerminfo* info) {
     }
     if (const char* pairs = text(ACSC))
       for (; pairs[0] && pairs[1]; pairs += 2)
-        if (static_cast<uint8_t>(pairs[0]) < 128) info->acsc[static_cast<uint8_t>(pairs[0])] = pairs[1];
+        if (static_cast<uint8_t>(pairs[0]) < 128)
+          info->acsc[static_cast<uint8_t>(pairs[0])] = pairs[1];
     return 1;
   }
   return 0;
@@ -106,9 +108,12 @@ const char* pc_terminal_refusal(const char* term) {
   static char line[200];
   PcTerminfo info;
   const char* why = nullptr;
-  if (!term) why = "TERM is not set";
-  else if (!*term) why = "TERM is empty";
-  else if (std::strcmp(term, "dumb") == 0 || (pc_terminfo_read(term, &info) && !info.cursor_address))
+  if (!term)
+    why = "TERM is not set";
+  else if (!*term)
+    why = "TERM is empty";
+  else if (std::strcmp(term, "dumb") == 0 ||
+           (pc_terminfo_read(term, &info) && !info.cursor_address))
     why = "this terminal cannot move the cursor";
   if (!why) return nullptr;
   std::snprintf(line, sizeof line,
@@ -138,7 +143,8 @@ int pc_terminal_has_colour(const PcTerminfo* info, int found) {
   if (found) return info->colours >= 8;
   // no terminfo entry: judge by the name
   std::string t = term;
-  static const char* mono[] = {"dumb", "vt52", "vt100", "vt102", "vt220", "vt320", "ansi-mono", nullptr};
+  static const char* mono[] = {"dumb",  "vt52",  "vt100",     "vt102",
+                               "vt220", "vt320", "ansi-mono", nullptr};
   for (int i = 0; mono[i]; i++)
     if (t == mono[i]) return 0;
   if (t.size() > 2 && t.compare(t.size() - 2, 2, "-m") == 0) return 0;

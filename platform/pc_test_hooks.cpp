@@ -11,7 +11,7 @@ int pc_test_mode = 0;
 static void (*keys_exhausted)() = nullptr;
 static void (*test_exit)(int) = nullptr;
 static int test_bells = 0;
-static std::string capture;            // what the refresh sent
+static std::string capture;  // what the refresh sent
 static int fail_write_countdown = -1;
 static int fail_create = 0;
 static int fail_rename = 0;
@@ -64,7 +64,8 @@ int pc_test_keys_left() {
 void pc_test_on_keys_exhausted(void (*handler)()) { keys_exhausted = handler; }
 
 void pc_test_keys_ran_out() {
-  if (keys_exhausted) keys_exhausted();
+  if (keys_exhausted)
+    keys_exhausted();
   else {
     std::fprintf(stderr, "test: a key was read but the key queue is empty\n");
     std::abort();
@@ -89,7 +90,8 @@ void pc_test_cursor(int* col, int* row, int* visible) {
   PcAdapter* a = pc_adapter_get();
   if (col) *col = a->cursor_col + 1;
   if (row) *row = a->cursor_row + 1;
-  if (visible) *visible = pc_cursor_kind(a->cursor_start, a->cursor_end, a->mode) != PC_CURSOR_HIDDEN;
+  if (visible)
+    *visible = pc_cursor_kind(a->cursor_start, a->cursor_end, a->mode) != PC_CURSOR_HIDDEN;
 }
 
 void pc_test_force_mode7(int on) {

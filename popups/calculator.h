@@ -1,7 +1,7 @@
 // The pop-up calculator with its optional printed tape.
 #pragma once
 
-#include "forms/form_engine.h"   // calc_result, the result that Alt-P pastes
+#include "forms/form_engine.h"  // calc_result, the result that Alt-P pastes
 
 void calc_run();
 
@@ -9,7 +9,7 @@ void calc_run();
 // program's "%5.4f" in 10 characters; the schedules program sets its own before the first run).
 #include <cstddef>
 struct CalcRateFormat {
-    void (*format)(float x, char* out, size_t size);
-    double upper, lower;
+  void (*format)(float x, char* out, size_t size);
+  double upper, lower;
 };
 extern CalcRateFormat calc_rate_format;

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "forms/form_engine.h"   // help_request, the HelpRequest the viewer shows
+#include "forms/form_engine.h"  // help_request, the HelpRequest the viewer shows
 
 struct HelpFileHeader {
   uint16_t page_width;
@@ -12,5 +12,5 @@ static_assert(sizeof(HelpFileHeader) == 4);
 
 extern int16_t help_busy;
 
-void help_set_defaults();   // the defaults that menu_main sets once at start
+void help_set_defaults();  // the defaults that menu_main sets once at start
 void help_show();

@@ -13,6 +13,7 @@
 inline constexpr std::size_t SECTION_2106_SIZE = 830;
 inline constexpr std::size_t SECTION_2106_SLOTS = 81;
 
+// clang-format off
 #define SLOTS_FormSection2106(SLOT, ...) \
     SLOT(f2106_name, 0, 38, SLOT_TEXT)                      /* F2106-0 3/1 w37 in: name */ \
     SLOT(f2106_ssn, 38, 12, SLOT_TEXT)                      /* F2106-0 3/61 w11 in: social security number */ \
@@ -95,8 +96,9 @@ inline constexpr std::size_t SECTION_2106_SLOTS = 81;
     SLOT(f2106_l37_v1, 797, 11, SLOT_AMOUNT)                /* F2106-4 19/1 w10 calc: line 37: line 36 times line 15, vehicle 1 */ \
     SLOT(f2106_l37_v2, 808, 11, SLOT_AMOUNT)                /* F2106-4 19/53 w10 calc: line 37: vehicle 2 */ \
     SLOT(f2106_excess_reimbursement, 819, 11, SLOT_AMOUNT)  /* no page: excess reimbursement added to wages */
+// clang-format on
 struct FormSection2106 {
-    SLOT_LIST(SLOTS_FormSection2106, SLOT_MEMBER, )
+  SLOT_LIST(SLOTS_FormSection2106, SLOT_MEMBER, )
 };
 static_assert(sizeof(FormSection2106) == SECTION_2106_SIZE);
 SLOT_CHECKS(FormSection2106, SLOTS_FormSection2106)
@@ -108,6 +110,7 @@ extern const RecordDesc SECTION_2106_DESC;
 inline constexpr std::size_t SECTION_2441_SIZE = 774;
 inline constexpr std::size_t SECTION_2441_SLOTS = 54;
 
+// clang-format off
 #define SLOTS_FormSection2441(SLOT, ...) \
     SLOT(f2441_name, 0, 38, SLOT_TEXT)              /* F2441-0 3/1 w37 in: name as on Form 1040 */ \
     SLOT(f2441_ssn, 38, 12, SLOT_TEXT)              /* F2441-0 3/62 w11 in: social security number */ \
@@ -163,8 +166,9 @@ inline constexpr std::size_t SECTION_2441_SLOTS = 54;
     SLOT(f2441_l24, 741, 11, SLOT_AMOUNT)           /* F2441-3 17/1 w10 calc: line 24: smaller of lines 22 and 23 */ \
     SLOT(f2441_l26, 752, 11, SLOT_AMOUNT)           /* F2441-3 23/1 w10 calc: line 26: taxable benefits */ \
     SLOT(reserved_763, 763, 11, SLOT_RESERVED)      /* no page: reserved */
+// clang-format on
 struct FormSection2441 {
-    SLOT_LIST(SLOTS_FormSection2441, SLOT_MEMBER, )
+  SLOT_LIST(SLOTS_FormSection2441, SLOT_MEMBER, )
 };
 static_assert(sizeof(FormSection2441) == SECTION_2441_SIZE);
 SLOT_CHECKS(FormSection2441, SLOTS_FormSection2441)
@@ -176,6 +180,7 @@ extern const RecordDesc SECTION_2441_DESC;
 inline constexpr std::size_t SECTION_3903_SIZE = 269;
 inline constexpr std::size_t SECTION_3903_SLOTS = 26;
 
+// clang-format off
 #define SLOTS_FormSection3903(SLOT, ...) \
     SLOT(f3903_name, 0, 38, SLOT_TEXT)      /* F3903-0 2/1 w37 in: name as on Form 1040 */ \
     SLOT(f3903_ssn, 38, 12, SLOT_TEXT)      /* F3903-0 2/61 w11 in: social security number */ \
@@ -203,8 +208,9 @@ inline constexpr std::size_t SECTION_3903_SLOTS = 26;
     SLOT(f3903_l17, 236, 11, SLOT_AMOUNT)   /* F3903-2 14/1 w10 calc: line 17: lines 14, 15 and 16 */ \
     SLOT(f3903_l18, 247, 11, SLOT_AMOUNT)   /* F3903-2 16/1 w10 calc: line 18: smaller of line 17 and the limit */ \
     SLOT(f3903_l19, 258, 11, SLOT_AMOUNT)   /* F3903-2 18/1 w10 calc: line 19: moving expense deduction */
+// clang-format on
 struct FormSection3903 {
-    SLOT_LIST(SLOTS_FormSection3903, SLOT_MEMBER, )
+  SLOT_LIST(SLOTS_FormSection3903, SLOT_MEMBER, )
 };
 static_assert(sizeof(FormSection3903) == SECTION_3903_SIZE);
 SLOT_CHECKS(FormSection3903, SLOTS_FormSection3903)
@@ -216,6 +222,7 @@ extern const RecordDesc SECTION_3903_DESC;
 inline constexpr std::size_t SECTION_4684_SIZE = 726;
 inline constexpr std::size_t SECTION_4684_SLOTS = 60;
 
+// clang-format off
 #define SLOTS_FormSection4684(SLOT, ...) \
     SLOT(f4684_name, 0, 38, SLOT_TEXT)         /* F4684-0 2/1 w37 in: name on the return */ \
     SLOT(f4684_id, 38, 12, SLOT_TEXT)          /* F4684-0 2/59 w11 in: identifying number */ \
@@ -278,8 +285,9 @@ inline constexpr std::size_t SECTION_4684_SLOTS = 60;
     SLOT(f4684_l16, 693, 11, SLOT_AMOUNT)      /* F4684-2 13/1 w10 calc: line 16: line 13 less line 14, not below 0 */ \
     SLOT(f4684_l17, 704, 11, SLOT_AMOUNT)      /* F4684-2 15/1 w10 calc: line 17: 10% of adjusted gross income */ \
     SLOT(f4684_l18, 715, 11, SLOT_AMOUNT)      /* F4684-2 17/1 w10 calc: line 18: loss */
+// clang-format on
 struct FormSection4684 {
-    SLOT_LIST(SLOTS_FormSection4684, SLOT_MEMBER, )
+  SLOT_LIST(SLOTS_FormSection4684, SLOT_MEMBER, )
 };
 static_assert(sizeof(FormSection4684) == SECTION_4684_SIZE);
 SLOT_CHECKS(FormSection4684, SLOTS_FormSection4684)

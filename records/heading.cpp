@@ -6,7 +6,8 @@
 namespace {
 
 // The slot's text behind the n characters of name; name holds room for it.
-template <std::size_t N> void append_slot(char* name, std::size_t* n, const char (&slot)[N]) {
+template <std::size_t N>
+void append_slot(char* name, std::size_t* n, const char (&slot)[N]) {
   std::size_t m = form_slot_length(slot);
   std::memcpy(name + *n, slot, m);
   *n += m;

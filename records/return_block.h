@@ -35,6 +35,7 @@ inline constexpr int REQUEST_SCH_D = 98;
 inline constexpr int REQUEST_SCH_E = 89;
 inline constexpr int REQUEST_RECALC_SCH_D = 123;
 
+// clang-format off
 #define SLOTS_ReturnBlock(SLOT, ...) \
     SLOT(file_name, 0, 13, SLOT_TEXT)                       /* no page: name of the return file */ \
     SLOT(request_code, 13, 11, SLOT_NUMBER)                 /* no page: request to the schedules program (decimal) */ \
@@ -431,8 +432,9 @@ inline constexpr int REQUEST_RECALC_SCH_D = 123;
     SLOT(f1040_l19_printed, 4266, 11, SLOT_AMOUNT)          /* no page: line 19: farm income or loss as printed */ \
     SLOT(f1040_l47_printed, 4277, 11, SLOT_AMOUNT)          /* no page: line 47: self-employment tax as printed */ \
     SLOT(f1040_l7_printed, 4288, 11, SLOT_AMOUNT)           /* no page: line 7: wages with the additions from Forms 2441 and 2106 */
+// clang-format on
 struct ReturnBlock {
-    SLOT_LIST(SLOTS_ReturnBlock, SLOT_MEMBER, )
+  SLOT_LIST(SLOTS_ReturnBlock, SLOT_MEMBER, )
 };
 static_assert(sizeof(ReturnBlock) == RETURN_BLOCK_SIZE);
 SLOT_CHECKS(ReturnBlock, SLOTS_ReturnBlock)

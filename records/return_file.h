@@ -14,10 +14,11 @@ inline constexpr std::size_t RETURN_HEADER_SLOTS = 39;
 inline constexpr std::size_t RETURN_HEADER_SLOT_SIZE = 11;
 inline constexpr const char SECTION_ABSENT[] = "90000";  // position text of an absent record
 inline constexpr long SECTION_ABSENT_POS = 90000;
-inline constexpr long RETURN_BLOCK_POS = 429;             // block_pos is always this
-inline constexpr long RETURN_FILE_MIN_SIZE = 4728;        // header and ReturnBlock
-inline constexpr long RETURN_FILE_MAX_SIZE = 15749;       // with every section and part
+inline constexpr long RETURN_BLOCK_POS = 429;        // block_pos is always this
+inline constexpr long RETURN_FILE_MIN_SIZE = 4728;   // header and ReturnBlock
+inline constexpr long RETURN_FILE_MAX_SIZE = 15749;  // with every section and part
 
+// clang-format off
 #define SLOTS_ReturnFileHeader(SLOT, ...) \
     SLOT(block_pos, 0, 11, SLOT_NUMBER)         /* slot 0: file position of the ReturnBlock: always "429" */ \
     SLOT(sch_c_pos, 11, 11, SLOT_NUMBER)        /* slot 1: file position of the SchPartC */ \
@@ -58,8 +59,9 @@ inline constexpr long RETURN_FILE_MAX_SIZE = 15749;       // with every section 
     SLOT(reserved_396, 396, 11, SLOT_RESERVED)  /* slot 36: carries nothing; kept as read */ \
     SLOT(reserved_407, 407, 11, SLOT_RESERVED)  /* slot 37: carries nothing; kept as read */ \
     SLOT(reserved_418, 418, 11, SLOT_RESERVED)  /* slot 38: carries nothing; kept as read */
+// clang-format on
 struct ReturnFileHeader {
-    SLOT_LIST(SLOTS_ReturnFileHeader, SLOT_MEMBER, )
+  SLOT_LIST(SLOTS_ReturnFileHeader, SLOT_MEMBER, )
 };
 static_assert(sizeof(ReturnFileHeader) == RETURN_HEADER_SIZE);
 SLOT_CHECKS(ReturnFileHeader, SLOTS_ReturnFileHeader)
@@ -83,17 +85,17 @@ enum ReturnFilePart : std::uint8_t {
 inline constexpr int RET_FIRST_SECTION = RET_PART_2106;
 inline constexpr int RET_FIRST_SCHEDULE = RET_PART_SCH_C;
 struct ReturnFilePartDesc {
-  std::size_t header_offset;   // the header slot of its position
-  const RecordDesc* desc;      // its layout and size
-  const char* file;            // the part file of a schedule, nullptr for the others
+  std::size_t header_offset;  // the header slot of its position
+  const RecordDesc* desc;     // its layout and size
+  const char* file;           // the part file of a schedule, nullptr for the others
 };
 extern const ReturnFilePartDesc RETURN_FILE_PARTS[RET_PART_COUNT];
 
 // ---- Reading the header ------------------------------------------------------------------------
 // A position is 1 to RET_POS_DIGITS decimal digits ended by a NUL within its slot.
 inline constexpr std::size_t RET_POS_DIGITS = 6;
-inline constexpr long RET_POS_BAD = -1;   // any other text
-inline constexpr long RET_POS_CUT = -2;   // the bytes at hand end inside the slot, before its NUL
+inline constexpr long RET_POS_BAD = -1;  // any other text
+inline constexpr long RET_POS_CUT = -2;  // the bytes at hand end inside the slot, before its NUL
 // The position in the slot at offset of a header of which the first n bytes are at hand.
 long ret_header_position(const unsigned char* header, std::size_t n, std::size_t offset);
 // 1 when a save can put the record at pos: the ReturnBlock at RETURN_BLOCK_POS, any other record
@@ -102,8 +104,8 @@ int16_t ret_position_possible(ReturnFilePart part, long pos);
 
 // Where the records of a file stand by its header.
 struct ReturnFileLayout {
-  long position[RET_PART_COUNT];   // where the record is read; -1 absent or refused
-  int16_t whole;                   // 1 when the file is a return as a save writes it
+  long position[RET_PART_COUNT];  // where the record is read; -1 absent or refused
+  int16_t whole;                  // 1 when the file is a return as a save writes it
 };
 // The header of a file of file_size bytes, read against the file. A record is read where the
 // header puts it when a save can put it there and the whole record lies inside the file, else it

@@ -9,12 +9,16 @@
 #include "records/return_block.h"
 #include "records/schedule_parts.h"
 
+// clang-format off
 constexpr SlotDesc RETURN_HEADER_TABLE[RETURN_HEADER_SLOTS] = {
     SLOT_LIST(SLOTS_ReturnFileHeader, SLOT_ROW, )
 };
+// clang-format on
 static_assert(slot_table_contiguous(RETURN_HEADER_TABLE, RETURN_HEADER_SLOTS, RETURN_HEADER_SIZE));
-const RecordDesc RETURN_HEADER_DESC = {"ReturnFileHeader", RETURN_HEADER_TABLE, RETURN_HEADER_SLOTS, RETURN_HEADER_SIZE};
+const RecordDesc RETURN_HEADER_DESC = {"ReturnFileHeader", RETURN_HEADER_TABLE, RETURN_HEADER_SLOTS,
+                                       RETURN_HEADER_SIZE};
 
+// clang-format off
 const ReturnFilePartDesc RETURN_FILE_PARTS[RET_PART_COUNT] = {
     {offsetof(ReturnFileHeader, block_pos), &RETURN_BLOCK_DESC, nullptr},
     {offsetof(ReturnFileHeader, f2106_pos), &SECTION_2106_DESC, nullptr},
@@ -25,12 +29,14 @@ const ReturnFilePartDesc RETURN_FILE_PARTS[RET_PART_COUNT] = {
     {offsetof(ReturnFileHeader, sch_d_pos), &SCH_PART_D_DESC, SCH_D_FILE},
     {offsetof(ReturnFileHeader, sch_e_pos), &SCH_PART_E_DESC, SCH_E_FILE},
 };
+// clang-format on
 static_assert(RETURN_BLOCK_POS == static_cast<long>(RETURN_HEADER_SIZE));
 static_assert(RETURN_FILE_MIN_SIZE == static_cast<long>(RETURN_HEADER_SIZE + RETURN_BLOCK_SIZE));
 static_assert(RETURN_FILE_MAX_SIZE ==
-              RETURN_FILE_MIN_SIZE + static_cast<long>(SECTION_2106_SIZE + SECTION_3903_SIZE + SECTION_4684_SIZE +
-                                                       SECTION_2441_SIZE + SCH_PART_C_SIZE + SCH_PART_D_SIZE +
-                                                       SCH_PART_E_SIZE));
+              RETURN_FILE_MIN_SIZE +
+                  static_cast<long>(SECTION_2106_SIZE + SECTION_3903_SIZE + SECTION_4684_SIZE +
+                                    SECTION_2441_SIZE + SCH_PART_C_SIZE + SCH_PART_D_SIZE +
+                                    SCH_PART_E_SIZE));
 
 long ret_header_position(const unsigned char* header, std::size_t n, std::size_t offset) {
   if (offset >= n) return RET_POS_CUT;
@@ -62,8 +68,10 @@ void ret_read_layout(const unsigned char* header, long file_size, ReturnFileLayo
     if (pos >= 0 && ret_position_possible(part, pos) && pos <= file_size && file_size - pos >= size)
       layout->position[i] = pos;
     if (part != RET_PART_BLOCK && pos == SECTION_ABSENT_POS) continue;
-    if (pos == next) next += size;
-    else layout->whole = 0;
+    if (pos == next)
+      next += size;
+    else
+      layout->whole = 0;
   }
   if (next != file_size) layout->whole = 0;
 }

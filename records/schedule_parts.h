@@ -18,19 +18,22 @@ inline constexpr std::size_t SCH_PART_E_SIZE = 5331;
 inline constexpr std::size_t SCH_D_ROW_SIZE = 52;
 
 // transaction row of lines 1a, 1d, 9a, 9d (52 bytes).
+// clang-format off
 #define SLOTS_SchDRow(SLOT, SLOT_ARRAY, SLOT_ARRAY2, SLOT_REC, SLOT_RECS, C) \
     SLOT(C, kind, 0, 12, SLOT_TEXT)      /* (a) kind of property, column 1 w11 */ \
     SLOT(C, acquired, 12, 9, SLOT_DATE)  /* (b) date acquired, column 14 w8 */ \
     SLOT(C, sold, 21, 9, SLOT_DATE)      /* (c) date sold, column 23 w8 */ \
     SLOT(C, price, 30, 11, SLOT_AMOUNT)  /* (d) sales price, column 32 w10 */ \
     SLOT(C, basis, 41, 11, SLOT_AMOUNT)  /* (e) cost or other basis, column 43 w10 */
+// clang-format on
 struct SchDRow {
-    SLOT_LIST(SLOTS_SchDRow, SLOT_MEMBER_IN, )
+  SLOT_LIST(SLOTS_SchDRow, SLOT_MEMBER_IN, )
 };
 static_assert(sizeof(SchDRow) == 52);
 SLOT_SUB_CHECKS(SchDRow, SLOTS_SchDRow)
 
 // Schedule C, profit or loss from business.
+// clang-format off
 #define SLOTS_SchPartC(SLOT, ...) \
     SLOT(sc_a_business, 0, 16, SLOT_TEXT)             /* C1 (1, 5) w15 input: A principal business or profession */ \
     SLOT(sc_b_code, 16, 5, SLOT_TEXT)                 /* C1 (46, 5) w4 input: B business code */ \
@@ -111,13 +114,15 @@ SLOT_SUB_CHECKS(SchDRow, SLOTS_SchDRow)
     SLOT(sc_l29, 797, 11, SLOT_AMOUNT)                /* C4 (1, 17) w10 computed: line 29 tentative profit or loss */ \
     SLOT(sc_l31, 808, 11, SLOT_AMOUNT)                /* C4 (1, 21) w10 computed: line 31 net profit or loss */ \
     SLOT(sc_cash_expenditures, 819, 11, SLOT_AMOUNT)  /* none: actual cash expenditures (report only, not printed) */
+// clang-format on
 struct SchPartC {
-    SLOT_LIST(SLOTS_SchPartC, SLOT_MEMBER, )
+  SLOT_LIST(SLOTS_SchPartC, SLOT_MEMBER, )
 };
 static_assert(sizeof(SchPartC) == 830);
 SLOT_CHECKS(SchPartC, SLOTS_SchPartC)
 
 // Schedule D, capital gains and losses.
+// clang-format off
 #define SLOTS_SchPartD(SLOT, SLOT_ARRAY, SLOT_ARRAY2, SLOT_REC, SLOT_RECS, ...) \
     SLOT(sd_l15, 0, 11, SLOT_AMOUNT)                   /* D5 (1, 20) w10 input: line 15 gain from Form 4797 */ \
     SLOT(sd_name, 11, 38, SLOT_TEXT)                   /* D1 (1, 4) w37 input: name as on Form 1040 (prefilled when empty) */ \
@@ -202,13 +207,15 @@ SLOT_CHECKS(SchPartC, SLOTS_SchPartC)
     SLOT(sd_l9b, 2228, 11, SLOT_AMOUNT)                /* D4 (1, 20) w10 input: line 9b amounts from Schedule D-1, column (d) */ \
     SLOT(sd_l9b_loss, 2239, 11, SLOT_AMOUNT)           /* D4 (54, 20) w10 computed: line 9b column (f) */ \
     SLOT(sd_l9b_gain, 2250, 11, SLOT_AMOUNT)           /* D4 (66, 20) w10 computed: line 9b column (g) */
+// clang-format on
 struct SchPartD {
-    SLOT_LIST(SLOTS_SchPartD, SLOT_MEMBER, )
+  SLOT_LIST(SLOTS_SchPartD, SLOT_MEMBER, )
 };
 static_assert(sizeof(SchPartD) == 2261);
 SLOT_CHECKS(SchPartD, SLOTS_SchPartD)
 
 // line 27 partnership or S corporation row (49 bytes).
+// clang-format off
 #define SLOTS_SchERow27(SLOT, SLOT_ARRAY, SLOT_ARRAY2, SLOT_REC, SLOT_RECS, C) \
     SLOT(C, name, 0, 29, SLOT_TEXT)        /* (a) name, column 1 w28 */ \
     SLOT(C, type, 29, 2, SLOT_TEXT)        /* (b) P partnership, S S corporation, column 35 w1 */ \
@@ -216,48 +223,56 @@ SLOT_CHECKS(SchPartD, SLOTS_SchPartD)
     SLOT(C, ein, 33, 12, SLOT_TEXT)        /* (d) employer identification number, column 51 w11 */ \
     SLOT(C, at_risk, 45, 2, SLOT_BOX)      /* (e) all investment at risk box, column 64 w1 */ \
     SLOT(C, not_at_risk, 47, 2, SLOT_BOX)  /* (f) some investment not at risk box, column 70 w1 */
+// clang-format on
 struct SchERow27 {
-    SLOT_LIST(SLOTS_SchERow27, SLOT_MEMBER_IN, )
+  SLOT_LIST(SLOTS_SchERow27, SLOT_MEMBER_IN, )
 };
 static_assert(sizeof(SchERow27) == 49);
 SLOT_SUB_CHECKS(SchERow27, SLOTS_SchERow27)
 
 // line 27 amounts of one row (55 bytes), E6 columns 1, 23, 38, 53, 66 w10.
+// clang-format off
 #define SLOTS_SchERow27Amounts(SLOT, SLOT_ARRAY, SLOT_ARRAY2, SLOT_REC, SLOT_RECS, C) \
     SLOT(C, passive_loss, 0, 11, SLOT_AMOUNT)        /* (g) passive loss allowed */ \
     SLOT(C, passive_income, 11, 11, SLOT_AMOUNT)     /* (h) passive income */ \
     SLOT(C, nonpassive_loss, 22, 11, SLOT_AMOUNT)    /* (i) nonpassive loss */ \
     SLOT(C, sec179, 33, 11, SLOT_AMOUNT)             /* (j) section 179 deduction */ \
     SLOT(C, nonpassive_income, 44, 11, SLOT_AMOUNT)  /* (k) nonpassive income */
+// clang-format on
 struct SchERow27Amounts {
-    SLOT_LIST(SLOTS_SchERow27Amounts, SLOT_MEMBER_IN, )
+  SLOT_LIST(SLOTS_SchERow27Amounts, SLOT_MEMBER_IN, )
 };
 static_assert(sizeof(SchERow27Amounts) == 55);
 SLOT_SUB_CHECKS(SchERow27Amounts, SLOTS_SchERow27Amounts)
 
 // line 32 estate or trust (63 bytes).
+// clang-format off
 #define SLOTS_SchERow32(SLOT, SLOT_ARRAY, SLOT_ARRAY2, SLOT_REC, SLOT_RECS, C) \
     SLOT(C, name, 0, 51, SLOT_TEXT)  /* (a) name, E7 column 1 w50 */ \
     SLOT(C, ein, 51, 12, SLOT_TEXT)  /* (b) employer identification number, E7 column 62 w11 */
+// clang-format on
 struct SchERow32 {
-    SLOT_LIST(SLOTS_SchERow32, SLOT_MEMBER_IN, )
+  SLOT_LIST(SLOTS_SchERow32, SLOT_MEMBER_IN, )
 };
 static_assert(sizeof(SchERow32) == 63);
 SLOT_SUB_CHECKS(SchERow32, SLOTS_SchERow32)
 
 // line 32 amounts of one row (44 bytes), E7 columns 1, 23, 41, 66 w10.
+// clang-format off
 #define SLOTS_SchERow32Amounts(SLOT, SLOT_ARRAY, SLOT_ARRAY2, SLOT_REC, SLOT_RECS, C) \
     SLOT(C, passive_loss, 0, 11, SLOT_AMOUNT)        /* (c) passive deduction or loss allowed */ \
     SLOT(C, passive_income, 11, 11, SLOT_AMOUNT)     /* (d) passive income */ \
     SLOT(C, nonpassive_loss, 22, 11, SLOT_AMOUNT)    /* (e) nonpassive deduction or loss */ \
     SLOT(C, nonpassive_income, 33, 11, SLOT_AMOUNT)  /* (f) nonpassive income */
+// clang-format on
 struct SchERow32Amounts {
-    SLOT_LIST(SLOTS_SchERow32Amounts, SLOT_MEMBER_IN, )
+  SLOT_LIST(SLOTS_SchERow32Amounts, SLOT_MEMBER_IN, )
 };
 static_assert(sizeof(SchERow32Amounts) == 44);
 SLOT_SUB_CHECKS(SchERow32Amounts, SLOTS_SchERow32Amounts)
 
 // Part I amounts of three properties (693 bytes); the last index is the column A, B, C.
+// clang-format off
 #define SLOTS_SchEAmounts(SLOT, SLOT_ARRAY, SLOT_ARRAY2, SLOT_REC, SLOT_RECS, C) \
     SLOT_ARRAY(C, l3, 0, 3, 11, SLOT_AMOUNT)         /* line 3 rents received */ \
     SLOT_ARRAY(C, l4, 33, 3, 11, SLOT_AMOUNT)        /* line 4 royalties received */ \
@@ -277,13 +292,15 @@ SLOT_SUB_CHECKS(SchERow32Amounts, SLOTS_SchERow32Amounts)
     SLOT_ARRAY2(C, l18, 495, 4, 3, 11, SLOT_AMOUNT)  /* line 18 other, entries 1 to 4 */ \
     SLOT_ARRAY(C, l20, 627, 3, 11, SLOT_AMOUNT)      /* line 20 depreciation or depletion */ \
     SLOT_ARRAY(C, l23, 660, 3, 11, SLOT_AMOUNT)      /* line 23 deductible rental loss */
+// clang-format on
 struct SchEAmounts {
-    SLOT_LIST(SLOTS_SchEAmounts, SLOT_MEMBER_IN, )
+  SLOT_LIST(SLOTS_SchEAmounts, SLOT_MEMBER_IN, )
 };
 static_assert(sizeof(SchEAmounts) == 693);
 SLOT_SUB_CHECKS(SchEAmounts, SLOTS_SchEAmounts)
 
 // extra property group (1008 bytes): Part I of three further properties, on no page, not printed.
+// clang-format off
 #define SLOTS_SchEGroup(SLOT, SLOT_ARRAY, SLOT_ARRAY2, SLOT_REC, SLOT_RECS, C) \
     SLOT_ARRAY(C, desc, 0, 3, 40, SLOT_RESERVED)        /* descriptions of properties A to C; read by no routine */ \
     SLOT_ARRAY(C, l2_yes, 120, 3, 2, SLOT_BOX)          /* line 2 used personally: yes, A to C */ \
@@ -293,13 +310,15 @@ SLOT_SUB_CHECKS(SchEAmounts, SLOTS_SchEAmounts)
     SLOT_ARRAY(C, l19, 909, 3, 11, SLOT_AMOUNT)         /* computed: line 19, A to C */ \
     SLOT_ARRAY(C, l21, 942, 3, 11, SLOT_AMOUNT)         /* computed: line 21, A to C */ \
     SLOT_ARRAY(C, l22, 975, 3, 11, SLOT_AMOUNT)         /* computed: line 22, A to C */
+// clang-format on
 struct SchEGroup {
-    SLOT_LIST(SLOTS_SchEGroup, SLOT_MEMBER_IN, )
+  SLOT_LIST(SLOTS_SchEGroup, SLOT_MEMBER_IN, )
 };
 static_assert(sizeof(SchEGroup) == 1008);
 SLOT_SUB_CHECKS(SchEGroup, SLOTS_SchEGroup)
 
 // Schedule E, supplemental income.
+// clang-format off
 #define SLOTS_SchPartE(SLOT, SLOT_ARRAY, SLOT_ARRAY2, SLOT_REC, SLOT_RECS, ...) \
     SLOT(se_name, 0, 38, SLOT_TEXT)                       /* E1 (1, 5), E5 (1, 4) w37 input: name as on Form 1040 (prefilled when empty) */ \
     SLOT(se_ssn, 38, 12, SLOT_TEXT)                       /* E1 (60, 5), E5 (59, 4) w11 input: social security number (prefilled when empty) */ \
@@ -354,8 +373,9 @@ SLOT_SUB_CHECKS(SchEGroup, SLOTS_SchEGroup)
     SLOT(se_rental_expenses, 2285, 11, SLOT_AMOUNT)       /* no page: rental and royalty expenses, report only, not printed */ \
     SLOT(se_cash_expenditures, 2296, 11, SLOT_AMOUNT)     /* no page: actual cash expenditures, report only, not printed */ \
     SLOT_RECS(SchEGroup, se_groups, 2307, 3)              /* no page: three extra property groups */
+// clang-format on
 struct SchPartE {
-    SLOT_LIST(SLOTS_SchPartE, SLOT_MEMBER, )
+  SLOT_LIST(SLOTS_SchPartE, SLOT_MEMBER, )
 };
 static_assert(sizeof(SchPartE) == 5331);
 SLOT_CHECKS(SchPartE, SLOTS_SchPartE)

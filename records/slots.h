@@ -65,36 +65,63 @@ int16_t sch_box_marked(const char* slot, std::size_t size);
 void form_clear_slot(char* slot, std::size_t size);
 
 // ---- The slot itself -------------------------------------------------------------------------
-template <std::size_t N> int16_t form_slot_blank(const char (&slot)[N]) { return form_slot_blank(slot, N); }
-template <std::size_t N> std::size_t form_slot_length(const char (&slot)[N]) { return form_slot_length(slot, N); }
-template <std::size_t N> int16_t form_slot_control(const char (&slot)[N]) { return form_slot_control(slot, N); }
-template <std::size_t N> int16_t form_set_text(char (&slot)[N], const char* text) { return form_set_text(slot, N, text); }
-template <std::size_t N> void form_set_box(char (&slot)[N], int16_t marked) { form_set_box(slot, N, marked); }
-template <std::size_t N> int16_t form_box_marked(const char (&slot)[N]) { return form_box_marked(slot, N); }
-template <std::size_t N> int16_t sch_box_marked(const char (&slot)[N]) { return sch_box_marked(slot, N); }
-template <std::size_t N> void form_clear_slot(char (&slot)[N]) { form_clear_slot(slot, N); }
+template <std::size_t N>
+int16_t form_slot_blank(const char (&slot)[N]) {
+  return form_slot_blank(slot, N);
+}
+template <std::size_t N>
+std::size_t form_slot_length(const char (&slot)[N]) {
+  return form_slot_length(slot, N);
+}
+template <std::size_t N>
+int16_t form_slot_control(const char (&slot)[N]) {
+  return form_slot_control(slot, N);
+}
+template <std::size_t N>
+int16_t form_set_text(char (&slot)[N], const char* text) {
+  return form_set_text(slot, N, text);
+}
+template <std::size_t N>
+void form_set_box(char (&slot)[N], int16_t marked) {
+  form_set_box(slot, N, marked);
+}
+template <std::size_t N>
+int16_t form_box_marked(const char (&slot)[N]) {
+  return form_box_marked(slot, N);
+}
+template <std::size_t N>
+int16_t sch_box_marked(const char (&slot)[N]) {
+  return sch_box_marked(slot, N);
+}
+template <std::size_t N>
+void form_clear_slot(char (&slot)[N]) {
+  form_clear_slot(slot, N);
+}
 
 // Copies one slot into another (a whole-text copy), bounded by the target.
-template <std::size_t N, std::size_t M> int16_t form_copy_slot(char (&to)[N], const char (&from)[M]) {
-    char text[M + 1];
-    std::size_t n = form_slot_length(from, M);
-    for (std::size_t i = 0; i < n; ++i) text[i] = from[i];
-    text[n] = '\0';
-    return form_set_text(to, N, text);
+template <std::size_t N, std::size_t M>
+int16_t form_copy_slot(char (&to)[N], const char (&from)[M]) {
+  char text[M + 1];
+  std::size_t n = form_slot_length(from, M);
+  for (std::size_t i = 0; i < n; ++i) text[i] = from[i];
+  text[n] = '\0';
+  return form_set_text(to, N, text);
 }
 
 // Copies the return's slot from into a blank slot to when from is not blank (a prefill); 1 copied.
-template <std::size_t M> int16_t form_fill_blank(char* to, std::size_t size, const char (&from)[M]) {
-    if (to == nullptr || !form_slot_blank(to, size) || form_slot_blank(from)) return 0;
-    char text[M + 1];
-    std::size_t n = form_slot_length(from);
-    for (std::size_t i = 0; i < n; ++i) text[i] = from[i];
-    text[n] = '\0';
-    form_set_text(to, size, text);
-    return 1;
+template <std::size_t M>
+int16_t form_fill_blank(char* to, std::size_t size, const char (&from)[M]) {
+  if (to == nullptr || !form_slot_blank(to, size) || form_slot_blank(from)) return 0;
+  char text[M + 1];
+  std::size_t n = form_slot_length(from);
+  for (std::size_t i = 0; i < n; ++i) text[i] = from[i];
+  text[n] = '\0';
+  form_set_text(to, size, text);
+  return 1;
 }
-template <std::size_t N, std::size_t M> int16_t form_fill_blank(char (&to)[N], const char (&from)[M]) {
-    return form_fill_blank(to, N, from);
+template <std::size_t N, std::size_t M>
+int16_t form_fill_blank(char (&to)[N], const char (&from)[M]) {
+  return form_fill_blank(to, N, from);
 }
 
 // The heading of a form from the return: the taxpayer's name ("First Last") into a blank name
@@ -127,10 +154,31 @@ inline const RecordDesc& form_desc(const SchPartD&) { return SCH_PART_D_DESC; }
 inline const RecordDesc& form_desc(const SchPartE&) { return SCH_PART_E_DESC; }
 inline const RecordDesc& form_desc(const ReturnFileHeader&) { return RETURN_HEADER_DESC; }
 
-template <class R> void form_clear_record(R& r) { form_clear_record(&r, form_desc(r)); }
-template <class R> void form_clean_record(R& r) { form_clean_record(&r, form_desc(r)); }
-template <class R> int16_t form_read_record(FILE* f, R& r) { return form_read_record(f, &r, form_desc(r)); }
-template <class R> int16_t form_write_record(FILE* f, const R& r) { return form_write_record(f, &r, form_desc(r)); }
-template <class R> int16_t form_load_record(const char* name, R& r) { return form_load_record(name, &r, form_desc(r)); }
-template <class R> int16_t form_store_record(const char* name, const R& r) { return form_store_record(name, &r, form_desc(r)); }
-template <class R> int16_t form_load_whole_record(const char* name, R& r) { return form_load_whole_record(name, &r, form_desc(r)); }
+template <class R>
+void form_clear_record(R& r) {
+  form_clear_record(&r, form_desc(r));
+}
+template <class R>
+void form_clean_record(R& r) {
+  form_clean_record(&r, form_desc(r));
+}
+template <class R>
+int16_t form_read_record(FILE* f, R& r) {
+  return form_read_record(f, &r, form_desc(r));
+}
+template <class R>
+int16_t form_write_record(FILE* f, const R& r) {
+  return form_write_record(f, &r, form_desc(r));
+}
+template <class R>
+int16_t form_load_record(const char* name, R& r) {
+  return form_load_record(name, &r, form_desc(r));
+}
+template <class R>
+int16_t form_store_record(const char* name, const R& r) {
+  return form_store_record(name, &r, form_desc(r));
+}
+template <class R>
+int16_t form_load_whole_record(const char* name, R& r) {
+  return form_load_whole_record(name, &r, form_desc(r));
+}

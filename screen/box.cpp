@@ -26,22 +26,30 @@ int16_t win_box(const BoxDef* box, int16_t* id_out) {
   return key;
 }
 
+// clang-format off
 const BoxDef BOX_PAPER_OUT = {
     6, 20, 37, 4, "", BOX_SILENT, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
     {{2, 2, "Printer out of paper. Press any key,"}, {2, 3, "check printer, and try again"}}};
+// clang-format on
 
+// clang-format off
 const BoxDef BOX_PRINTER_OFF = {
     12, 20, 39, 4, "", BOX_SILENT, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
     {{2, 2, "Printer not responding. Press any key,"}, {2, 3, "check printer, and try again"}}};
+// clang-format on
 
+// clang-format off
 const BoxDef BOX_DISK_SPACE = {
     16, 5, 45, 3, "DISK SPACE", BOX_BELL_BEFORE, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
     {{2, 1, "Insufficient disk space.  Data may be lost."},
      {2, 3, "    << PRESS ANY KEY TO CONTINUE>>"}}};
+// clang-format on
 
+// clang-format off
 const BoxDef BOX_DISK_ERROR = {
     16, 5, 45, 3, "ERROR", BOX_BELL_BEFORE, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
     {{2, 1, "Disk error. Error opening file."}, {2, 3, "    << PRESS ANY KEY TO CONTINUE>>"}}};
+// clang-format on
 
 void util_disk_space_box() { win_box(&BOX_DISK_SPACE); }
 void util_disk_error_box() { win_box(&BOX_DISK_ERROR); }

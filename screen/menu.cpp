@@ -41,8 +41,8 @@ int16_t win_menu_run(const MenuItem* table, int16_t col, int16_t row, uint8_t no
   size_t longest = 0;
   for (; table[count].label != nullptr && table[count].label[0] != 0; ++count)
     if (std::strlen(table[count].label) > longest) longest = std::strlen(table[count].label);
-  int16_t id = win_open(col, row, int16_t(longest), int16_t(count), WIN_SINGLE_FRAME, "", normal,
-                        normal);
+  int16_t id =
+      win_open(col, row, int16_t(longest), int16_t(count), WIN_SINGLE_FRAME, "", normal, normal);
   win_cursor_style(CURSOR_HIDDEN);
   int selection = 0;
   int16_t result = 0;
@@ -93,11 +93,11 @@ struct Picker {
   const char* const* list;
   int count;
   int selection;
-  int first;        // first entry shown
-  int page;         // rows of the window
+  int first;  // first entry shown
+  int page;   // rows of the window
   char prefix[64];
   int prefix_len;
-  int position;     // where the next typed character is compared in the selected entry
+  int position;  // where the next typed character is compared in the selected entry
 };
 
 int16_t window_width() { return int16_t(win_state.view_right - win_state.view_left + 1); }
@@ -276,7 +276,7 @@ int16_t win_pick_file(const char* pattern, char* chosen) {
   PcFindData data;
   for (int more = pc_dos_find_first(pattern, 0, &data) == 0; more && names.count < count;
        more = pc_dos_find_next(&data) == 0) {
-    if (std::strlen(data.name) > WIN_PICK_NAME_SIZE - 1) continue;   // does not fit an entry
+    if (std::strlen(data.name) > WIN_PICK_NAME_SIZE - 1) continue;  // does not fit an entry
     char* entry = static_cast<char*>(win_alloc(WIN_PICK_NAME_SIZE));
     if (entry == nullptr) return 1;
     std::snprintf(entry, WIN_PICK_NAME_SIZE, "%-12s", data.name);

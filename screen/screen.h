@@ -48,24 +48,24 @@ enum { MAX_WINDOWS = 20, WIN_TABLE_SIZE = MAX_WINDOWS + 1 };
 enum { WIN_NORMAL_ATTR = 0x07, WIN_HIGHLIGHT_ATTR = 0x70, WIN_BRIGHT = 0x08 };
 
 struct ScreenState {
-  uint8_t* screen_buffer;   // drawing target: video memory, an off-screen copy or a window image
+  uint8_t* screen_buffer;  // drawing target: video memory, an off-screen copy or a window image
   int16_t screen_rows;
   int16_t screen_cols;
-  int16_t view_top;         // interior of the current window in target coordinates
+  int16_t view_top;  // interior of the current window in target coordinates
   int16_t view_bottom;
   int16_t view_left;
   int16_t view_right;
-  int16_t screen_mode;      // BIOS video mode: 2, 3 or 7
+  int16_t screen_mode;  // BIOS video mode: 2, 3 or 7
   int16_t screen_page;
-  int16_t snow_wait;        // always 0 here: no adapter shows snow
+  int16_t snow_wait;  // always 0 here: no adapter shows snow
   uint8_t draw_attr;
   uint8_t highlight_attr;
   uint8_t normal_attr;
-  int16_t hot_letters;      // 1: capitals written with the intensity bit added
+  int16_t hot_letters;  // 1: capitals written with the intensity bit added
   int16_t current_window;
-  int16_t window_depth;     // windows open above the base window
+  int16_t window_depth;  // windows open above the base window
   int16_t window_stack[WIN_TABLE_SIZE];
-  int16_t screen_live;      // 1 while drawing goes to the real screen
+  int16_t screen_live;  // 1 while drawing goes to the real screen
 };
 extern ScreenState win_state;
 
@@ -76,26 +76,26 @@ int16_t win_has_ega();
 void win_shadow_buffer();
 void win_load_rect();
 void win_blit(const uint8_t* source, uint8_t* destination, int16_t byte_count);
-void win_batch(int16_t on);   // 1 draws off-screen, 0 shows the result; no nesting
+void win_batch(int16_t on);  // 1 draws off-screen, 0 shows the result; no nesting
 
 // ---- Window manager ------------------------------------------------------------------------
 // Six characters: top-left, top-right, bottom-left, bottom-right, horizontal, vertical; "" none.
 typedef const char* FrameChars;
-extern const char WIN_SINGLE_FRAME[];   // DA BF C0 D9 C4 B3
-extern const char WIN_NO_FRAME[];       // ""
+extern const char WIN_SINGLE_FRAME[];  // DA BF C0 D9 C4 B3
+extern const char WIN_NO_FRAME[];      // ""
 
 struct WindowRecord {
   int16_t framed;
-  int16_t cursor_col;      // window-relative, from 1, not clamped
+  int16_t cursor_col;  // window-relative, from 1, not clamped
   int16_t cursor_row;
-  uint8_t attr;            // clears, line-end clears and blank lines of scrolling
+  uint8_t attr;  // clears, line-end clears and blank lines of scrolling
   int16_t cursor_start;
   int16_t cursor_end;
-  int16_t top;             // interior, screen coordinates from 1
+  int16_t top;  // interior, screen coordinates from 1
   int16_t bottom;
   int16_t left;
   int16_t right;
-  uint8_t* image;          // saved cells of a covered window (frame included); null on top
+  uint8_t* image;  // saved cells of a covered window (frame included); null on top
 };
 extern WindowRecord win_table[WIN_TABLE_SIZE];
 
@@ -107,9 +107,9 @@ int16_t win_open(int16_t col, int16_t row, int16_t width, int16_t height, FrameC
                  const char* title, uint8_t frame_attr, uint8_t text_attr);
 int16_t win_open_centered(int16_t width, int16_t height, FrameChars frame, const char* title,
                           uint8_t frame_attr, uint8_t text_attr);
-void win_close(int16_t id);        // any open window but the base window
+void win_close(int16_t id);  // any open window but the base window
 void win_close_top();
-void win_activate(int16_t id);     // raise an open window
+void win_activate(int16_t id);  // raise an open window
 void win_repaint_all();
 void win_print_in(int16_t id, int16_t col, int16_t row, const char* text);  // covered: its image
 void win_move_up(int16_t id, int16_t n);
@@ -119,17 +119,17 @@ void win_move_right(int16_t id, int16_t n);
 // Internal steps, usable by tests.
 void win_save_image();
 void win_paint_image(int16_t id);
-int16_t win_stack_index(int16_t id);   // stack position, or -1 when not open
+int16_t win_stack_index(int16_t id);  // stack position, or -1 when not open
 void win_draw_frame(int16_t x, int16_t y, int16_t width, int16_t height, FrameChars frame,
                     const char* title, uint8_t attr);
-void win_retarget(int16_t id);         // toggle drawing into a covered window's image
+void win_retarget(int16_t id);  // toggle drawing into a covered window's image
 
 // ---- Text output, cursor and scrolling (coordinates relative to the current window) -------
 enum { WIN_TEXT_MAX = 499, WIN_BAR_MAX = 499, WIN_EOL_MAX = 255 };
 enum { CURSOR_HIDDEN = 0, CURSOR_NORMAL = 1, CURSOR_BLOCK = 2 };
-void win_put_text(int16_t* col, int16_t* row, const char* text);   // wraps, scrolls
-void win_print_at(int16_t col, int16_t row, const char* text);     // cursor left behind the text
-void win_print(const char* text);                                  // at the cursor
+void win_put_text(int16_t* col, int16_t* row, const char* text);  // wraps, scrolls
+void win_print_at(int16_t col, int16_t row, const char* text);    // cursor left behind the text
+void win_print(const char* text);                                 // at the cursor
 void win_clear_eol(int16_t col, int16_t row);
 void win_clear();
 void win_scroll_up(int16_t n);
@@ -141,7 +141,7 @@ void win_set_cursor_shape(int16_t start, int16_t end);
 void win_cursor_style(int16_t style);
 void win_restore_cursor();
 void win_fill_bar(int16_t col, int16_t row, int16_t n, uint8_t attr);
-void win_blank_field(int16_t col, int16_t row, int16_t n);   // leaves draw_attr bright normal
+void win_blank_field(int16_t col, int16_t row, int16_t n);  // leaves draw_attr bright normal
 
 // ---- Keys ----------------------------------------------------------------------------------
 // A whole key as one number: an ordinary key is its character code (1 to 255), an extended key
@@ -150,14 +150,14 @@ constexpr int16_t WIN_EXT(int scan) { return int16_t(0x100 | (scan & 0xFF)); }
 // Reads one whole key: key gets the character, and for an extended key (key 0) scan gets the
 // scan code; scan is not written for an ordinary key.
 void win_read_key(char* key, char* scan);
-int16_t win_wait_key();       // one whole key, as above
-int16_t win_key_waiting();    // 1 when a whole key is waiting
+int16_t win_wait_key();     // one whole key, as above
+int16_t win_key_waiting();  // 1 when a whole key is waiting
 
 // ---- Bar menu and pickers ------------------------------------------------------------------
 struct MenuItem {
-  const char* label;          // "" ends the table
-  int16_t (*handler)();       // or null
-  int16_t value;              // result when there is no handler
+  const char* label;     // "" ends the table
+  int16_t (*handler)();  // or null
+  int16_t value;         // result when there is no handler
 };
 int16_t win_menu_run(const MenuItem* table, int16_t col, int16_t row, uint8_t normal,
                      uint8_t highlight);
@@ -175,18 +175,18 @@ enum BoxWait : int16_t { BOX_WAIT_CLOSE = 0, BOX_WAIT_OPEN, BOX_NO_WAIT };
 enum BoxCursor : int16_t { BOX_HIDE_CURSOR = 0, BOX_KEEP_CURSOR };
 enum { BOX_MAX_LINES = 12 };
 struct BoxLine {
-  int16_t col;          // column in the box, usually 2
+  int16_t col;  // column in the box, usually 2
   int16_t row;
-  const char* text;     // null ends the lines
+  const char* text;  // null ends the lines
 };
 struct BoxDef {
-  int16_t col, row, width, height;   // interior
-  const char* title;                 // "" or null: no title
+  int16_t col, row, width, height;  // interior
+  const char* title;                // "" or null: no title
   BoxBell bell;
   BoxWait wait;
   BoxCursor cursor;
-  uint8_t frame_attr;                // 0: normal_attr
-  uint8_t text_attr;                 // 0: highlight_attr
+  uint8_t frame_attr;  // 0: normal_attr
+  uint8_t text_attr;   // 0: highlight_attr
   BoxLine lines[BOX_MAX_LINES];
 };
 int16_t win_box(const BoxDef* box, int16_t* id = nullptr);
@@ -194,8 +194,8 @@ int16_t win_box(const BoxDef* box, int16_t* id = nullptr);
 // the box is the current window.
 void win_box_cursor_behind_last_line(const BoxDef* box);
 
-extern const BoxDef BOX_PAPER_OUT;      // lpt_ready
-extern const BoxDef BOX_PRINTER_OFF;    // lpt_ready
+extern const BoxDef BOX_PAPER_OUT;    // lpt_ready
+extern const BoxDef BOX_PRINTER_OFF;  // lpt_ready
 extern const BoxDef BOX_DISK_SPACE;
 extern const BoxDef BOX_DISK_ERROR;
 void util_disk_space_box();

@@ -75,7 +75,9 @@ void win_video_init() {
   batch = Batch{};
 }
 
-void win_shadow_buffer() { win_state.screen_buffer = pc_bios_shadow_buffer(win_state.screen_buffer); }
+void win_shadow_buffer() {
+  win_state.screen_buffer = pc_bios_shadow_buffer(win_state.screen_buffer);
+}
 
 void win_load_rect() {
   const WindowRecord& w = win_table[win_state.current_window];

@@ -67,10 +67,22 @@ void move_window(int16_t id, int16_t n, Direction direction) {
   if (n > room) n = int16_t(room);
   if (top) win_save_image();
   switch (direction) {
-    case UP: w.top -= n; w.bottom -= n; break;
-    case DOWN: w.top += n; w.bottom += n; break;
-    case LEFT: w.left -= n; w.right -= n; break;
-    case RIGHT: w.left += n; w.right += n; break;
+    case UP:
+      w.top -= n;
+      w.bottom -= n;
+      break;
+    case DOWN:
+      w.top += n;
+      w.bottom += n;
+      break;
+    case LEFT:
+      w.left -= n;
+      w.right -= n;
+      break;
+    case RIGHT:
+      w.left += n;
+      w.right += n;
+      break;
   }
   win_repaint_all();
   if (top) {
@@ -156,8 +168,8 @@ void win_paint_image(int16_t id) {
     int from = a.left < 1 ? 1 - a.left : 0;
     int to = a.right > win_state.screen_cols ? width - (a.right - win_state.screen_cols) : width;
     if (to <= from) continue;
-    win_blit(w.image + (size_t(r - a.top) * width + from) * 2, win_cell(int16_t(a.left + from), int16_t(r)),
-             int16_t((to - from) * 2));
+    win_blit(w.image + (size_t(r - a.top) * width + from) * 2,
+             win_cell(int16_t(a.left + from), int16_t(r)), int16_t((to - from) * 2));
   }
 }
 

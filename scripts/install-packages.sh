@@ -5,8 +5,9 @@ set -euo pipefail
 # The build configures the unit tests too, so GoogleTest is needed to build the programs.
 run=(cmake g++ ninja-build libgtest-dev libgmock-dev)
 # tmux runs the end-to-end tests, Google Benchmark the benchmarks; clang-14 and
-# libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) build the fuzz targets.
-test=("${run[@]}" libbenchmark-dev tmux clang-14 libclang-rt-14-dev)
+# libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) build the fuzz targets;
+# clang-format-14 checks the layout of the sources.
+test=("${run[@]}" libbenchmark-dev tmux clang-14 libclang-rt-14-dev clang-format-14)
 case "${1:-}" in
   run) want=("${run[@]}") ;;
   test) want=("${test[@]}") ;;

@@ -16,32 +16,44 @@ namespace {
 
 enum { NAME_SIZE = 13, NAME_WIDTH = 8, PROMPT_LENGTH = 21 };
 
+// clang-format off
 const BoxDef BOX_NAME_PROMPT = {20, 8, 44, 3, "", BOX_SILENT, BOX_NO_WAIT, BOX_KEEP_CURSOR, 0, 0,
                                {{2, 2, "Name of file to save:"}, {0, 0, nullptr}}};
+// clang-format on
+// clang-format off
 const BoxDef BOX_RESERVED_NAME = {20, 8, 44, 4, "", BOX_BELL_OPENED, BOX_WAIT_CLOSE,
                                  BOX_HIDE_CURSOR, 0, 0,
                                  {{2, 2, "   Can't Save File NEW.  Rename.          "},
                                   {2, 3, "          <PRESS ANY KEY>                 "},
                                   {0, 0, nullptr}}};
+// clang-format on
+// clang-format off
 const BoxDef BOX_OVERWRITE = {20, 8, 44, 3, "", BOX_BELL_OPENED, BOX_WAIT_CLOSE, BOX_KEEP_CURSOR,
                              0, 0, {{2, 2, "File Exists. Overwrite?<Y/N>"}, {0, 0, nullptr}}};
+// clang-format on
+// clang-format off
 const BoxDef BOX_BAD_NAME = {20, 8, 44, 4, "", BOX_BELL_OPENED, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
                             0, 0,
                             {{2, 2, "Bad File Name. Try Again."},
                              {2, 3, "        <PRESS ANY KEY>            "},
                              {0, 0, nullptr}}};
+// clang-format on
 // 20 wide (not 17), so that "No Files Available" fits on its line.
+// clang-format off
 const BoxDef BOX_NO_FILES = {16, 8, 20, 5, "", BOX_SILENT, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
                             {{2, 2, "No Files Available"},
                              {2, 3, " <PRESS ANY KEY>"},
                              {0, 0, nullptr}}};
+// clang-format on
 
 // A file that opens but holds no return: the style of the disk boxes.
+// clang-format off
 const BoxDef BOX_NOT_A_RETURN = {16, 5, 45, 3, "ERROR", BOX_BELL_BEFORE, BOX_WAIT_CLOSE,
                                  BOX_HIDE_CURSOR, 0, 0,
                                  {{2, 1, "Not a 1992 return file."},
                                   {2, 3, "    << PRESS ANY KEY TO CONTINUE>>"},
                                   {0, 0, nullptr}}};
+// clang-format on
 
 void to_capitals(char* text) {
   for (; *text; text++)
@@ -111,8 +123,8 @@ int16_t menu_save_return() {
 
 int16_t menu_load_return() {
   char name[NAME_SIZE] = {0};
-  int16_t list = win_open(35, 2, 12, 20, WIN_SINGLE_FRAME, "", win_state.normal_attr,
-                          win_state.normal_attr);
+  int16_t list =
+      win_open(35, 2, 12, 20, WIN_SINGLE_FRAME, "", win_state.normal_attr, win_state.normal_attr);
   int16_t r = win_pick_file("*.x92", name);
   if (r == 1 || util_count_files("*.x92") == 0) {
     win_box(&BOX_NO_FILES);
@@ -125,13 +137,16 @@ int16_t menu_load_return() {
 
   r = ret_load(name);
   if (r != RET_LOAD_OK) {
-    if (r == RET_LOAD_NO_SPACE) util_disk_space_box();
-    else if (r == RET_LOAD_NOT_RETURN) win_box(&BOX_NOT_A_RETURN);
-    else util_disk_error_box();
+    if (r == RET_LOAD_NO_SPACE)
+      util_disk_space_box();
+    else if (r == RET_LOAD_NOT_RETURN)
+      win_box(&BOX_NOT_A_RETURN);
+    else
+      util_disk_error_box();
     return 0;
   }
   take_name(name);
   std::snprintf(form_name, sizeof form_name, "%s", "1040");
-  tax_recompute_all();   // the loaded return shows current figures
+  tax_recompute_all();  // the loaded return shows current figures
   return 1;
 }

@@ -16,32 +16,42 @@
 
 namespace {
 
+// clang-format off
 const BoxDef BOX_SWITCHING = {10, 12, 27, 3, "", BOX_SILENT, BOX_NO_WAIT, BOX_KEEP_CURSOR, 0, 0,
                              {{2, 2, "...............SWITCHING"}, {0, 0, nullptr}}};
+// clang-format on
+// clang-format off
 const BoxDef BOX_PRINT_WORKING = {10, 12, 30, 4, "", BOX_SILENT, BOX_NO_WAIT, BOX_KEEP_CURSOR, 0, 0,
                                  {{2, 2, "..............PRINT WORKING"},
                                   {2, 3, "(To abort, turn off printer)"},
                                   {0, 0, nullptr}}};
+// clang-format on
 // A child that cannot be started: its error number, with the bell, until a key.
+// clang-format off
 const BoxDef BOX_ERROR_CODE = {10, 17, 27, 4, "", BOX_BELL_BEFORE, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR,
                                0, 0,
                                {{2, 2, nullptr}, {2, 4, "   < PRESS ANY KEY >"}, {0, 0, nullptr}}};
+// clang-format on
 
 // annex ended without a committed hand-back: nothing of its run is taken.
+// clang-format off
 const BoxDef BOX_NOT_RETURNED = {
     10, 5, 59, 4, "ERROR", BOX_BELL_BEFORE, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
     {{2, 1, "The schedules program ended without returning the return."},
      {2, 2, "Your return is as it was before."},
      {2, 4, "           << PRESS ANY KEY TO CONTINUE>>"},
      {0, 0, nullptr}}};
+// clang-format on
 
 // The parts a hand-back may carry under their staged names, and their files.
 struct StagedPart {
   const char* staged;
   const char* file;
 };
+// clang-format off
 const StagedPart STAGED_PARTS[] = {
     {SCH_C_STAGED, SCH_C_FILE}, {SCH_D_STAGED, SCH_D_FILE}, {SCH_E_STAGED, SCH_E_FILE}};
+// clang-format on
 
 void write_decimal(char* slot, size_t size, int value) { std::snprintf(slot, size, "%d", value); }
 
@@ -89,9 +99,10 @@ int16_t take_hand_back() {
   int16_t taken = ret_read_exchange(SCH_EXCHANGE_STAGED);
   for (const StagedPart& p : STAGED_PARTS)
     if (taken && pc_file_exists(p.staged) && pc_replace_file(p.staged, p.file) != 0) taken = 0;
-  if (!taken) std::memcpy(&form_return, &before, RETURN_BLOCK_SIZE);
+  if (!taken)
+    std::memcpy(&form_return, &before, RETURN_BLOCK_SIZE);
   else if (pc_replace_file(SCH_EXCHANGE_STAGED, SCH_EXCHANGE_FILE) != 0)
-    pc_dos_delete(SCH_EXCHANGE_FILE);   // sch.tmp holds nothing older than the return
+    pc_dos_delete(SCH_EXCHANGE_FILE);  // sch.tmp holds nothing older than the return
   discard_hand_back();
   return taken;
 }
@@ -144,7 +155,7 @@ void menu_store_request(int16_t code) {
 }
 
 void menu_recalc_sch_d() {
-  if (!menu_needs_recalc_sch_d()) return;   // annex hands nothing back without a Schedule D
+  if (!menu_needs_recalc_sch_d()) return;  // annex hands nothing back without a Schedule D
   menu_store_request(REQUEST_RECALC_SCH_D);
   if (hand_over_exchange()) run_annex();
   take_position_back(&form_field_index);

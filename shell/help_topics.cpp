@@ -10,14 +10,24 @@
 namespace {
 
 struct HelpTopic {
-    const char* file_name;
-    const char* title;
-    int16_t highlight;   // 1: the page text in highlight_attr, else normal_attr
+  const char* file_name;
+  const char* title;
+  int16_t highlight;  // 1: the page text in highlight_attr, else normal_attr
 };
 
 // The topics of the help menu and the line help, as data.
-enum { TOPIC_LINES, TOPIC_KEYS, TOPIC_FEATURES, TOPIC_CALC, TOPIC_DEPRECIATION, TOPIC_FORMS,
-       TOPIC_FILING, TOPIC_DEPENDENTS, TOPIC_INCOME };
+enum {
+  TOPIC_LINES,
+  TOPIC_KEYS,
+  TOPIC_FEATURES,
+  TOPIC_CALC,
+  TOPIC_DEPRECIATION,
+  TOPIC_FORMS,
+  TOPIC_FILING,
+  TOPIC_DEPENDENTS,
+  TOPIC_INCOME
+};
+// clang-format off
 const HelpTopic HELP_TOPICS[] = {
     {"ln1040.hlp", "1040 Lines Help      <ESC> to Exit", 0},
     {"keys.hlp", "Active Keys Help     <ESC> to Exit", 1},
@@ -29,15 +39,16 @@ const HelpTopic HELP_TOPICS[] = {
     {"depndnt.hlp", "Dependent Information <ESC> to Exit", 1},
     {"income.hlp", "Income Definitions    <ESC> to Exit", 1},
 };
+// clang-format on
 
 // Sets the topic's row of the request; the line help keeps the page that the page editor chose.
 void help_topic(int topic) {
-    const HelpTopic& t = HELP_TOPICS[topic];
-    std::snprintf(help_request.file_name, sizeof help_request.file_name, "%s", t.file_name);
-    std::snprintf(help_request.title, sizeof help_request.title, "%s", t.title);
-    help_request.text_attr = t.highlight ? win_state.highlight_attr : win_state.normal_attr;
-    if (topic != TOPIC_LINES) help_request.first_page = 1;
-    help_show();
+  const HelpTopic& t = HELP_TOPICS[topic];
+  std::snprintf(help_request.file_name, sizeof help_request.file_name, "%s", t.file_name);
+  std::snprintf(help_request.title, sizeof help_request.title, "%s", t.title);
+  help_request.text_attr = t.highlight ? win_state.highlight_attr : win_state.normal_attr;
+  if (topic != TOPIC_LINES) help_request.first_page = 1;
+  help_show();
 }
 
 }  // namespace
@@ -56,19 +67,21 @@ namespace {
 
 // The help menu's results and the topics they show.
 struct MenuTopic {
-    int16_t code;
-    void (*show)();
+  int16_t code;
+  void (*show)();
 };
+// clang-format off
 const MenuTopic MENU_TOPICS[] = {
     {FC_HELP_KEYS, help_keys},         {FC_HELP_FEATURES, help_features},
     {FC_HELP_CALC, help_calculator},   {FC_HELP_DEPRECIATION, help_depreciation},
     {FC_HELP_FORMS, help_forms},       {FC_HELP_FILING, help_filing},
     {FC_HELP_DEPENDENTS, help_dependents}, {FC_HELP_INCOME, help_income},
 };
+// clang-format on
 
 }  // namespace
 
 void help_menu_topic(int16_t code) {
-    for (const MenuTopic& t : MENU_TOPICS)
-        if (t.code == code) t.show();
+  for (const MenuTopic& t : MENU_TOPICS)
+    if (t.code == code) t.show();
 }

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-void help_lines_1040();   // the page that Alt-H chose in help_request
+void help_lines_1040();  // the page that Alt-H chose in help_request
 void help_keys();
 void help_features();
 void help_calculator();

@@ -20,18 +20,19 @@
 namespace {
 
 
-void set_form_name(const char* name) {
-  std::snprintf(form_name, sizeof form_name, "%s", name);
-}
+void set_form_name(const char* name) { std::snprintf(form_name, sizeof form_name, "%s", name); }
 
 void note_field() { form_resume_field = form_field_index; }
 
 void run_sch_a() {
   int16_t code = form_run_sch_a(0, 0);
   while (code != FC_ESC) {
-    if (code == FC_FORM_2106) form_run_2106(0);
-    else if (code == FC_FORM_3903) form_run_3903(0);
-    else if (code == FC_FORM_4684) form_run_4684(0);
+    if (code == FC_FORM_2106)
+      form_run_2106(0);
+    else if (code == FC_FORM_3903)
+      form_run_3903(0);
+    else if (code == FC_FORM_4684)
+      form_run_4684(0);
     set_form_name("Sch A");
     code = form_run_sch_a(2, 2);
   }
@@ -80,14 +81,16 @@ FormCode run_command_menu() {
     menu_active_forms();
     return 0;
   } else {
-    return 0;   // Esc, Quit and anything else
+    return 0;  // Esc, Quit and anything else
   }
   set_form_name("1040");
   return 0;
 }
 
+// clang-format off
 const BoxDef BOX_EXIT = {1, 3, 22, 3, "", BOX_BELL_BEFORE, BOX_WAIT_OPEN, BOX_KEEP_CURSOR, 0, 0,
                         {{2, 2, "EXIT TO DOS<Y/N>?"}, {0, 0, nullptr}}};
+// clang-format on
 
 // "EXIT TO DOS<Y/N>?": 1 when the user confirms.
 int16_t confirm_exit() {

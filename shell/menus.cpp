@@ -15,6 +15,7 @@ int16_t menu_item_dependents_help() { return FC_HELP_DEPENDENTS; }
 int16_t menu_item_income_help() { return FC_HELP_INCOME; }
 int16_t menu_item_active_forms() { return FC_ACTIVE_FORMS; }
 
+// clang-format off
 const MenuItem menu_command_items[] = {
     {"Load a file ", menu_load_return, 0},
     {"Save a file ", menu_save_return, 0},
@@ -25,7 +26,9 @@ const MenuItem menu_command_items[] = {
     {"Quit        ", nullptr, FC_QUIT},
     {"", nullptr, 0},
 };
+// clang-format on
 
+// clang-format off
 const MenuItem menu_help_items[] = {
     {"Active keys         (program help)    ", menu_item_keys_help, 0},
     {"Program features    (program help)    ", menu_item_features_help, 0},
@@ -38,9 +41,11 @@ const MenuItem menu_help_items[] = {
     {"Quit", nullptr, FC_NONE},
     {"", nullptr, 0},
 };
+// clang-format on
 
 namespace {
 
+// clang-format off
 const MenuItem forms_items[] = {
     {" schedule A   : itemized deductions", nullptr, FC_SCH_A},
     {" schedule B   : interest & dividend income", nullptr, FC_SCH_B},
@@ -55,7 +60,9 @@ const MenuItem forms_items[] = {
     {" Quit         ", nullptr, 0},
     {"", nullptr, 0},
 };
+// clang-format on
 
+// clang-format off
 const MenuItem worksheets_items[] = {
     {"Dependent's standard deduction                  ", nullptr, FC_WS_DEPENDENT},
     {"information to determine taxable Social security", nullptr, FC_WS_SOCIAL_SECURITY},
@@ -64,6 +71,7 @@ const MenuItem worksheets_items[] = {
     {"Quit        ", nullptr, 0},
     {"", nullptr, 0},
 };
+// clang-format on
 
 }  // namespace
 

@@ -10,8 +10,8 @@ extern const MenuItem menu_command_items[];
 extern const MenuItem menu_help_items[];
 
 // The forms and worksheets menus, opened at column 16, row 3 over the command menu.
-int16_t menu_forms();        // the chosen FormCode, or 0
-int16_t menu_worksheets();   // 9 to 12, or 0
+int16_t menu_forms();       // the chosen FormCode, or 0
+int16_t menu_worksheets();  // 9 to 12, or 0
 
 int16_t menu_item_keys_help();
 int16_t menu_item_features_help();

@@ -16,8 +16,10 @@
 
 char ret_header[RETURN_HEADER_SIZE];
 
+// clang-format off
 const char* const ret_staged_names[4] = {SCH_EXCHANGE_WRITING, SCH_C_LOADED, SCH_D_LOADED,
                                          SCH_E_LOADED};
+// clang-format on
 
 namespace {
 
@@ -28,6 +30,7 @@ struct PartMemory {
   char* memory;
   int16_t* active;
 };
+// clang-format off
 const PartMemory PART_MEMORY[RET_PART_COUNT] = {
     {nullptr, nullptr},
     {reinterpret_cast<char*>(&form_section_2106), &form_active_2106},
@@ -38,6 +41,7 @@ const PartMemory PART_MEMORY[RET_PART_COUNT] = {
     {nullptr, nullptr},
     {nullptr, nullptr},
 };
+// clang-format on
 size_t part_size(int part) { return RETURN_FILE_PARTS[part].desc->size; }
 
 // Staging names of the schedule part files of a load, beside the real ones.
@@ -120,8 +124,10 @@ int16_t ret_save(const char* name, RetSaveKind kind) {
   for (int i = RET_FIRST_SECTION; i < RET_PART_COUNT; i++) {
     if (!present[i]) continue;
     const ReturnFilePartDesc& p = RETURN_FILE_PARTS[i];
-    if (!p.file) std::memcpy(file_image + at, PART_MEMORY[i].memory, part_size(i));
-    else if (!read_part_file(p.file, file_image + at, part_size(i))) return RET_SAVE_PART_FAILED;
+    if (!p.file)
+      std::memcpy(file_image + at, PART_MEMORY[i].memory, part_size(i));
+    else if (!read_part_file(p.file, file_image + at, part_size(i)))
+      return RET_SAVE_PART_FAILED;
     at += part_size(i);
   }
 
@@ -162,8 +168,7 @@ int16_t ret_load(const char* name) {
 
   // Every record of the image is cleaned before it is used.
   for (int i = 0; i < RET_PART_COUNT; i++)
-    if (position[i] >= 0)
-      form_clean_record(file_image + position[i], *RETURN_FILE_PARTS[i].desc);
+    if (position[i] >= 0) form_clean_record(file_image + position[i], *RETURN_FILE_PARTS[i].desc);
 
   // The schedule parts go to staging files first; the real ones change only at the end.
   uint32_t part_bytes = 0;
@@ -233,9 +238,10 @@ int16_t ret_is_save_leftover(const char* name) {
   if (std::memcmp(head, "429", std::min<size_t>(n, 4)) != 0) return 0;
   for (int i = 0; i < RET_PART_COUNT; i++) {
     long value = ret_header_position(head, n, RETURN_FILE_PARTS[i].header_offset);
-    if (value == RET_POS_CUT) continue;   // the file ends inside it
+    if (value == RET_POS_CUT) continue;  // the file ends inside it
     if (value == RET_POS_BAD) return 0;
-    if (value != SECTION_ABSENT_POS && !ret_position_possible(static_cast<ReturnFilePart>(i), value))
+    if (value != SECTION_ABSENT_POS &&
+        !ret_position_possible(static_cast<ReturnFilePart>(i), value))
       return 0;
   }
   return 1;
@@ -277,8 +283,7 @@ void ret_clear_4684() {
 }
 
 void ret_clear_2441() {
-  empty_slots(SECTION_2441_DESC, reinterpret_cast<char*>(&form_section_2441), 0,
-              SECTION_2441_SIZE);
+  empty_slots(SECTION_2441_DESC, reinterpret_cast<char*>(&form_section_2441), 0, SECTION_2441_SIZE);
   form_clear_slot(form_return.wages_from_2441, sizeof form_return.wages_from_2441);
   form_clear_slot(form_return.f1040_l41, sizeof form_return.f1040_l41);
 }

@@ -4,22 +4,22 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "forms/form_engine.h"   // ret_file_name
+#include "forms/form_engine.h"  // ret_file_name
 #include "records/records.h"
 
 // ret_save results.
 enum {
-  RET_SAVE_PART_FAILED = 0,   // a schedule part or a write failed; nothing replaced
+  RET_SAVE_PART_FAILED = 0,  // a schedule part or a write failed; nothing replaced
   RET_SAVE_OK = 1,
-  RET_SAVE_NO_SPACE = 2,      // less free space than the whole file; nothing written
-  RET_SAVE_CANNOT_CREATE = 3, // the file cannot be created; nothing written
+  RET_SAVE_NO_SPACE = 2,       // less free space than the whole file; nothing written
+  RET_SAVE_CANNOT_CREATE = 3,  // the file cannot be created; nothing written
 };
 // ret_load results.
 enum {
-  RET_LOAD_REFUSED = 0,       // cannot be opened, or a part file not written; nothing changed
+  RET_LOAD_REFUSED = 0,  // cannot be opened, or a part file not written; nothing changed
   RET_LOAD_OK = 1,
-  RET_LOAD_NO_SPACE = 2,      // the schedule parts do not fit on the disk; nothing changed
-  RET_LOAD_NOT_RETURN = 3,    // opened, but size or header wrong: no return; nothing changed
+  RET_LOAD_NO_SPACE = 2,    // the schedule parts do not fit on the disk; nothing changed
+  RET_LOAD_NOT_RETURN = 3,  // opened, but size or header wrong: no return; nothing changed
 };
 
 // Header buffer shared by ret_save and ret_load (a load brings the file's unused header bytes).

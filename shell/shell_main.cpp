@@ -17,10 +17,12 @@
 // files a schedules run or a load stages, and the temporary files of an interrupted save (the
 // return file itself is always whole); any other "*.$$$" file is the user's and stays.
 void menu_clean_up_files() {
+  // clang-format off
   static const char* const temporary[] = {SCH_C_FILE,          SCH_D_FILE,   SCH_E_FILE,
                                           SCH_EXCHANGE_FILE,   PRINT_FILE,   SCH_EXCHANGE_WRITING,
                                           SCH_EXCHANGE_STAGED, SCH_C_STAGED, SCH_D_STAGED,
                                           SCH_E_STAGED};
+  // clang-format on
   for (const char* name : temporary) util_delete_file(name);
   for (const char* name : ret_staged_names) util_delete_file(name);
   PcFindData found;

@@ -13,9 +13,9 @@ namespace {
 // Where the cursor stands when a page is entered: the page editor's mode and, for mode 2, what
 // form_sub_resume_field becomes first.
 enum ResumeAt : int16_t {
-  RESUME_KEEP,    // form_sub_resume_field as it is
-  RESUME_START,   // 0
-  RESUME_FIELD,   // the field the page was left from
+  RESUME_KEEP,   // form_sub_resume_field as it is
+  RESUME_START,  // 0
+  RESUME_FIELD,  // the field the page was left from
 };
 struct PageEntry {
   int16_t mode;
@@ -25,19 +25,19 @@ struct PageEntry {
 struct SubformDriver {
   const FieldDef* const* pages;
   int16_t page_count;
-  const char* name;               // form_name on entry; null: left as it is
-  int16_t* active_flag;           // set to 1 on entry; null: none
-  char* name_slot;                // prefilled from the taxpayer's name; null: none
+  const char* name;      // form_name on entry; null: left as it is
+  int16_t* active_flag;  // set to 1 on entry; null: none
+  char* name_slot;       // prefilled from the taxpayer's name; null: none
   std::size_t name_size;
-  char* number_slot;              // prefilled from the social security number
+  char* number_slot;  // prefilled from the social security number
   std::size_t number_size;
-  PageEntry next;                 // Enter, Down, PgDn
-  PageEntry previous;             // Up, PgUp
-  PageEntry menu;                 // Alt-M
-  PageEntry alt_f;                // Alt-F on a field with no form behind it
-  int16_t paging_leaves;          // one-page worksheets: the paging keys leave
-  int16_t schedule_a;             // Alt-F forms go back to the interview; the marker is set
-  void (*leave)();                // run on leaving
+  PageEntry next;         // Enter, Down, PgDn
+  PageEntry previous;     // Up, PgUp
+  PageEntry menu;         // Alt-M
+  PageEntry alt_f;        // Alt-F on a field with no form behind it
+  int16_t paging_leaves;  // one-page worksheets: the paging keys leave
+  int16_t schedule_a;     // Alt-F forms go back to the interview; the marker is set
+  void (*leave)();        // run on leaving
 };
 
 const PageEntry AT_FIRST{0, RESUME_KEEP};
@@ -52,12 +52,18 @@ const FieldDef* const DEPENDENT_PAGES[] = {ws_dependent_page};
 const FieldDef* const SOCIAL_SECURITY_PAGES[] = {ws_social_security_page};
 const FieldDef* const SE_HEALTH_PAGES[] = {ws_se_health_page};
 const FieldDef* const IRA_PAGES[] = {ws_ira_page0, ws_ira_page1};
+// clang-format off
 const FieldDef* const EIC_PAGES[] = {form_sch_eic_page0, form_sch_eic_page1, form_sch_eic_page2,
                                      form_sch_eic_page3, form_sch_eic_page4, form_sch_eic_page5};
+// clang-format on
+// clang-format off
 const FieldDef* const F2106_PAGES[] = {form_2106_page0, form_2106_page1, form_2106_page2,
                                        form_2106_page3, form_2106_page4};
+// clang-format on
+// clang-format off
 const FieldDef* const F2441_PAGES[] = {form_2441_page0, form_2441_page1, form_2441_page2,
                                        form_2441_page3};
+// clang-format on
 const FieldDef* const F3903_PAGES[] = {form_3903_page0, form_3903_page1, form_3903_page2};
 const FieldDef* const F4684_PAGES[] = {form_4684_page0, form_4684_page1, form_4684_page2};
 
@@ -65,31 +71,51 @@ const FieldDef* const F4684_PAGES[] = {form_4684_page0, form_4684_page1, form_46
 #define SLOT(s) s, sizeof(s)
 #define NO_SLOT nullptr, 0
 
+// clang-format off
 const SubformDriver SCH_A{PAGES(SCH_A_PAGES), "Sch A", nullptr, NO_SLOT, NO_SLOT,
                           SCH_A_TURN, SCH_A_TURN, SCH_A_KEEP, SCH_A_KEEP, 0, 1, tax_recompute_all};
+// clang-format on
+// clang-format off
 const SubformDriver SCH_B{PAGES(SCH_B_PAGES), "Sch B", nullptr, NO_SLOT, NO_SLOT,
                           AT_FIRST, AT_FIRST, AT_FIRST, AT_FIELD, 0, 0, tax_recompute_all};
+// clang-format on
+// clang-format off
 const SubformDriver WS_DEPENDENT{PAGES(DEPENDENT_PAGES), nullptr, nullptr, NO_SLOT, NO_SLOT,
                                  AT_FIRST, AT_FIRST, AT_FIRST, AT_FIELD, 1, 0, tax_recompute_all};
+// clang-format on
+// clang-format off
 const SubformDriver WS_SOCIAL_SECURITY{PAGES(SOCIAL_SECURITY_PAGES), nullptr, nullptr, NO_SLOT,
                                        NO_SLOT, AT_FIRST, AT_FIRST, AT_FIRST, AT_FIELD, 1, 0,
                                        tax_recompute_all};
+// clang-format on
+// clang-format off
 const SubformDriver WS_SE_HEALTH{PAGES(SE_HEALTH_PAGES), nullptr, nullptr, NO_SLOT, NO_SLOT,
                                  AT_FIRST, AT_FIRST, AT_FIRST, AT_FIELD, 1, 0, tax_recompute_all};
+// clang-format on
+// clang-format off
 const SubformDriver WS_IRA{PAGES(IRA_PAGES), nullptr, &form_active_ira, NO_SLOT, NO_SLOT,
                            AT_FIRST, AT_FIRST, AT_FIRST, AT_FIELD, 0, 0, tax_recompute_all};
+// clang-format on
+// clang-format off
 const SubformDriver SCH_EIC{PAGES(EIC_PAGES), "EIC", &form_active_eic,
                             SLOT(form_return.eic_name), SLOT(form_return.eic_ssn),
                             AT_FIRST, AT_LAST, AT_FIELD, AT_FIELD, 0, 0, tax_recompute_all};
+// clang-format on
+// clang-format off
 const SubformDriver F2106{PAGES(F2106_PAGES), "2106", &form_active_2106,
                           SLOT(form_section_2106.f2106_name), SLOT(form_section_2106.f2106_ssn),
                           AT_FIRST, AT_LAST, AT_FIELD, AT_FIELD, 0, 0, tax_compute_2106};
+// clang-format on
+// clang-format off
 const SubformDriver F2441{PAGES(F2441_PAGES), "2441", &form_active_2441,
                           SLOT(form_section_2441.f2441_name), SLOT(form_section_2441.f2441_ssn),
                           AT_FIRST, AT_LAST, AT_FIELD, AT_FIELD, 0, 0, tax_recompute_all};
+// clang-format on
+// clang-format off
 const SubformDriver F3903{PAGES(F3903_PAGES), "3903", &form_active_3903,
                           SLOT(form_section_3903.f3903_name), SLOT(form_section_3903.f3903_ssn),
                           AT_FIRST, AT_LAST, AT_FIELD, AT_FIELD, 0, 0, tax_recompute_all};
+// clang-format on
 // Form 4684 computed alone, and its gain carried into a Schedule D in use at once; the cursor of
 // the form is kept.
 void leave_4684() {
@@ -100,9 +126,11 @@ void leave_4684() {
   form_field_index = field;
 }
 
+// clang-format off
 const SubformDriver F4684{PAGES(F4684_PAGES), "4684", &form_active_4684,
                           SLOT(form_section_4684.f4684_name), SLOT(form_section_4684.f4684_id),
                           AT_FIRST, AT_LAST, AT_FIELD, AT_FIELD, 0, 0, leave_4684};
+// clang-format on
 
 // The field Schedule A was left from for one of its forms, until Schedule A is taken up again.
 // The form in between re-enters its own pages in mode 2 and so moves form_sub_resume_field; this
@@ -111,8 +139,8 @@ int16_t sch_a_form_field = -1;
 
 void help_menu() {
   tax_recompute_all();
-  int16_t choice = win_menu_run(menu_help_items, 1, 2, win_state.normal_attr,
-                                win_state.highlight_attr);
+  int16_t choice =
+      win_menu_run(menu_help_items, 1, 2, win_state.normal_attr, win_state.highlight_attr);
   help_menu_topic(choice);
 }
 

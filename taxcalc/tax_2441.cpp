@@ -9,99 +9,101 @@ float w_line13 = 0;  // the decimal keeps the value of the last computation that
 void tax_reset_2441_values() { w_line13 = 0; }
 
 float tax_2441_decimal(float g) {
-    // An adjusted gross income of 0 or less takes the highest rate.
-    if (g <= 10000) return 0.30f;
-    if (g <= 12000) return 0.29f;
-    if (g <= 14000) return 0.28f;
-    if (g <= 16000) return 0.27f;
-    if (g <= 18000) return 0.26f;
-    if (g <= 20000) return 0.25f;
-    if (g <= 22000) return 0.24f;
-    if (g <= 24000) return 0.23f;
-    if (g <= 26000) return 0.22f;
-    if (g <= 28000) return 0.21f;
-    return 0.20f;
+  // An adjusted gross income of 0 or less takes the highest rate.
+  if (g <= 10000) return 0.30f;
+  if (g <= 12000) return 0.29f;
+  if (g <= 14000) return 0.28f;
+  if (g <= 16000) return 0.27f;
+  if (g <= 18000) return 0.26f;
+  if (g <= 20000) return 0.25f;
+  if (g <= 22000) return 0.24f;
+  if (g <= 24000) return 0.23f;
+  if (g <= 26000) return 0.22f;
+  if (g <= 28000) return 0.21f;
+  return 0.20f;
 }
 
 void tax_compute_2441() {
-    FormSection2441& s = form_section_2441;
-    ReturnBlock& rb = form_return;
-    tax_print_2441 = 0;
-    const bool joint = form_box_marked(rb.filing_joint) != 0;
+  FormSection2441& s = form_section_2441;
+  ReturnBlock& rb = form_return;
+  tax_print_2441 = 0;
+  const bool joint = form_box_marked(rb.filing_joint) != 0;
 
-    // Part III.
-    const float l17 = tax_amt(s.f2441_l17);
-    const float l19 = tax_not_below_zero(l17 - tax_amt(s.f2441_l18));
-    if (l17 > 0) {
-        form_copy_slot(s.f2441_l20, s.f2441_l4);
-        form_copy_slot(s.f2441_l22, s.f2441_l9);
-        form_copy_slot(s.f2441_l23, s.f2441_l10);
-    }
-    const float l20 = tax_amt(s.f2441_l20);
-    const float l22 = tax_amt(s.f2441_l22);
-    const float l23 = tax_amt(s.f2441_l23);
-    const float l21 = l19 < l20 ? l19 : l20;
-    float l24;
-    if (joint)  // a joint return counts the spouse's earned income, also when it is 0
-        l24 = l22 < l23 ? l22 : l23;
-    else if (l23 > 0)
-        l24 = l22 < l23 ? l22 : l23;
+  // Part III.
+  const float l17 = tax_amt(s.f2441_l17);
+  const float l19 = tax_not_below_zero(l17 - tax_amt(s.f2441_l18));
+  if (l17 > 0) {
+    form_copy_slot(s.f2441_l20, s.f2441_l4);
+    form_copy_slot(s.f2441_l22, s.f2441_l9);
+    form_copy_slot(s.f2441_l23, s.f2441_l10);
+  }
+  const float l20 = tax_amt(s.f2441_l20);
+  const float l22 = tax_amt(s.f2441_l22);
+  const float l23 = tax_amt(s.f2441_l23);
+  const float l21 = l19 < l20 ? l19 : l20;
+  float l24;
+  if (joint)  // a joint return counts the spouse's earned income, also when it is 0
+    l24 = l22 < l23 ? l22 : l23;
+  else if (l23 > 0)
+    l24 = l22 < l23 ? l22 : l23;
+  else
+    l24 = l22;
+  float l25 = form_box_marked(s.f2441_l25_box) ? 2500.0f : 5000.0f;
+  if (l21 <= l25) l25 = l21;
+  if (l24 <= l25) l25 = l24;
+  const float l26 = tax_not_below_zero(l19 - l25);
+
+  // Part II.
+  const float l2 =
+      static_cast<float>(static_cast<double>(tax_amt(s.f2441_l1_p1_amount)) +
+                         tax_amt(s.f2441_l1_p2_amount) + tax_amt(s.f2441_l1_p3_amount) +
+                         tax_amt(s.f2441_l1_p4_amount) + tax_amt(s.f2441_l1_p5_amount));
+  const float persons = tax_amt(s.f2441_l3);
+  float l5 = 0;
+  if (persons == 1) l5 = 2400;
+  if (persons > 1) l5 = 4800;
+  const float l6 = l25;
+  const float l7 = tax_not_below_zero(l5 - l6);
+  float l8 = 0, l11 = 0, l14 = 0;
+  if (l7 > 0) {
+    const float l4 = tax_amt(s.f2441_l4);
+    const float l9 = tax_amt(s.f2441_l9);
+    const float l10 = tax_amt(s.f2441_l10);
+    l8 = l4 <= l7 ? l4 : l7;
+    float e;
+    if (joint)
+      e = l9 <= l10 ? l9 : l10;
+    else if (l9 <= l10)
+      e = l9;
     else
-        l24 = l22;
-    float l25 = form_box_marked(s.f2441_l25_box) ? 2500.0f : 5000.0f;
-    if (l21 <= l25) l25 = l21;
-    if (l24 <= l25) l25 = l24;
-    const float l26 = tax_not_below_zero(l19 - l25);
+      e = l10 > 0 ? l10 : l9;
+    l11 = l8 <= e ? l8 : e;
+    w_line13 = tax_2441_decimal(tax_amt(rb.agi));
+    l14 = static_cast<float>(static_cast<double>(l11) * w_line13);
+  }
+  const float agi_1991 = tax_amt(s.f2441_l15_agi);
+  const float credit_1991 =
+      agi_1991 > 0 ? static_cast<float>(static_cast<double>(tax_amt(s.f2441_l15_expenses)) *
+                                        tax_2441_decimal(agi_1991))
+                   : 0.0f;
+  const float l16 = l14 + credit_1991;
+  if (l16 > 0 || l26 > 0) tax_print_2441 = 1;
 
-    // Part II.
-    const float l2 = static_cast<float>(static_cast<double>(tax_amt(s.f2441_l1_p1_amount)) +
-                                        tax_amt(s.f2441_l1_p2_amount) + tax_amt(s.f2441_l1_p3_amount) +
-                                        tax_amt(s.f2441_l1_p4_amount) + tax_amt(s.f2441_l1_p5_amount));
-    const float persons = tax_amt(s.f2441_l3);
-    float l5 = 0;
-    if (persons == 1) l5 = 2400;
-    if (persons > 1) l5 = 4800;
-    const float l6 = l25;
-    const float l7 = tax_not_below_zero(l5 - l6);
-    float l8 = 0, l11 = 0, l14 = 0;
-    if (l7 > 0) {
-        const float l4 = tax_amt(s.f2441_l4);
-        const float l9 = tax_amt(s.f2441_l9);
-        const float l10 = tax_amt(s.f2441_l10);
-        l8 = l4 <= l7 ? l4 : l7;
-        float e;
-        if (joint)
-            e = l9 <= l10 ? l9 : l10;
-        else if (l9 <= l10)
-            e = l9;
-        else
-            e = l10 > 0 ? l10 : l9;
-        l11 = l8 <= e ? l8 : e;
-        w_line13 = tax_2441_decimal(tax_amt(rb.agi));
-        l14 = static_cast<float>(static_cast<double>(l11) * w_line13);
-    }
-    const float agi_1991 = tax_amt(s.f2441_l15_agi);
-    const float credit_1991 =
-        agi_1991 > 0 ? static_cast<float>(static_cast<double>(tax_amt(s.f2441_l15_expenses)) * tax_2441_decimal(agi_1991))
-                     : 0.0f;
-    const float l16 = l14 + credit_1991;
-    if (l16 > 0 || l26 > 0) tax_print_2441 = 1;
+  tax_put(s.f2441_l2, l2);
+  tax_put(s.f2441_l5, l5);
+  tax_put(s.f2441_l6, l6);
+  tax_put(s.f2441_l7, l7);
+  tax_put(s.f2441_l8, l8);
+  tax_put(s.f2441_l11, l11);
+  tax_put(s.f2441_l14, l14);
+  util_format_money9(w_line13, s.f2441_l13, sizeof s.f2441_l13);
+  tax_put(s.f2441_l15, credit_1991);
+  tax_put(s.f2441_l16, l16);
+  tax_put(s.f2441_l19, l19);
+  tax_put(s.f2441_l21, l21);
+  tax_put(s.f2441_l24, l24);
+  tax_put(s.f2441_l26, l26);
 
-    tax_put(s.f2441_l2, l2);
-    tax_put(s.f2441_l5, l5);
-    tax_put(s.f2441_l6, l6);
-    tax_put(s.f2441_l7, l7);
-    tax_put(s.f2441_l8, l8);
-    tax_put(s.f2441_l11, l11);
-    tax_put(s.f2441_l14, l14);
-    util_format_money9(w_line13, s.f2441_l13, sizeof s.f2441_l13);
-    tax_put(s.f2441_l15, credit_1991);
-    tax_put(s.f2441_l16, l16);
-    tax_put(s.f2441_l19, l19);
-    tax_put(s.f2441_l21, l21);
-    tax_put(s.f2441_l24, l24);
-    tax_put(s.f2441_l26, l26);
-
-    form_copy_slot(rb.f1040_l41, s.f2441_l16);
-    form_copy_slot(rb.wages_from_2441, s.f2441_l26);
+  form_copy_slot(rb.f1040_l41, s.f2441_l16);
+  form_copy_slot(rb.wages_from_2441, s.f2441_l26);
 }

@@ -51,10 +51,10 @@ void tax_reset_working_values();
 // How a program's Form 1040 computation differs. The main program uses TAX_1040_MAIN; the schedules
 // program sets its own (its box test, plain-digit counts, no print flags).
 struct Tax1040Options {
-    int16_t (*box_marked)(const char* slot, std::size_t size);  // form_box_marked in the main program
-    int16_t plain_counts;       // 1: lines 6a/6b and 6e as plain digits; 0: "%1.0f" and "%2.0f"
-    int16_t write_print_flags;  // 1: the deduction choice sets the flags and they are copied out
-    int16_t sa_l20_row3;        // 1: Schedule A line 20 row 3 (offset 1878) counts in line 21
+  int16_t (*box_marked)(const char* slot, std::size_t size);  // form_box_marked in the main program
+  int16_t plain_counts;       // 1: lines 6a/6b and 6e as plain digits; 0: "%1.0f" and "%2.0f"
+  int16_t write_print_flags;  // 1: the deduction choice sets the flags and they are copied out
+  int16_t sa_l20_row3;        // 1: Schedule A line 20 row 3 (offset 1878) counts in line 21
 };
 extern const Tax1040Options TAX_1040_MAIN;
 
@@ -66,7 +66,7 @@ void tax_compute_1040_on(ReturnBlock& rb, const Tax1040Options& opt);
 // ---- Filing status -------------------------------------------------------------------------
 // The five filing-status boxes, read with a program's box test.
 struct TaxStatus {
-    bool single, joint, separate, head, widow;
+  bool single, joint, separate, head, widow;
 };
 TaxStatus tax_read_status(const ReturnBlock& rb, int16_t (*box_marked)(const char*, std::size_t));
 
@@ -74,23 +74,23 @@ TaxStatus tax_read_status(const ReturnBlock& rb, int16_t (*box_marked)(const cha
 // return with no status marked, and of the rows after it the last one whose status is marked wins.
 enum : uint8_t { TAX_SINGLE = 1, TAX_JOINT = 2, TAX_SEPARATE = 4, TAX_HEAD = 8, TAX_WIDOW = 16 };
 inline bool tax_status_is(const TaxStatus& st, uint8_t statuses) {
-    return ((statuses & TAX_SINGLE) && st.single) || ((statuses & TAX_JOINT) && st.joint) ||
-           ((statuses & TAX_SEPARATE) && st.separate) || ((statuses & TAX_HEAD) && st.head) ||
-           ((statuses & TAX_WIDOW) && st.widow);
+  return ((statuses & TAX_SINGLE) && st.single) || ((statuses & TAX_JOINT) && st.joint) ||
+         ((statuses & TAX_SEPARATE) && st.separate) || ((statuses & TAX_HEAD) && st.head) ||
+         ((statuses & TAX_WIDOW) && st.widow);
 }
 template <class Row, std::size_t N>
 const Row& tax_by_status(const TaxStatus& st, const Row (&rows)[N]) {
-    const Row* row = &rows[0];
-    for (std::size_t i = 1; i < N; ++i)
-        if (tax_status_is(st, rows[i].statuses)) row = &rows[i];
-    return *row;
+  const Row* row = &rows[0];
+  for (std::size_t i = 1; i < N; ++i)
+    if (tax_status_is(st, rows[i].statuses)) row = &rows[i];
+  return *row;
 }
 
 // The ends of the 15% and 28% brackets of the rate schedules.
 struct TaxBrackets {
-    uint8_t statuses;
-    float top15;  // the 15% bracket ends here
-    float top28;  // the 28% bracket ends here (the 31% bracket starts)
+  uint8_t statuses;
+  float top15;  // the 15% bracket ends here
+  float top28;  // the 28% bracket ends here (the 31% bracket starts)
 };
 const TaxBrackets& tax_brackets(const TaxStatus& st);
 

@@ -43,40 +43,40 @@ int16_t util_is_amount_text(const char* text) {
 }
 
 double util_parse_amount(const char* text, std::size_t n) {
-    std::size_t len = text_length(text, n);
-    std::size_t i = 0;
-    while (i < len && is_c_space(text[i])) ++i;
-    bool negative = false;
-    if (i < len && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
+  std::size_t len = text_length(text, n);
+  std::size_t i = 0;
+  while (i < len && is_c_space(text[i])) ++i;
+  bool negative = false;
+  if (i < len && (text[i] == '-' || text[i] == '+')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  std::size_t start = i;
+  // Whole dollars, the common case, without the general conversion.
+  {
+    std::size_t j = i;
+    int64_t whole = 0;
+    while (j < len && j - start < 18 && is_digit(text[j])) whole = whole * 10 + (text[j++] - '0');
+    if (j > start && (j == len || (!is_digit(text[j]) && text[j] != '.')))
+      return negative ? -double(whole) : double(whole);
+  }
+  std::size_t digits = 0;
+  bool point = false;
+  while (i < len) {
+    if (is_digit(text[i])) {
+      ++digits;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
     }
-    std::size_t start = i;
-    // Whole dollars, the common case, without the general conversion.
-    {
-        std::size_t j = i;
-        int64_t whole = 0;
-        while (j < len && j - start < 18 && is_digit(text[j])) whole = whole * 10 + (text[j++] - '0');
-        if (j > start && (j == len || (!is_digit(text[j]) && text[j] != '.')))
-            return negative ? -double(whole) : double(whole);
-    }
-    std::size_t digits = 0;
-    bool point = false;
-    while (i < len) {
-        if (is_digit(text[i])) {
-            ++digits;
-        } else if (text[i] == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-        ++i;
-    }
-    if (digits == 0) return 0.0;
-    double value = 0.0;
-    auto result = std::from_chars(text + start, text + i, value, std::chars_format::fixed);
-    if (result.ec != std::errc()) return 0.0;
-    return negative ? -value : value;
+    ++i;
+  }
+  if (digits == 0) return 0.0;
+  double value = 0.0;
+  auto result = std::from_chars(text + start, text + i, value, std::chars_format::fixed);
+  if (result.ec != std::errc()) return 0.0;
+  return negative ? -value : value;
 }
 
 int32_t util_round_dollars(float x) {
@@ -92,24 +92,24 @@ int32_t util_round_dollars(float x) {
 }
 
 int16_t util_set_amount(char* slot, std::size_t size, int32_t dollars) {
-    // Decimal digits from the right, then the sign, then blanks up to 10 characters.
-    char text[16];
-    std::size_t i = sizeof text - 1;
-    text[i] = '\0';
-    uint32_t n = dollars < 0 ? uint32_t(-int64_t(dollars)) : uint32_t(dollars);
-    do {
-        text[--i] = char('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    if (dollars < 0) text[--i] = '-';
-    while (sizeof text - 1 - i < 10) text[--i] = ' ';
-    std::size_t len = sizeof text - 1 - i;
-    if (size == 0 || len >= size) return 0;
-    std::memcpy(slot, text + i, len);
-    std::memset(slot + len, 0, size - len);
-    return 1;
+  // Decimal digits from the right, then the sign, then blanks up to 10 characters.
+  char text[16];
+  std::size_t i = sizeof text - 1;
+  text[i] = '\0';
+  uint32_t n = dollars < 0 ? uint32_t(-int64_t(dollars)) : uint32_t(dollars);
+  do {
+    text[--i] = char('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  if (dollars < 0) text[--i] = '-';
+  while (sizeof text - 1 - i < 10) text[--i] = ' ';
+  std::size_t len = sizeof text - 1 - i;
+  if (size == 0 || len >= size) return 0;
+  std::memcpy(slot, text + i, len);
+  std::memset(slot + len, 0, size - len);
+  return 1;
 }
 
 int16_t util_set_figure(char* slot, std::size_t size, float x) {
-    return util_set_amount(slot, size, util_round_dollars(x));
+  return util_set_amount(slot, size, util_round_dollars(x));
 }

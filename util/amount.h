@@ -27,7 +27,8 @@
 int16_t util_is_amount_text(const char* text);
 
 double util_parse_amount(const char* text, std::size_t n);
-template <std::size_t N> double util_slot_amount(const char (&slot)[N]) {
+template <std::size_t N>
+double util_slot_amount(const char (&slot)[N]) {
   return util_parse_amount(slot, N);
 }
 inline double util_slot_amount(const char* slot, std::size_t size) {
@@ -39,9 +40,11 @@ int32_t util_round_dollars(float x);
 
 int16_t util_set_amount(char* slot, std::size_t size, int32_t dollars);
 int16_t util_set_figure(char* slot, std::size_t size, float x);
-template <std::size_t N> int16_t util_set_amount(char (&slot)[N], int32_t dollars) {
+template <std::size_t N>
+int16_t util_set_amount(char (&slot)[N], int32_t dollars) {
   return util_set_amount(slot, N, dollars);
 }
-template <std::size_t N> int16_t util_set_figure(char (&slot)[N], float x) {
+template <std::size_t N>
+int16_t util_set_figure(char (&slot)[N], float x) {
   return util_set_figure(slot, N, x);
 }

@@ -85,7 +85,8 @@ int16_t util_check_date(const char* text) {
     if (is_separator(text[i])) ++separators;
   if (separators != 2 || len < 6) return 0;
   if (len == 8) return matches(text, "DDSDDSDD") ? 1 : 0;
-  char month[UTIL_DATE_PART_SIZE] = "", day[UTIL_DATE_PART_SIZE] = "", year[UTIL_DATE_PART_SIZE] = "";
+  char month[UTIL_DATE_PART_SIZE] = "", day[UTIL_DATE_PART_SIZE] = "",
+       year[UTIL_DATE_PART_SIZE] = "";
   util_split_date(text, month, day, year);
   int m = util_date_part_value(month), d = util_date_part_value(day);
   if (m <= 9 && d >= 10) return matches(text, "DSDDSDD") ? 1 : 0;
@@ -134,9 +135,15 @@ static const UtilFixedFormat MONEY9 = {"%6.2f", 9, -999999.99, 999999.99, "00000
 static const UtilFixedFormat RATE10 = {"%5.4f", 10, -99999.9999, 99999.9999, "00000.0000", false};
 static const UtilFixedFormat RATE9 = {"%4.4f", 9, -9999.9999, 9999.9999, "0000.0000", false};
 
-void util_format_money10(float x, char* out, size_t size) { util_format_fixed(x, MONEY10, out, size); }
-void util_format_money9(float x, char* out, size_t size) { util_format_fixed(x, MONEY9, out, size); }
-void util_format_rate10(float x, char* out, size_t size) { util_format_fixed(x, RATE10, out, size); }
+void util_format_money10(float x, char* out, size_t size) {
+  util_format_fixed(x, MONEY10, out, size);
+}
+void util_format_money9(float x, char* out, size_t size) {
+  util_format_fixed(x, MONEY9, out, size);
+}
+void util_format_rate10(float x, char* out, size_t size) {
+  util_format_fixed(x, RATE10, out, size);
+}
 void util_format_rate9(float x, char* out, size_t size) { util_format_fixed(x, RATE9, out, size); }
 
 float util_round_up(float x) {

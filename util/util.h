@@ -33,15 +33,15 @@ void util_split_date(const char* text, char* month, char* day, char* year);
 // The value of a date part: its leading decimal digits ("" or no digit: 0).
 int16_t util_date_part_value(const char* part);
 
-int16_t util_is_numeric_text(const char* text);   // loose form, see above
-int16_t util_is_date_text(const char* text);      // like the loose form, '/' allowed too
-int16_t util_is_checked(const char* text);        // 1 when the first character is 'x' or 'X'
+int16_t util_is_numeric_text(const char* text);  // loose form, see above
+int16_t util_is_date_text(const char* text);     // like the loose form, '/' allowed too
+int16_t util_is_checked(const char* text);       // 1 when the first character is 'x' or 'X'
 
 // ---- Right-justifying ----------------------------------------------------------------------
 // In place. The buffer must hold width + 1 bytes (11, 10, 9).
-void util_pad_left10(char* text);   // empty or longer than 9: unchanged
-void util_pad_left9(char* text);    // empty: 9 blanks; longer than 9: unchanged
-void util_pad_left8(char* text);    // empty: 8 blanks; longer than 8: unchanged
+void util_pad_left10(char* text);  // empty or longer than 9: unchanged
+void util_pad_left9(char* text);   // empty: 9 blanks; longer than 9: unchanged
+void util_pad_left8(char* text);   // empty: 8 blanks; longer than 8: unchanged
 
 // ---- Formatters ----------------------------------------------------------------------------
 // x whose size is within the limit: printed with the format and right-justified in the width.
@@ -95,16 +95,16 @@ void util_trim_right(char* text);
 // over-long name) is refused as DOS refuses a bad name.
 int16_t util_rename_file(const char* old_name, const char* new_name);  // 1 renamed, else 0;
                                                                        // never replaces a file
-int16_t util_delete_file(const char* name);   // 0 deleted; -1 with errno = the DOS error code
-int16_t util_count_files(const char* pattern); // normal files matching the wildcard pattern
-int16_t util_file_exists(const char* name);   // 1 when a regular file opens for reading
-int16_t util_current_drive();                 // 0 = A
-uint32_t util_disk_free();                    // free bytes of the current drive
+int16_t util_delete_file(const char* name);     // 0 deleted; -1 with errno = the DOS error code
+int16_t util_count_files(const char* pattern);  // normal files matching the wildcard pattern
+int16_t util_file_exists(const char* name);     // 1 when a regular file opens for reading
+int16_t util_current_drive();                   // 0 = A
+uint32_t util_disk_free();                      // free bytes of the current drive
 // The ways of util_write_file, any of them together.
 enum : uint8_t {
-  UTIL_WRITE_FRESH = 1,       // whatever stands under the name is deleted first
-  UTIL_WRITE_EXCLUSIVE = 2,   // created only when no file has the name
-  UTIL_WRITE_DURABLE = 4,     // flushed to disk before it is closed
+  UTIL_WRITE_FRESH = 1,      // whatever stands under the name is deleted first
+  UTIL_WRITE_EXCLUSIVE = 2,  // created only when no file has the name
+  UTIL_WRITE_DURABLE = 4,    // flushed to disk before it is closed
 };
 // Writes a whole file under its name: 1 when every byte went out and the file closed; 0 a write,
 // the flush or the close failed, and the file is deleted; -1 the file cannot be created.
@@ -117,7 +117,7 @@ int16_t util_write_file(const char* name, const void* data, size_t size, uint8_t
 int16_t util_write_replacing(const char* name, const void* data, size_t size);
 
 // ---- Printer (BIOS printer 0) --------------------------------------------------------------
-void lpt_send_text(const char* text);   // every byte up to the NUL; the status is ignored
+void lpt_send_text(const char* text);  // every byte up to the NUL; the status is ignored
 // A field of the calculator tape: width 11 right-justifies text in 10 in place; any other width
 // appends blanks in place up to width - 1 characters (the buffer must hold width bytes; width is
 // cut to 94). An empty text gives width - 1 blanks and stays empty. Returns ESC "-1", the field,

@@ -9,11 +9,11 @@
 #include "tests/hardcpy/prt_fixture.h"
 
 struct PrintRunResult {
-    int status = -1;
-    std::string spool;
-    PrintedRun run;
-    std::vector<std::string> lines;   // every page in the golden notation
-    bool prt_left = false;            // prt.tmp still there afterwards
+  int status = -1;
+  std::string spool;
+  PrintedRun run;
+  std::vector<std::string> lines;  // every page in the golden notation
+  bool prt_left = false;           // prt.tmp still there afterwards
 };
 
 PrintRunResult print_run_image(const std::string& image);

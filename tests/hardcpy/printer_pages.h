@@ -6,23 +6,23 @@
 #include <vector>
 
 struct PrintedLine {
-    std::string text;
-    std::string attr;      // per column: ' ' plain, 'u' underlined, 'b' bold, 'B' both
-    std::string span;      // per column: '^' where an underlined span begins, else ' '
-    bool ended_by_ff = false;   // the form feed came right after the text, without a line feed
+  std::string text;
+  std::string attr;          // per column: ' ' plain, 'u' underlined, 'b' bold, 'B' both
+  std::string span;          // per column: '^' where an underlined span begins, else ' '
+  bool ended_by_ff = false;  // the form feed came right after the text, without a line feed
 };
 
 struct PrintedPage {
-    std::vector<PrintedLine> lines;
-    int line_feeds = 0;
-    bool form_feed = false;     // the page was ejected (else the output ended inside it)
+  std::vector<PrintedLine> lines;
+  int line_feeds = 0;
+  bool form_feed = false;  // the page was ejected (else the output ended inside it)
 };
 
 struct PrintedRun {
-    std::vector<PrintedPage> pages;
-    int no_skip_codes = 0;      // ESC "O" seen
-    bool no_skip_first = false; // ESC "O" were the first bytes
-    std::string error;          // empty when every byte was understood
+  std::vector<PrintedPage> pages;
+  int no_skip_codes = 0;       // ESC "O" seen
+  bool no_skip_first = false;  // ESC "O" were the first bytes
+  std::string error;           // empty when every byte was understood
 };
 
 PrintedRun printer_read(const std::string& bytes);

@@ -12,23 +12,24 @@
 
 namespace {
 const SlotDesc* find_slot(PrintRecord rec, int offset) {
-    std::string name = "@";
-    name += std::to_string(offset);
-    return fixture_find(*prt_desc(rec), name.c_str());
+  std::string name = "@";
+  name += std::to_string(offset);
+  return fixture_find(*prt_desc(rec), name.c_str());
 }
 
 // The record's bytes with the fixture's slots written in.
-template <class R> R build_record(const PrtFixture& fixture, PrintRecord rec) {
-    R record{};
-    unsigned char* bytes = reinterpret_cast<unsigned char*>(&record);
-    for (const auto& [offset, text] : fixture.slots[rec])
-        std::memcpy(bytes + offset, text.data(), text.size());
-    return record;
+template <class R>
+R build_record(const PrtFixture& fixture, PrintRecord rec) {
+  R record{};
+  unsigned char* bytes = reinterpret_cast<unsigned char*>(&record);
+  for (const auto& [offset, text] : fixture.slots[rec])
+    std::memcpy(bytes + offset, text.data(), text.size());
+  return record;
 }
 }  // namespace
 
 const RecordDesc* prt_desc(PrintRecord rec) {
-    switch (rec) {
+  switch (rec) {
     case PRINT_REC_BLOCK: return &RETURN_BLOCK_DESC;
     case PRINT_REC_2106: return &SECTION_2106_DESC;
     case PRINT_REC_2441: return &SECTION_2441_DESC;
@@ -37,92 +38,93 @@ const RecordDesc* prt_desc(PrintRecord rec) {
     case PRINT_REC_SCH_C: return &SCH_PART_C_DESC;
     case PRINT_REC_SCH_D: return &SCH_PART_D_DESC;
     default: return &SCH_PART_E_DESC;
-    }
+  }
 }
 
 void prt_set(PrtFixture& fixture, PrintRecord rec, int offset, const std::string& text) {
-    const SlotDesc* slot = find_slot(rec, offset);
-    if (slot == nullptr) {
-        ADD_FAILURE() << "no slot at " << offset << " of " << prt_desc(rec)->name;
-        return;
-    }
-    if (text.size() > slot->size) {
-        ADD_FAILURE() << "text too long for slot " << offset << " of " << prt_desc(rec)->name;
-        return;
-    }
-    fixture.slots[rec][offset] = text;
+  const SlotDesc* slot = find_slot(rec, offset);
+  if (slot == nullptr) {
+    ADD_FAILURE() << "no slot at " << offset << " of " << prt_desc(rec)->name;
+    return;
+  }
+  if (text.size() > slot->size) {
+    ADD_FAILURE() << "text too long for slot " << offset << " of " << prt_desc(rec)->name;
+    return;
+  }
+  fixture.slots[rec][offset] = text;
 }
 
 void prt_fill(PrtFixture& fixture, PrintRecord rec, std::string (*text)(int offset, int size)) {
-    const RecordDesc* d = prt_desc(rec);
-    for (std::size_t i = 0; i < d->count; ++i)
-        if (d->slots[i].kind != SLOT_UNUSED)
-            prt_set(fixture, rec, d->slots[i].offset, text(d->slots[i].offset, d->slots[i].size));
+  const RecordDesc* d = prt_desc(rec);
+  for (std::size_t i = 0; i < d->count; ++i)
+    if (d->slots[i].kind != SLOT_UNUSED)
+      prt_set(fixture, rec, d->slots[i].offset, text(d->slots[i].offset, d->slots[i].size));
 }
 
 void prt_flag_all(PrtFixture& fixture) {
-    for (const PrintFlaggedForm& form : PRINT_FLAGGED_FORMS) prt_set(fixture, PRINT_REC_BLOCK, form.flag_offset, "1");
-    for (bool& p : fixture.present) p = true;
+  for (const PrintFlaggedForm& form : PRINT_FLAGGED_FORMS)
+    prt_set(fixture, PRINT_REC_BLOCK, form.flag_offset, "1");
+  for (bool& p : fixture.present) p = true;
 }
 
 std::string prt_image(const PrtFixture& fixture) {
-    ReturnBlock block = build_record<ReturnBlock>(fixture, PRINT_REC_BLOCK);
-    FormSection2106 f2106 = build_record<FormSection2106>(fixture, PRINT_REC_2106);
-    FormSection2441 f2441 = build_record<FormSection2441>(fixture, PRINT_REC_2441);
-    FormSection3903 f3903 = build_record<FormSection3903>(fixture, PRINT_REC_3903);
-    FormSection4684 f4684 = build_record<FormSection4684>(fixture, PRINT_REC_4684);
-    SchPartC sch_c = build_record<SchPartC>(fixture, PRINT_REC_SCH_C);
-    SchPartD sch_d = build_record<SchPartD>(fixture, PRINT_REC_SCH_D);
-    SchPartE sch_e = build_record<SchPartE>(fixture, PRINT_REC_SCH_E);
-    FixtureReturn parts;
-    parts.block = &block;
-    if (fixture.present[PRINT_REC_2106]) parts.f2106 = &f2106;
-    if (fixture.present[PRINT_REC_2441]) parts.f2441 = &f2441;
-    if (fixture.present[PRINT_REC_3903]) parts.f3903 = &f3903;
-    if (fixture.present[PRINT_REC_4684]) parts.f4684 = &f4684;
-    if (fixture.present[PRINT_REC_SCH_C]) parts.sch_c = &sch_c;
-    if (fixture.present[PRINT_REC_SCH_D]) parts.sch_d = &sch_d;
-    if (fixture.present[PRINT_REC_SCH_E]) parts.sch_e = &sch_e;
-    std::vector<unsigned char> bytes = fixture_return_image(parts);
-    std::string image(bytes.begin(), bytes.end());
-    for (const auto& [offset, text] : fixture.header) {
-        std::memset(&image[static_cast<std::size_t>(offset)], 0, RETURN_HEADER_SLOT_SIZE);
-        std::memcpy(&image[static_cast<std::size_t>(offset)], text.data(), text.size());
-    }
-    if (fixture.cut_to >= 0 && static_cast<std::size_t>(fixture.cut_to) < image.size())
-        image.resize(static_cast<std::size_t>(fixture.cut_to));
-    return image;
+  ReturnBlock block = build_record<ReturnBlock>(fixture, PRINT_REC_BLOCK);
+  FormSection2106 f2106 = build_record<FormSection2106>(fixture, PRINT_REC_2106);
+  FormSection2441 f2441 = build_record<FormSection2441>(fixture, PRINT_REC_2441);
+  FormSection3903 f3903 = build_record<FormSection3903>(fixture, PRINT_REC_3903);
+  FormSection4684 f4684 = build_record<FormSection4684>(fixture, PRINT_REC_4684);
+  SchPartC sch_c = build_record<SchPartC>(fixture, PRINT_REC_SCH_C);
+  SchPartD sch_d = build_record<SchPartD>(fixture, PRINT_REC_SCH_D);
+  SchPartE sch_e = build_record<SchPartE>(fixture, PRINT_REC_SCH_E);
+  FixtureReturn parts;
+  parts.block = &block;
+  if (fixture.present[PRINT_REC_2106]) parts.f2106 = &f2106;
+  if (fixture.present[PRINT_REC_2441]) parts.f2441 = &f2441;
+  if (fixture.present[PRINT_REC_3903]) parts.f3903 = &f3903;
+  if (fixture.present[PRINT_REC_4684]) parts.f4684 = &f4684;
+  if (fixture.present[PRINT_REC_SCH_C]) parts.sch_c = &sch_c;
+  if (fixture.present[PRINT_REC_SCH_D]) parts.sch_d = &sch_d;
+  if (fixture.present[PRINT_REC_SCH_E]) parts.sch_e = &sch_e;
+  std::vector<unsigned char> bytes = fixture_return_image(parts);
+  std::string image(bytes.begin(), bytes.end());
+  for (const auto& [offset, text] : fixture.header) {
+    std::memset(&image[static_cast<std::size_t>(offset)], 0, RETURN_HEADER_SLOT_SIZE);
+    std::memcpy(&image[static_cast<std::size_t>(offset)], text.data(), text.size());
+  }
+  if (fixture.cut_to >= 0 && static_cast<std::size_t>(fixture.cut_to) < image.size())
+    image.resize(static_cast<std::size_t>(fixture.cut_to));
+  return image;
 }
 
 void prt_write(const std::string& image, const char* name) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out.write(image.data(), static_cast<std::streamsize>(image.size()));
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(image.data(), static_cast<std::streamsize>(image.size()));
 }
 
 std::string file_read(const char* name) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(name, ec)) return "";
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(name, ec)) return "";
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 ScratchDir::ScratchDir() {
-    old_dir = std::filesystem::current_path().string();
-    std::string templ = old_dir + "/hardcpy-XXXXXX";
-    char* made = mkdtemp(templ.data());
-    if (made == nullptr) {
-        ADD_FAILURE() << "no scratch folder";
-        return;
-    }
-    dir = made;
-    std::filesystem::current_path(dir);
+  old_dir = std::filesystem::current_path().string();
+  std::string templ = old_dir + "/hardcpy-XXXXXX";
+  char* made = mkdtemp(templ.data());
+  if (made == nullptr) {
+    ADD_FAILURE() << "no scratch folder";
+    return;
+  }
+  dir = made;
+  std::filesystem::current_path(dir);
 }
 
 ScratchDir::~ScratchDir() {
-    std::filesystem::current_path(old_dir);
-    if (!dir.empty()) {
-        std::error_code ec;
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(dir, ec);
-    }
+  std::filesystem::current_path(old_dir);
+  if (!dir.empty()) {
+    std::error_code ec;
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
+    std::filesystem::remove_all(dir, ec);
+  }
 }

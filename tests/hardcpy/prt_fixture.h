@@ -9,10 +9,11 @@
 #include "hardcpy/print.h"
 
 struct PrtFixture {
-    std::map<int, std::string> slots[PRINT_REC_COUNT];   // offset -> text (NUL added when it fits)
-    bool present[PRINT_REC_COUNT] = {true, false, false, false, false, false, false, false};  // block always
-    std::map<int, std::string> header;   // header slot offset -> text, over the computed positions
-    long cut_to = -1;                    // the file is cut to this many bytes
+  std::map<int, std::string> slots[PRINT_REC_COUNT];  // offset -> text (NUL added when it fits)
+  bool present[PRINT_REC_COUNT] = {true,  false, false, false,
+                                   false, false, false, false};  // block always
+  std::map<int, std::string> header;  // header slot offset -> text, over the computed positions
+  long cut_to = -1;                   // the file is cut to this many bytes
 };
 
 const RecordDesc* prt_desc(PrintRecord rec);
@@ -30,8 +31,8 @@ std::string file_read(const char* name);
 
 // A scratch folder made in the current directory and entered for the life of the object.
 struct ScratchDir {
-    std::string old_dir;
-    std::string dir;
-    ScratchDir();
-    ~ScratchDir();
+  std::string old_dir;
+  std::string dir;
+  ScratchDir();
+  ~ScratchDir();
 };

@@ -9,14 +9,15 @@ namespace {
 std::string underlined(const std::string& body) { return "\x1b-1" + body + "\x1b-0"; }
 
 struct FieldCase {
-    const char* what;
-    std::string stored;   // the slot's bytes (a NUL is added behind them when they leave room)
-    std::size_t slot_size;
-    int width;
-    std::string body;
+  const char* what;
+  std::string stored;  // the slot's bytes (a NUL is added behind them when they leave room)
+  std::size_t slot_size;
+  int width;
+  std::string body;
 };
 
 TEST(PrintField, BodiesByWidth) {
+  // clang-format off
     const FieldCase cases[] = {
         {"four-digit amount", "1234", 11, 11, "      1234"},
         {"empty amount", "", 11, 11, "          "},
@@ -36,21 +37,23 @@ TEST(PrintField, BodiesByWidth) {
         {"width wider than the slot reads only the slot", "12", 3, 4, "12 "},
         {"full slot without NUL is read no further", "123", 3, 4, "123"},
     };
-    for (const FieldCase& c : cases) {
-        // The slot's bytes are followed by a neighbour that must never be printed.
-        std::string bytes = c.stored;
-        if (bytes.size() < c.slot_size) bytes.push_back('\0');
-        bytes.resize(c.slot_size, '\0');
-        bytes += "NEIGHBOUR";
-        EXPECT_EQ(print_field(bytes.c_str(), c.slot_size, static_cast<std::int16_t>(c.width)), underlined(c.body))
-            << c.what;
-    }
+  // clang-format on
+  for (const FieldCase& c : cases) {
+    // The slot's bytes are followed by a neighbour that must never be printed.
+    std::string bytes = c.stored;
+    if (bytes.size() < c.slot_size) bytes.push_back('\0');
+    bytes.resize(c.slot_size, '\0');
+    bytes += "NEIGHBOUR";
+    EXPECT_EQ(print_field(bytes.c_str(), c.slot_size, static_cast<std::int16_t>(c.width)),
+              underlined(c.body))
+        << c.what;
+  }
 }
 
 TEST(PrintField, LeavesTheStoredTextAlone) {
-    char slot[11] = "42";
-    EXPECT_EQ(print_field(slot, sizeof slot, 11), underlined("        42"));
-    EXPECT_STREQ(slot, "42");
-    EXPECT_EQ(print_field(slot, sizeof slot, 6), underlined("42   "));
+  char slot[11] = "42";
+  EXPECT_EQ(print_field(slot, sizeof slot, 11), underlined("        42"));
+  EXPECT_STREQ(slot, "42");
+  EXPECT_EQ(print_field(slot, sizeof slot, 6), underlined("42   "));
 }
 }  // namespace

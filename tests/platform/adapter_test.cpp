@@ -111,14 +111,15 @@ TEST(Keys, RunStopsWhenKeysRunOut) {
 
 TEST(Keys, CtrlCIsCtrlBreakButNotAsAScanCode) {
   tst_reset();
-  pc_test_queue_ext(0x03);   // an extended key whose scan code is 03h is no Ctrl-C
+  pc_test_queue_ext(0x03);  // an extended key whose scan code is 03h is no Ctrl-C
   tst_key("Ctrl+C");
   EXPECT_EQ(tst_run_exit([] {
-    EXPECT_EQ(pc_dos_getch(), 0);
-    EXPECT_EQ(pc_dos_getch(), 3);
-    pc_dos_getch();
-    ADD_FAILURE() << "Ctrl-C did not end the program";
-  }), 130);
+              EXPECT_EQ(pc_dos_getch(), 0);
+              EXPECT_EQ(pc_dos_getch(), 3);
+              pc_dos_getch();
+              ADD_FAILURE() << "Ctrl-C did not end the program";
+            }),
+            130);
 }
 
 TEST(Keys, NamesKnownToTheHarness) {
@@ -147,7 +148,7 @@ TEST(Console, TeletypeWritesAtTheCursorKeepingAttributes) {
   EXPECT_EQ(pc_test_bells(), 0);
   pc_dos_putch(7);
   EXPECT_EQ(pc_test_bells(), 1);
-  EXPECT_EQ(tst_text_at(1, 1, 3), "AC ");   // the bell writes nothing
+  EXPECT_EQ(tst_text_at(1, 1, 3), "AC ");  // the bell writes nothing
 }
 
 TEST(Console, TeletypeWrapsAndScrollsAtTheBottom) {

@@ -25,7 +25,8 @@ struct Files : ::testing::Test {
 std::vector<std::string> find_all(const char* pattern) {
   std::vector<std::string> names;
   PcFindData f;
-  for (int rc = pc_dos_find_first(pattern, 0, &f); rc == 0; rc = pc_dos_find_next(&f)) names.push_back(f.name);
+  for (int rc = pc_dos_find_first(pattern, 0, &f); rc == 0; rc = pc_dos_find_next(&f))
+    names.push_back(f.name);
   return names;
 }
 
@@ -40,12 +41,28 @@ TEST(DosNames, ValidAndInvalid) {
   struct {
     const char* name;
     int valid;
-  } cases[] = {{"A", 1},          {"SMITH.X92", 1},   {"new.x92", 1},     {"ABCDEFGH.XYZ", 1},
-               {"~$X-1.(!)", 1},  {"LPT1.PRN", 1},    {"ABCDEFGHI", 0},   {"A.XYZW", 0},
-               {".X92", 0},       {"A.", 0},          {"A.B.C", 0},       {"a/b", 0},
-               {"../x", 0},       {"..", 0},          {"", 0},            {"a b", 0},
-               {"A*", 0},         {"A?.X92", 0},      {"C:X", 0},         {"A\\B", 0},
-               {"\xC3\xA9.X92", 0}, {"a\tb", 0}};
+  } cases[] = {{"A", 1},
+               {"SMITH.X92", 1},
+               {"new.x92", 1},
+               {"ABCDEFGH.XYZ", 1},
+               {"~$X-1.(!)", 1},
+               {"LPT1.PRN", 1},
+               {"ABCDEFGHI", 0},
+               {"A.XYZW", 0},
+               {".X92", 0},
+               {"A.", 0},
+               {"A.B.C", 0},
+               {"a/b", 0},
+               {"../x", 0},
+               {"..", 0},
+               {"", 0},
+               {"a b", 0},
+               {"A*", 0},
+               {"A?.X92", 0},
+               {"C:X", 0},
+               {"A\\B", 0},
+               {"\xC3\xA9.X92", 0},
+               {"a\tb", 0}};
   for (auto& c : cases) EXPECT_EQ(pc_valid_dos_name(c.name), c.valid) << '"' << c.name << '"';
   EXPECT_EQ(pc_valid_dos_name(nullptr), 0);
 }
@@ -55,8 +72,11 @@ TEST(DosNames, NameCharacters) {
   const struct {
     const char* chars;
     int opened, typed;
-  } cases[] = {{"AZaz09", 1, 1},        {"!#$%&'()-@^_{}~", 1, 1}, {"`", 1, 0},
-               {" .*?/\\:\"+,;<=>[]|", 0, 0}, {"\x7F\x80\xE9\t", 0, 0}};
+  } cases[] = {{"AZaz09", 1, 1},
+               {"!#$%&'()-@^_{}~", 1, 1},
+               {"`", 1, 0},
+               {" .*?/\\:\"+,;<=>[]|", 0, 0},
+               {"\x7F\x80\xE9\t", 0, 0}};
   for (const auto& c : cases)
     for (const char* p = c.chars; *p; p++) {
       unsigned char ch = static_cast<unsigned char>(*p);
@@ -75,7 +95,7 @@ TEST_F(Files, OpenRefusesAnythingButOneName) {
     EXPECT_EQ(errno, EINVAL) << bad;
   }
   EXPECT_FALSE(on_disk("sub/x.txt"));
-  EXPECT_EQ(pc_fopen("sub", "rb"), nullptr);   // a directory is no file
+  EXPECT_EQ(pc_fopen("sub", "rb"), nullptr);  // a directory is no file
 }
 
 TEST_F(Files, ExistingFilesAreFoundWithoutRegardToCase) {
@@ -89,7 +109,7 @@ TEST_F(Files, ExistingFilesAreFoundWithoutRegardToCase) {
   // writing a name in another case replaces the existing file, it makes no second one
   f = pc_fopen("Smith.X92", "w");
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(pc_fwrite("new\r\n\x1a", 6, f), 6u);   // binary: every byte as it is
+  EXPECT_EQ(pc_fwrite("new\r\n\x1a", 6, f), 6u);  // binary: every byte as it is
   EXPECT_EQ(pc_fclose(f), 0);
   EXPECT_EQ(tst_read_file("SMITH.X92"), std::string("new\r\n\x1a"));
   EXPECT_FALSE(on_disk("Smith.X92"));
@@ -118,13 +138,13 @@ TEST_F(Files, RenameNeverReplaces) {
   EXPECT_EQ(pc_dos_rename("annex.chd", "annex.exe"), 0);
   EXPECT_EQ(tst_read_file("annex.exe"), "prog");
   EXPECT_FALSE(on_disk("annex.chd"));
-  EXPECT_EQ(pc_dos_rename("annex.chd", "annex.exe"), 2);   // the second time: missing
-  EXPECT_EQ(pc_dos_rename("ANNEX.EXE", "other.exe"), 5);   // exists, in another case
+  EXPECT_EQ(pc_dos_rename("annex.chd", "annex.exe"), 2);  // the second time: missing
+  EXPECT_EQ(pc_dos_rename("ANNEX.EXE", "other.exe"), 5);  // exists, in another case
   EXPECT_EQ(tst_read_file("OTHER.EXE"), "keep");
   EXPECT_EQ(tst_read_file("annex.exe"), "prog");
   EXPECT_EQ(pc_dos_rename("annex.exe", "../annex.exe"), 3);
   EXPECT_EQ(pc_dos_rename("../x", "y"), 3);
-  EXPECT_EQ(pc_dos_rename("Annex.Exe", "annex.chd"), 0);   // found without regard to case
+  EXPECT_EQ(pc_dos_rename("Annex.Exe", "annex.chd"), 0);  // found without regard to case
   EXPECT_EQ(tst_read_file("annex.chd"), "prog");
 }
 
@@ -132,11 +152,11 @@ TEST_F(Files, ReplaceTakesTheOldFilesPlaceUnderItsName) {
   tst_write_file("SMITH.$$$", "new");
   tst_write_file("SMITH.X92", "old");
   EXPECT_EQ(pc_replace_file("smith.$$$", "smith.x92"), 0);
-  EXPECT_EQ(tst_read_file("SMITH.X92"), "new");   // the existing name, in its own case
+  EXPECT_EQ(tst_read_file("SMITH.X92"), "new");  // the existing name, in its own case
   EXPECT_FALSE(on_disk("smith.x92"));
   EXPECT_FALSE(on_disk("SMITH.$$$"));
   tst_write_file("JONES.$$$", "first");
-  EXPECT_EQ(pc_replace_file("JONES.$$$", "JONES.X92"), 0);   // no old file: a plain rename
+  EXPECT_EQ(pc_replace_file("JONES.$$$", "JONES.X92"), 0);  // no old file: a plain rename
   EXPECT_EQ(tst_read_file("JONES.X92"), "first");
   EXPECT_EQ(pc_replace_file("JONES.$$$", "JONES.X92"), 2);
   EXPECT_EQ(pc_replace_file("JONES.X92", "../JONES.X92"), 3);
@@ -155,14 +175,15 @@ TEST_F(Files, DeleteGivesDosErrors) {
 }
 
 TEST_F(Files, FindListsMatchingRegularFilesSorted) {
-  for (const char* n : {"b.x92", "A.X92", "c.txt", "README", "toolongname.x92", ".hid.x92", "NEW.X92"})
+  for (const char* n :
+       {"b.x92", "A.X92", "c.txt", "README", "toolongname.x92", ".hid.x92", "NEW.X92"})
     tst_write_file(n, "12345");
   mkdir("D.X92", 0755);
   EXPECT_EQ(find_all("*.x92"), (std::vector<std::string>{"A.X92", "b.x92", "NEW.X92"}));
   EXPECT_EQ(find_all("*.X92"), find_all("*.x92"));
   EXPECT_EQ(find_all("?.X92"), (std::vector<std::string>{"A.X92", "b.x92"}));
   EXPECT_EQ(find_all("N*.*"), (std::vector<std::string>{"NEW.X92"}));
-  EXPECT_EQ(find_all("*"), (std::vector<std::string>{"README"}));   // no extension only
+  EXPECT_EQ(find_all("*"), (std::vector<std::string>{"README"}));  // no extension only
   EXPECT_EQ(find_all("*.*").size(), 5u);
   EXPECT_EQ(find_all("R?????.*"), (std::vector<std::string>{"README"}));
   PcFindData f;
@@ -191,7 +212,7 @@ TEST_F(Files, FindNextWalksTheSnapshotOfFindFirst) {
   EXPECT_EQ(pc_dos_find_next(&f), 18);
 
   tst_write_file("D.X92", "x");
-  ASSERT_EQ(pc_dos_find_first("*.x92", 0, &f), 0);   // B, C, D
+  ASSERT_EQ(pc_dos_find_first("*.x92", 0, &f), 0);  // B, C, D
   ASSERT_EQ(pc_dos_find_next(&f), 0);
   EXPECT_STREQ(f.name, "C.X92");
   ASSERT_EQ(pc_dos_find_first("*", 0, &other), 18);
@@ -216,12 +237,14 @@ TEST_F(Files, TheFolderLockIsHeldByTheFirstTakerWhateverBecomesOfTheLockFile) {
   struct {
     const char* name;
     Entry before, after;
-    int removed;   // the entry is taken away between the two takers
+    int removed;  // the entry is taken away between the two takers
+    // clang-format off
   } cases[] = {
       {"nothing", NONE, NONE, 0},      {"kept", FILE_, FILE_, 0},     {"deleted", FILE_, NONE, 1},
       {"replaced", FILE_, FILE_, 1},   {"by_folder", FILE_, FOLDER, 1}, {"by_link", NONE, LINK, 1},
       {"folder_first", FOLDER, FOLDER, 0}, {"link_first", LINK, LINK, 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ASSERT_EQ(mkdir(c.name, 0755), 0);
     ASSERT_EQ(chdir(c.name), 0);
@@ -337,7 +360,7 @@ TEST_F(Files, AChildEndsWhenItsParentHasGone) {
     ASSERT_GE(keeper, 0);
     if (keeper == 0) {
       prctl(PR_SET_CHILD_SUBREAPER, 1);
-      int ready[2], up[2], go[2];   // the child's pid; the child running; the parent gone
+      int ready[2], up[2], go[2];  // the child's pid; the child running; the parent gone
       if (pipe(ready) != 0 || pipe(up) != 0 || pipe(go) != 0) _exit(10);
       pid_t parent = fork();
       if (parent == 0) {
@@ -360,7 +383,7 @@ TEST_F(Files, AChildEndsWhenItsParentHasGone) {
       char c;
       if (read(ready[0], &child, sizeof child) != sizeof child) _exit(14);
       if (!gone_first) {
-        if (read(up[0], &c, 1) != 1) _exit(15);   // the child runs under its parent
+        if (read(up[0], &c, 1) != 1) _exit(15);  // the child runs under its parent
         kill(parent, SIGKILL);
       }
       waitpid(parent, nullptr, 0);
@@ -375,7 +398,8 @@ TEST_F(Files, AChildEndsWhenItsParentHasGone) {
         kill(child, SIGKILL);
         _exit(17);
       }
-      int expected = gone_first ? WIFEXITED(status) : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+      int expected =
+          gone_first ? WIFEXITED(status) : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
       _exit(expected ? 0 : 18);
     }
     int status = 0;
@@ -399,12 +423,14 @@ TEST_F(Files, AFifoSpoolThatTakesNothingIsNotReady) {
     if (pid == 0) {
       int ok;
       if (!with_reader) {
-        ok = pc_bios_printer_status() == PC_LPT_IO_ERROR && pc_bios_printer_write('x') == PC_LPT_IO_ERROR;
+        ok = pc_bios_printer_status() == PC_LPT_IO_ERROR &&
+             pc_bios_printer_write('x') == PC_LPT_IO_ERROR;
       } else {
         // More than a pipe holds: a write fails at some point, and the status says so.
         ok = pc_bios_printer_status() == PC_LPT_READY;
         int refused = 0;
-        for (int i = 0; i < 256 * 1024 && !refused; i++) refused = pc_bios_printer_write('x') != PC_LPT_READY;
+        for (int i = 0; i < 256 * 1024 && !refused; i++)
+          refused = pc_bios_printer_write('x') != PC_LPT_READY;
         ok = ok && refused && pc_bios_printer_status() == PC_LPT_IO_ERROR;
       }
       _exit(ok ? 0 : 1);
@@ -441,7 +467,7 @@ TEST(DiskFree, RegisterPartsNeverWrap) {
   } cases[] = {{1000LL * 4 * 512, 1000LL * 4 * 512},
                {0, 0},
                {511, 0},
-               {1LL << 40, 64LL * 65535 * 512},       // a terabyte: the largest value, not a wrap
+               {1LL << 40, 64LL * 65535 * 512},  // a terabyte: the largest value, not a wrap
                {3LL << 31, 64LL * 65535 * 512}};
   for (auto& c : cases) {
     pc_test_force_disk_free(c.bytes);
@@ -463,14 +489,14 @@ TEST_F(Files, FaultHooks) {
   FILE* f = pc_fopen("OUT.DAT", "wb");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(pc_fwrite("aa", 2, f), 2u);
-  EXPECT_EQ(pc_fwrite("bb", 2, f), 0u);   // the second write from the hook fails
-  EXPECT_EQ(pc_fwrite("cc", 2, f), 2u);   // once
+  EXPECT_EQ(pc_fwrite("bb", 2, f), 0u);  // the second write from the hook fails
+  EXPECT_EQ(pc_fwrite("cc", 2, f), 2u);  // once
   EXPECT_EQ(pc_fflush_durable(f), 0);
   pc_fclose(f);
   EXPECT_EQ(tst_read_file("OUT.DAT"), "aacc");
 
   pc_test_fail_next_create();
-  FILE* r = pc_fopen("OUT.DAT", "rb");   // reading is no create
+  FILE* r = pc_fopen("OUT.DAT", "rb");  // reading is no create
   ASSERT_NE(r, nullptr);
   pc_fclose(r);
   EXPECT_EQ(pc_fopen("NEW.DAT", "wb"), nullptr);
@@ -484,7 +510,7 @@ TEST_F(Files, FaultHooks) {
   EXPECT_TRUE(on_disk("NEW.DAT"));
   EXPECT_EQ(pc_dos_rename("NEW.DAT", "NEW2.DAT"), 0);
 
-  tst_reset();   // the reset clears every hook
+  tst_reset();  // the reset clears every hook
   pc_test_fail_write_after(1);
   tst_reset();
   f = pc_fopen("X.DAT", "wb");
@@ -500,7 +526,7 @@ TEST_F(Files, ExecRunsTheProgramAndIgnoresItsStatus) {
   EXPECT_EQ(tst_read_file("ran.txt"), "ran\n");
   EXPECT_EQ(pc_dos_exec("missing.exe"), 2);
   EXPECT_EQ(pc_dos_exec("../child.chd"), 2);
-  EXPECT_EQ(pc_dos_exec("plain.chd"), 5);   // not executable
+  EXPECT_EQ(pc_dos_exec("plain.chd"), 5);  // not executable
 }
 
 TEST_F(Files, ExecFlushesThePrinterSpoolFirst) {
@@ -519,16 +545,21 @@ TEST_F(Files, PrinterSpoolIsWrittenBeforeAKeyWait) {
   pc_test_queue_text("k");
   EXPECT_EQ(pc_dos_getch(), 'k');
   pc_bios_printer_write('A');
-  EXPECT_TRUE(tst_run([] { pc_dos_getch(); }));   // the queue is empty: the program would wait
-  EXPECT_EQ(tst_read_file("lpt1.prn"), "TA");     // read as the disk holds it, no flush here
+  EXPECT_TRUE(tst_run([] { pc_dos_getch(); }));  // the queue is empty: the program would wait
+  EXPECT_EQ(tst_read_file("lpt1.prn"), "TA");    // read as the disk holds it, no flush here
 }
 
 TEST_F(Files, PrinterSpoolsEveryByteUnchanged) {
   tst_write_file("LPT1.PRN", "earlier\f");
-  std::string bytes = std::string("\x1b" "E" "Line\n\x1b-1x\x1b-0\f", 14) + std::string(1, '\0') + "\xff";
+  std::string bytes = std::string(
+                          "\x1b"
+                          "E"
+                          "Line\n\x1b-1x\x1b-0\f",
+                          14) +
+                      std::string(1, '\0') + "\xff";
   for (unsigned char c : bytes) EXPECT_EQ(pc_bios_printer_write(c), PC_LPT_READY);
   EXPECT_EQ(pc_bios_printer_status(), PC_LPT_READY);
-  EXPECT_EQ(tst_spool(), "earlier\f" + bytes);   // appended, found without regard to case
+  EXPECT_EQ(tst_spool(), "earlier\f" + bytes);  // appended, found without regard to case
   EXPECT_FALSE(on_disk("lpt1.prn"));
 }
 
@@ -553,7 +584,7 @@ TEST_F(Files, PrinterStatusLooksAtTheSpoolAgain) {
   ASSERT_EQ(mkdir("lpt1.prn", 0755), 0);
   EXPECT_EQ(pc_bios_printer_status(), PC_LPT_IO_ERROR);
   ASSERT_EQ(rmdir("lpt1.prn"), 0);
-  EXPECT_EQ(pc_bios_printer_status(), PC_LPT_READY);   // ready again once the spool can be written
+  EXPECT_EQ(pc_bios_printer_status(), PC_LPT_READY);  // ready again once the spool can be written
   pc_bios_printer_write('C');
   EXPECT_EQ(pc_bios_printer_status(), PC_LPT_READY);
   EXPECT_EQ(tst_read_file("old.prn"), "A");
@@ -563,7 +594,13 @@ TEST_F(Files, PrinterStatusLooksAtTheSpoolAgain) {
 // A byte the printer refuses is dropped, never held for a later write; the failure is reported by
 // the next status of the same print, and a new print (function 01h) starts clean.
 TEST_F(Files, PrinterDropsARefusedByteAndANewPrintStartsClean) {
-  struct Case { const char* what; int forced; void (*fail)(); void (*mend)(); };
+  struct Case {
+    const char* what;
+    int forced;
+    void (*fail)();
+    void (*mend)();
+  };
+  // clang-format off
   const Case cases[] = {
       {"not responding", PC_LPT_IO_ERROR, [] {}, [] {}},
       {"out of paper", PC_LPT_PAPER_OUT, [] {}, [] {}},
@@ -571,6 +608,7 @@ TEST_F(Files, PrinterDropsARefusedByteAndANewPrintStartsClean) {
       {"spool that takes no byte", -1, [] { ASSERT_EQ(symlink("/dev/full", "lpt1.prn"), 0); },
        [] { unlink("lpt1.prn"); }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     for (int same_print = 0; same_print < 2; ++same_print) {
       tst_reset();
@@ -598,12 +636,12 @@ TEST_F(Files, PrinterDropsARefusedByteAndANewPrintStartsClean) {
 }
 
 TEST_F(Files, PrinterStatusWhenTheSpoolCannotBeWritten) {
-  mkdir("lpt1.prn", 0755);   // cannot be opened
+  mkdir("lpt1.prn", 0755);  // cannot be opened
   EXPECT_EQ(pc_bios_printer_status(), PC_LPT_IO_ERROR);
   EXPECT_EQ(pc_bios_printer_write('x'), PC_LPT_IO_ERROR);
   rmdir("lpt1.prn");
   tst_reset();
-  ASSERT_EQ(symlink("/dev/full", "lpt1.prn"), 0);   // a full disk
+  ASSERT_EQ(symlink("/dev/full", "lpt1.prn"), 0);  // a full disk
   pc_bios_printer_write('x');
   EXPECT_EQ(pc_bios_printer_status(), PC_LPT_PAPER_OUT);
 }

@@ -28,6 +28,7 @@ TEST(KeyDecoder, Table) {
   struct {
     const char* name;
     std::string in, want;
+    // clang-format off
   } cases[] = {
       {"letter", "a", "a"},
       {"text", "Tom 1.5", "Tom 1.5"},
@@ -91,17 +92,22 @@ TEST(KeyDecoder, Table) {
       {"SGR mouse wheel between keys", "a\x1b[<65;180;40Mb", "ab"},
       {"keys in a row", "\x1b[A\x1b[Bq\r", ext(0x48) + ext(0x50) + "q\r"},
   };
+  // clang-format on
   for (auto& c : cases) EXPECT_EQ(decode(c.in), c.want) << c.name;
 }
 
 TEST(KeyDecoder, UnfinishedSequencesWaitForMoreInput) {
+  // clang-format off
   const char* partial[] = {"\x1b",   "\x1b[",      "\x1b[1",       "\x1bO",
                            "\x1b[[", "\xE2\x94",    "\x1b[M",       "\x1b[M ",
                            "\x1b[M !", "\x1b[<0;12", "\x1b[<0;12;5"};
+  // clang-format on
   for (const char* p : partial) {
     uint8_t key[2];
     int len = 9;
-    EXPECT_EQ(pc_decode_key(reinterpret_cast<const uint8_t*>(p), static_cast<int>(strlen(p)), 0, key, &len), 0)
+    EXPECT_EQ(pc_decode_key(reinterpret_cast<const uint8_t*>(p), static_cast<int>(strlen(p)), 0,
+                            key, &len),
+              0)
         << p + 1;
     EXPECT_EQ(len, 0);
   }

@@ -36,7 +36,7 @@ static std::string utf8(uint8_t c) {
 TEST(Cp437, TableHasEveryGlyph) {
   std::set<uint16_t> seen;
   for (int c = 1; c < 256; c++) seen.insert(pc_cp437_unicode[c]);
-  EXPECT_EQ(seen.size(), 255u);   // 01h-FFh all distinct; 00h shows as a blank
+  EXPECT_EQ(seen.size(), 255u);  // 01h-FFh all distinct; 00h shows as a blank
   EXPECT_EQ(pc_cp437_unicode[0x00], 0x20);
   for (int c = 0x20; c < 0x7F; c++) EXPECT_EQ(pc_cp437_unicode[c], c);
   struct {
@@ -52,13 +52,13 @@ TEST(Cp437, TableHasEveryGlyph) {
 TEST(Cp437, Utf8EncodingAndReverse) {
   EXPECT_EQ(utf8('A'), "A");
   EXPECT_EQ(utf8(0x00), " ");
-  EXPECT_EQ(utf8(0x82), "\xC3\xA9");        // é
-  EXPECT_EQ(utf8(0xC4), "\xE2\x94\x80");    // ─
-  EXPECT_EQ(utf8(0x01), "\xE2\x98\xBA");    // ☺
+  EXPECT_EQ(utf8(0x82), "\xC3\xA9");      // é
+  EXPECT_EQ(utf8(0xC4), "\xE2\x94\x80");  // ─
+  EXPECT_EQ(utf8(0x01), "\xE2\x98\xBA");  // ☺
   for (int c = 0x80; c < 0x100; c++) EXPECT_EQ(pc_unicode_to_cp437(pc_cp437_unicode[c]), c);
   EXPECT_EQ(pc_unicode_to_cp437('a'), 'a');
-  EXPECT_EQ(pc_unicode_to_cp437(0x263A), -1);   // input never makes a control byte
-  EXPECT_EQ(pc_unicode_to_cp437(0x20AC), -1);   // no euro sign in the page
+  EXPECT_EQ(pc_unicode_to_cp437(0x263A), -1);  // input never makes a control byte
+  EXPECT_EQ(pc_unicode_to_cp437(0x20AC), -1);  // no euro sign in the page
 }
 
 TEST(Attributes, ColourSwapsRedAndBlueAndBrightIsAixterm) {
@@ -67,7 +67,7 @@ TEST(Attributes, ColourSwapsRedAndBlueAndBrightIsAixterm) {
     const char* sgr;
   } cases[] = {{0x07, "\x1b[0;37;40m"}, {0x70, "\x1b[0;30;47m"}, {0x0F, "\x1b[0;97;40m"},
                {0x1E, "\x1b[0;93;44m"}, {0x4C, "\x1b[0;91;41m"}, {0x31, "\x1b[0;34;46m"},
-               {0x65, "\x1b[0;35;43m"}, {0x8A, "\x1b[0;92;40m"}};   // blink bit ignored
+               {0x65, "\x1b[0;35;43m"}, {0x8A, "\x1b[0;92;40m"}};  // blink bit ignored
   for (auto& c : cases) {
     char out[64];
     int n = pc_sgr(-1, pc_style_of(c.attr, 0), 0, out);
@@ -75,7 +75,7 @@ TEST(Attributes, ColourSwapsRedAndBlueAndBrightIsAixterm) {
   }
   char out[64];
   int n = pc_sgr(pc_style_of(0x07, 0), pc_style_of(0x0F, 0), 0, out);
-  EXPECT_EQ(std::string(out, n), "\x1b[97m");   // only what changed
+  EXPECT_EQ(std::string(out, n), "\x1b[97m");  // only what changed
   n = pc_sgr(pc_style_of(0x07, 0), pc_style_of(0x17, 0), 0, out);
   EXPECT_EQ(std::string(out, n), "\x1b[44m");
   EXPECT_EQ(pc_sgr(pc_style_of(0x07, 0), pc_style_of(0x07, 0), 0, out), 0);
@@ -106,10 +106,10 @@ TEST(Attributes, CursorKinds) {
   struct {
     uint8_t start, end;
     int mode, kind;
-  } cases[] = {{6, 7, 3, PC_CURSOR_UNDERLINE}, {0, 7, 3, PC_CURSOR_BLOCK},
-               {4, 7, 3, PC_CURSOR_UNDERLINE}, {3, 7, 3, PC_CURSOR_BLOCK},
-               {11, 12, 7, PC_CURSOR_UNDERLINE}, {0, 14, 7, PC_CURSOR_BLOCK},
-               {6, 7, 7, PC_CURSOR_BLOCK}, {0x10, 0, 3, PC_CURSOR_HIDDEN},
+  } cases[] = {{6, 7, 3, PC_CURSOR_UNDERLINE},    {0, 7, 3, PC_CURSOR_BLOCK},
+               {4, 7, 3, PC_CURSOR_UNDERLINE},    {3, 7, 3, PC_CURSOR_BLOCK},
+               {11, 12, 7, PC_CURSOR_UNDERLINE},  {0, 14, 7, PC_CURSOR_BLOCK},
+               {6, 7, 7, PC_CURSOR_BLOCK},        {0x10, 0, 3, PC_CURSOR_HIDDEN},
                {0x20, 0x20, 3, PC_CURSOR_HIDDEN}, {0x26, 0x27, 7, PC_CURSOR_HIDDEN}};
   for (auto& c : cases)
     EXPECT_EQ(pc_cursor_kind(c.start, c.end, c.mode), c.kind) << int(c.start) << "," << int(c.end);
@@ -148,9 +148,12 @@ TEST(Refresh, TypingAtTheCursorSendsOnlyTheCharacter) {
 // back a count while it is shorter than an address; the row's start a carriage return.
 TEST(Refresh, MovesBackOnTheSameRowAreShort) {
   struct {
-    int blank_col, cursor_col;   // 1-based, row 5; the cursor was at column 11
+    int blank_col, cursor_col;  // 1-based, row 5; the cursor was at column 11
     const char* want;
-  } cases[] = {{10, 10, "\b \b"}, {8, 8, "\x1b[3D \b"}, {2, 2, "\x1b[9D \b"}, {10, 1, "\b \r"},
+  } cases[] = {{10, 10, "\b \b"},
+               {8, 8, "\x1b[3D \b"},
+               {2, 2, "\x1b[9D \b"},
+               {10, 1, "\b \r"},
                {1, 1, "\r \r"}};
   for (auto& c : cases) {
     tst_reset();
@@ -185,8 +188,8 @@ TEST(Refresh, ShortGapsAreRewrittenLongOnesSkipped) {
   pc_bios_set_cursor_shape(0x20, 0);
   settle();
   put(1, 2, 'A', 0x07);
-  put(3, 2, 'B', 0x07);    // one unchanged blank between: rewritten
-  put(40, 2, 'C', 0x07);   // far on: a forward move
+  put(3, 2, 'B', 0x07);   // one unchanged blank between: rewritten
+  put(40, 2, 'C', 0x07);  // far on: a forward move
   pc_refresh();
   EXPECT_EQ(sent(), "\x1b[2HA B\x1b[36CC");
 }
@@ -214,7 +217,7 @@ TEST(Refresh, BoxCharactersAndMode7) {
   pc_bios_set_cursor_shape(0x20, 0);
   settle();
   put(1, 1, '\xC4', 0x70);
-  put(2, 1, 'Q', 0x00);   // not shown in mode 7
+  put(2, 1, 'Q', 0x00);  // not shown in mode 7
   put(3, 1, 'u', 0x01);
   pc_refresh();
   EXPECT_EQ(sent(), "\x1b[H\x1b[7m\xE2\x94\x80\x1b[27m \x1b[4mu");
@@ -242,9 +245,13 @@ TEST(Refresh, KeyWaitRefreshesFirst) {
 // ASCII as the nearest ASCII. No byte of 80h or above is ever sent.
 TEST(Refresh, WithoutUtf8TheLineDrawingSetAndTheNearestAscii) {
   struct Case {
-    bool line_set;          // the terminal has smacs, rmacs and acsc
-    const char* row;        // what row 2 sends for the cells below
-  } cases[] = {{true, "\x1b[2HA\x0elqk\x0f" "e\x0el\x0f" "C\x0ex\x0f" "o"},
+    bool line_set;    // the terminal has smacs, rmacs and acsc
+    const char* row;  // what row 2 sends for the cells below
+  } cases[] = {{true,
+                "\x1b[2HA\x0elqk\x0f"
+                "e\x0el\x0f"
+                "C\x0ex\x0f"
+                "o"},
                {false, "\x1b[2HA+-+e+C|o"}};
   const uint8_t cells[] = {'A', 0xDA, 0xC4, 0xBF, 0x82, 0xC9, 0x80, 0xBA, 0x01};
   for (const Case& c : cases) {
@@ -257,7 +264,7 @@ TEST(Refresh, WithoutUtf8TheLineDrawingSetAndTheNearestAscii) {
       for (char l : std::string("lqkxmjtuvwn")) pc_charset.acsc[static_cast<uint8_t>(l)] = l;
     }
     pc_bios_set_cursor_shape(0x20, 0);
-    pc_refresh();   // the full paint makes the set available first
+    pc_refresh();  // the full paint makes the set available first
     EXPECT_EQ(sent().substr(11, 3) == "\x1b)0", c.line_set);
     pc_test_clear_output();
     for (int i = 0; i < 9; i++) put(1 + i, 2, static_cast<char>(cells[i]), 0x07);
@@ -302,7 +309,11 @@ TEST(Refresh, AfterAChildOnlyTheChangedCells) {
     auto box = [](const char* text) {
       for (int row = 9; row <= 13; row++)
         for (int col = 9; col <= 37; col++)
-          put(col, row, row == 9 || row == 13 ? '\xC4' : col == 9 || col == 37 ? '\xB3' : ' ', 0x70);
+          put(col, row,
+              row == 9 || row == 13   ? '\xC4'
+              : col == 9 || col == 37 ? '\xB3'
+                                      : ' ',
+              0x70);
       for (int i = 0; text[i]; i++) put(12 + i, 11, text[i], 0x70);
     };
     page("FORM 1040", 0x1F);
@@ -314,7 +325,7 @@ TEST(Refresh, AfterAChildOnlyTheChangedCells) {
       page("SCHEDULE C", 0x1E);
       pc_bios_set_cursor(0, 14, 40);
       pc_refresh();
-      box("SWITCHING");   // its last screen; the killed child never sends it
+      box("SWITCHING");  // its last screen; the killed child never sends it
       if (c.child_ends) pc_refresh();
     }
     if (c.child_ends) pc_term_child_end();

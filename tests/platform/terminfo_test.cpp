@@ -14,6 +14,7 @@ namespace {
 
 // A compiled entry (legacy 16-bit format) with the given numbers and strings (index -> text).
 std::string entry(const std::string& names, const std::vector<int>& numbers,
+                  // clang-format off
                   const std::vector<std::pair<int, std::string>>& strings = {}) {
   int count = 0;
   for (auto& s : strings) count = std::max(count, s.first + 1);
@@ -29,9 +30,10 @@ std::string entry(const std::string& names, const std::vector<int>& numbers,
     b += static_cast<char>(v & 0xFF);
     b += static_cast<char>((v >> 8) & 0xFF);
   };
+  // clang-format on
   le16(0x011A);
   le16(static_cast<int>(names.size() + 1));
-  le16(1);   // one boolean
+  le16(1);  // one boolean
   le16(static_cast<int>(numbers.size()));
   le16(count);
   le16(static_cast<int>(table.size()));
@@ -56,14 +58,19 @@ struct Terminfo : ::testing::Test {
     std::vector<int> colours(14, -1);
     colours[0] = 80;
     colours[13] = 256;
-    tst_write_file("f/fancy", entry("fancy|a colour terminal", colours, {{CUP, "\x1b[%i%p1%d;%p2%dH"}}));
-    tst_write_file("p/plain", entry("plain|no colours", std::vector<int>(14, -1), {{CUP, "\x1b[H"}}));
+    tst_write_file("f/fancy",
+                   entry("fancy|a colour terminal", colours, {{CUP, "\x1b[%i%p1%d;%p2%dH"}}));
+    tst_write_file("p/plain",
+                   entry("plain|no colours", std::vector<int>(14, -1), {{CUP, "\x1b[H"}}));
     tst_write_file("s/short", entry("short|few numbers", {80, -1, 24}, {{CUP, "\x1b[H"}}));
     tst_write_file("n/nocup", entry("nocup|no cursor addressing", {80}, {{5, "\x1b[2J"}}));
     tst_write_file("o/othercup", entry("othercup|cursor addressing not in the ANSI form", {80},
                                        {{CUP, "\x1bY%p1%' '%+%c%p2%' '%+%c"}}));
     tst_write_file("l/lines", entry("lines|a line-drawing set", {80},
-                                    {{CUP, "\x1b[H"}, {SMACS, "\x0e"}, {RMACS, "\x0f"}, {ENACS, "\x1b)0"},
+                                    {{CUP, "\x1b[H"},
+                                     {SMACS, "\x0e"},
+                                     {RMACS, "\x0f"},
+                                     {ENACS, "\x1b)0"},
                                      {ACSC, "``aaffggjjkkllmmnnqqttuuvvwwxx"}}));
     const char* old = std::getenv("TERMINFO");
     had = old != nullptr;
@@ -71,8 +78,10 @@ struct Terminfo : ::testing::Test {
     setenv("TERMINFO", scratch.path.c_str(), 1);
   }
   void TearDown() override {
-    if (had) setenv("TERMINFO", keep.c_str(), 1);
-    else unsetenv("TERMINFO");
+    if (had)
+      setenv("TERMINFO", keep.c_str(), 1);
+    else
+      unsetenv("TERMINFO");
   }
 };
 
@@ -82,8 +91,9 @@ TEST_F(Terminfo, MaxColoursDecidesColour) {
   struct {
     const char* term;
     int found, colours;
-  } cases[] = {{"fancy", 1, 256}, {"plain", 1, 0}, {"short", 1, 0},
-               {"no-such-terminal-here", 0, 0}, {"../f/fancy", 0, 0}, {"", 0, 0}};
+  } cases[] = {{"fancy", 1, 256},    {"plain", 1, 0},
+               {"short", 1, 0},      {"no-such-terminal-here", 0, 0},
+               {"../f/fancy", 0, 0}, {"", 0, 0}};
   for (auto& c : cases) {
     PcTerminfo info;
     EXPECT_EQ(pc_terminfo_read(c.term, &info), c.found) << c.term;
@@ -100,7 +110,7 @@ TEST_F(Terminfo, CursorAddressingAndTheLineDrawingSet) {
   EXPECT_STREQ(info.enacs, "\x1b)0");
   EXPECT_EQ(info.acsc['q'], 'q');
   EXPECT_EQ(info.acsc['l'], 'l');
-  EXPECT_EQ(info.acsc['0'], 0);   // not in its set
+  EXPECT_EQ(info.acsc['0'], 0);  // not in its set
   ASSERT_EQ(pc_terminfo_read("nocup", &info), 1);
   EXPECT_EQ(info.cursor_address, 0);
   EXPECT_STREQ(info.smacs, "");
@@ -114,17 +124,21 @@ TEST_F(Terminfo, PaddingMarksAreStripped) {
     const char* name;
     std::string smacs, rmacs, enacs;
     const char *want_smacs, *want_rmacs, *want_enacs;
+    // clang-format off
   } cases[] = {
       {"pad", "\x1b(0$<2>", "\x1b(B$<4>", "\x1b)0", "\x1b(0", "\x1b(B", "\x1b)0"},
       {"padfraction", "$<1.5*>\x0e", "\x0f$<20/>", "\x1b)0$<3*/>", "\x0e", "\x0f", "\x1b)0"},
       {"padlong", "\x1b(0$<100*/>", "\x1b(B$<200/*>", "", "\x1b(0", "\x1b(B", ""},
       {"padnot", "\x1b$(0", "\x1b(B$<x>", "$<", "\x1b$(0", "\x1b(B$<x>", "$<"},
   };
+  // clang-format on
   for (auto& c : cases) {
     std::string file = std::string(1, c.name[0]) + "/" + c.name;
     mkdir(file.substr(0, 1).c_str(), 0755);
+    // clang-format off
     std::vector<std::pair<int, std::string>> strings = {
         {CUP, "\x1b[%i%p1%d;%p2%dH$<5>"}, {SMACS, c.smacs}, {RMACS, c.rmacs}, {ACSC, "qqxx"}};
+    // clang-format on
     if (!c.enacs.empty()) strings.push_back({ENACS, c.enacs});
     tst_write_file(file, entry(std::string(c.name) + "|padded", {80}, strings));
     PcTerminfo info;
@@ -150,8 +164,13 @@ TEST_F(Terminfo, TerminalsThatCannotShowTheScreenAreRefused) {
   struct {
     const char* term;
     bool refused;
-  } cases[] = {{nullptr, true}, {"", true},        {"dumb", true},          {"nocup", true},
-               {"othercup", true}, {"fancy", false}, {"no-such-terminal-here", false}};
+  } cases[] = {{nullptr, true},
+               {"", true},
+               {"dumb", true},
+               {"nocup", true},
+               {"othercup", true},
+               {"fancy", false},
+               {"no-such-terminal-here", false}};
   for (auto& c : cases) {
     const char* why = pc_terminal_refusal(c.term);
     EXPECT_EQ(why != nullptr, c.refused) << (c.term ? c.term : "(unset)");
@@ -196,9 +215,11 @@ TEST(Locale, Utf8OrNot) {
   unsetenv("LC_ALL");
   setenv("LC_CTYPE", "C.UTF-8", 1);
   EXPECT_EQ(pc_locale_utf8(), 1);
-  EXPECT_STREQ(setlocale(LC_CTYPE, nullptr), "C");   // the program's own locale is left alone
+  EXPECT_STREQ(setlocale(LC_CTYPE, nullptr), "C");  // the program's own locale is left alone
   for (int i = 0; i < 3; i++) {
-    if (had[i]) setenv(names[i], kept[i].c_str(), 1);
-    else unsetenv(names[i]);
+    if (had[i])
+      setenv(names[i], kept[i].c_str(), 1);
+    else
+      unsetenv(names[i]);
   }
 }

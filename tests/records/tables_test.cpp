@@ -10,13 +10,14 @@
 namespace {
 
 struct TableCase {
-    const RecordDesc* desc;
-    std::size_t size;
-    std::size_t rows;
-    std::size_t slots;
-    const char* prefix;  // every slot name not reserved_/unused_ starts with one of these
+  const RecordDesc* desc;
+  std::size_t size;
+  std::size_t rows;
+  std::size_t slots;
+  const char* prefix;  // every slot name not reserved_/unused_ starts with one of these
 };
 
+// clang-format off
 const TableCase TABLES[] = {
     {&RETURN_BLOCK_DESC, 4299, 395, 395, ""},
     {&SECTION_2106_DESC, 830, 81, 81, "f2106_"},
@@ -28,66 +29,68 @@ const TableCase TABLES[] = {
     {&SCH_PART_E_DESC, 5331, 451, 449, "se_"},
     {&RETURN_HEADER_DESC, 429, 39, 39, ""},
 };
+// clang-format on
 
 bool starts_with(const char* s, const char* p) { return std::strncmp(s, p, std::strlen(p)) == 0; }
 
 TEST(RecordTables, EachTableCoversItsRecordSlotBySlot) {
-    for (const TableCase& t : TABLES) {
-        SCOPED_TRACE(t.desc->name);
-        EXPECT_EQ(t.desc->size, t.size);
-        EXPECT_EQ(t.desc->count, t.rows);
-        std::size_t next = 0, slots = 0;
-        std::set<std::string> names;
-        for (std::size_t i = 0; i < t.desc->count; ++i) {
-            const SlotDesc& s = t.desc->slots[i];
-            ASSERT_EQ(s.offset, next) << s.name;
-            ASSERT_GT(s.size, 0u) << s.name;
-            next += s.size;
-            EXPECT_TRUE(names.insert(s.name).second) << "twice: " << s.name;
-            if (s.kind != SLOT_UNUSED) ++slots;
-            std::string reserved = "reserved_" + std::to_string(s.offset);
-            std::string unused = "unused_" + std::to_string(s.offset);
-            if (s.kind == SLOT_RESERVED && starts_with(s.name, "reserved_")) {
-                EXPECT_EQ(s.name, reserved);
-            } else if (s.kind == SLOT_UNUSED) {
-                EXPECT_EQ(s.name, unused);
-            } else {
-                EXPECT_FALSE(starts_with(s.name, "reserved_") || starts_with(s.name, "unused_")) << s.name;
-                EXPECT_TRUE(starts_with(s.name, t.prefix)) << s.name;
-            }
-            EXPECT_EQ(form_slot_find(*t.desc, s.name), &s);
-            EXPECT_EQ(form_slot_at(*t.desc, s.offset + s.size - 1u), &s);
-        }
-        EXPECT_EQ(next, t.size);
-        EXPECT_EQ(slots, t.slots);
-        EXPECT_EQ(form_slot_at(*t.desc, t.size), nullptr);
-        EXPECT_EQ(form_slot_find(*t.desc, "no_such_slot"), nullptr);
+  for (const TableCase& t : TABLES) {
+    SCOPED_TRACE(t.desc->name);
+    EXPECT_EQ(t.desc->size, t.size);
+    EXPECT_EQ(t.desc->count, t.rows);
+    std::size_t next = 0, slots = 0;
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < t.desc->count; ++i) {
+      const SlotDesc& s = t.desc->slots[i];
+      ASSERT_EQ(s.offset, next) << s.name;
+      ASSERT_GT(s.size, 0u) << s.name;
+      next += s.size;
+      EXPECT_TRUE(names.insert(s.name).second) << "twice: " << s.name;
+      if (s.kind != SLOT_UNUSED) ++slots;
+      std::string reserved = "reserved_" + std::to_string(s.offset);
+      std::string unused = "unused_" + std::to_string(s.offset);
+      if (s.kind == SLOT_RESERVED && starts_with(s.name, "reserved_")) {
+        EXPECT_EQ(s.name, reserved);
+      } else if (s.kind == SLOT_UNUSED) {
+        EXPECT_EQ(s.name, unused);
+      } else {
+        EXPECT_FALSE(starts_with(s.name, "reserved_") || starts_with(s.name, "unused_")) << s.name;
+        EXPECT_TRUE(starts_with(s.name, t.prefix)) << s.name;
+      }
+      EXPECT_EQ(form_slot_find(*t.desc, s.name), &s);
+      EXPECT_EQ(form_slot_at(*t.desc, s.offset + s.size - 1u), &s);
     }
+    EXPECT_EQ(next, t.size);
+    EXPECT_EQ(slots, t.slots);
+    EXPECT_EQ(form_slot_at(*t.desc, t.size), nullptr);
+    EXPECT_EQ(form_slot_find(*t.desc, "no_such_slot"), nullptr);
+  }
 }
 
 TEST(RecordTables, ReturnBlockRegions) {
-    std::size_t control_reserved = 0, reserved = 0;
-    for (std::size_t i = 0; i < RETURN_BLOCK_DESC.count; ++i) {
-        const SlotDesc& s = RETURN_BLOCK_DESC.slots[i];
-        if (s.kind != SLOT_RESERVED) continue;
-        ++reserved;
-        if (s.offset < 144) ++control_reserved;
-    }
-    EXPECT_EQ(control_reserved, 36u);
-    EXPECT_EQ(reserved, 55u);
-    EXPECT_EQ(form_slot_at(RETURN_BLOCK_DESC, 143)->offset, 142);
-    EXPECT_EQ(form_slot_at(RETURN_BLOCK_DESC, 144)->offset, 144);
+  std::size_t control_reserved = 0, reserved = 0;
+  for (std::size_t i = 0; i < RETURN_BLOCK_DESC.count; ++i) {
+    const SlotDesc& s = RETURN_BLOCK_DESC.slots[i];
+    if (s.kind != SLOT_RESERVED) continue;
+    ++reserved;
+    if (s.offset < 144) ++control_reserved;
+  }
+  EXPECT_EQ(control_reserved, 36u);
+  EXPECT_EQ(reserved, 55u);
+  EXPECT_EQ(form_slot_at(RETURN_BLOCK_DESC, 143)->offset, 142);
+  EXPECT_EQ(form_slot_at(RETURN_BLOCK_DESC, 144)->offset, 144);
 }
 
 // Slots that the computations, the print program and the hand-off address by their offset.
 struct Named {
-    const RecordDesc* desc;
-    unsigned offset;
-    unsigned size;
-    const char* name;
-    SlotKind kind;
+  const RecordDesc* desc;
+  unsigned offset;
+  unsigned size;
+  const char* name;
+  SlotKind kind;
 };
 
+// clang-format off
 const Named NAMED[] = {
     {&RETURN_BLOCK_DESC, 0, 13, "file_name", SLOT_TEXT},
     {&RETURN_BLOCK_DESC, 13, 11, "request_code", SLOT_NUMBER},
@@ -180,43 +183,46 @@ const Named NAMED[] = {
     {&RETURN_HEADER_DESC, 176, 11, "f3903_pos", SLOT_NUMBER},
     {&RETURN_HEADER_DESC, 242, 11, "f4684_pos", SLOT_NUMBER},
 };
+// clang-format on
 
 TEST(RecordTables, SlotsAtTheirOffsets) {
-    for (const Named& n : NAMED) {
-        const SlotDesc* s = form_slot_at(*n.desc, n.offset);
-        ASSERT_NE(s, nullptr) << n.desc->name << " " << n.offset;
-        EXPECT_EQ(s->offset, n.offset) << n.desc->name << " " << n.name;
-        EXPECT_EQ(s->size, n.size) << n.desc->name << " " << n.name;
-        EXPECT_STREQ(s->name, n.name) << n.desc->name << " " << n.offset;
-        EXPECT_EQ(s->kind, n.kind) << n.desc->name << " " << n.name;
-    }
+  for (const Named& n : NAMED) {
+    const SlotDesc* s = form_slot_at(*n.desc, n.offset);
+    ASSERT_NE(s, nullptr) << n.desc->name << " " << n.offset;
+    EXPECT_EQ(s->offset, n.offset) << n.desc->name << " " << n.name;
+    EXPECT_EQ(s->size, n.size) << n.desc->name << " " << n.name;
+    EXPECT_STREQ(s->name, n.name) << n.desc->name << " " << n.offset;
+    EXPECT_EQ(s->kind, n.kind) << n.desc->name << " " << n.name;
+  }
 }
 
 TEST(RecordTables, ScheduleDTransactionRows) {
+  // clang-format off
     const unsigned rows[] = {135, 187, 239, 291, 343, 395, 447, 499, 551, 603,
                              655, 707, 759, 811, 863, 915, 967, 1019, 1071, 1123};
-    const char* columns[] = {"kind", "acquired", "sold", "price", "basis"};
-    const unsigned at[] = {0, 12, 21, 30, 41};
-    for (unsigned r : rows)
-        for (int c = 0; c < 5; ++c) {
-            const SlotDesc* s = form_slot_at(SCH_PART_D_DESC, r + at[c]);
-            ASSERT_NE(s, nullptr);
-            EXPECT_EQ(s->offset, r + at[c]);
-            const char* dot = std::strrchr(s->name, '.');
-            ASSERT_NE(dot, nullptr) << s->name;
-            EXPECT_STREQ(dot + 1, columns[c]) << r;
-        }
-    EXPECT_EQ(sizeof(SchDRow), SCH_D_ROW_SIZE);
-    EXPECT_EQ(offsetof(SchPartD, sd_l9a[0]) - offsetof(SchPartD, sd_l1a[0]), 7 * SCH_D_ROW_SIZE);
+  // clang-format on
+  const char* columns[] = {"kind", "acquired", "sold", "price", "basis"};
+  const unsigned at[] = {0, 12, 21, 30, 41};
+  for (unsigned r : rows)
+    for (int c = 0; c < 5; ++c) {
+      const SlotDesc* s = form_slot_at(SCH_PART_D_DESC, r + at[c]);
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->offset, r + at[c]);
+      const char* dot = std::strrchr(s->name, '.');
+      ASSERT_NE(dot, nullptr) << s->name;
+      EXPECT_STREQ(dot + 1, columns[c]) << r;
+    }
+  EXPECT_EQ(sizeof(SchDRow), SCH_D_ROW_SIZE);
+  EXPECT_EQ(offsetof(SchPartD, sd_l9a[0]) - offsetof(SchPartD, sd_l1a[0]), 7 * SCH_D_ROW_SIZE);
 }
 
 TEST(RecordTables, ScheduleEGroupsHaveTheShapeOfTheVisibleBlock) {
-    EXPECT_EQ(sizeof(SchEGroup), 1008u);
-    EXPECT_EQ(offsetof(SchPartE, se_groups[1]), 3315u);
-    EXPECT_EQ(offsetof(SchPartE, se_groups[2]), 4323u);
-    EXPECT_EQ(offsetof(SchEGroup, amounts), 216u);
-    EXPECT_EQ(sizeof(SchEAmounts), 1204u - 511u);
-    EXPECT_EQ(offsetof(SchPartE, se_amounts), 511u);
+  EXPECT_EQ(sizeof(SchEGroup), 1008u);
+  EXPECT_EQ(offsetof(SchPartE, se_groups[1]), 3315u);
+  EXPECT_EQ(offsetof(SchPartE, se_groups[2]), 4323u);
+  EXPECT_EQ(offsetof(SchEGroup, amounts), 216u);
+  EXPECT_EQ(sizeof(SchEAmounts), 1204u - 511u);
+  EXPECT_EQ(offsetof(SchPartE, se_amounts), 511u);
 }
 
 }  // namespace

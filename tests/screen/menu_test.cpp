@@ -11,11 +11,13 @@
 
 namespace {
 
+// clang-format off
 const MenuItem COMMAND_MENU[] = {
     {"Load a file ", nullptr, 1}, {"Save a file ", nullptr, 2}, {"Forms menu  ", nullptr, 3},
     {"Worksheets  ", nullptr, 4}, {"Active forms", nullptr, 5}, {"Print return", nullptr, 6},
     {"Quit        ", nullptr, 7}, {"", nullptr, 0},
 };
+// clang-format on
 
 class Menu : public ScreenTest {
  protected:
@@ -28,14 +30,16 @@ class Menu : public ScreenTest {
 TEST_F(Menu, HotKeys) {
   EXPECT_EQ(run("p"), 6);
   EXPECT_EQ(run("P"), 6);
-  EXPECT_EQ(run("a"), 5);   // only "Active forms" holds a capital A
+  EXPECT_EQ(run("a"), 5);  // only "Active forms" holds a capital A
   EXPECT_EQ(run("x\x1b"), 0);
   EXPECT_EQ(run(" \r"), 1);  // the blank is no hot key
+  // clang-format off
   const MenuItem forms[] = {
       {"Form 2106", nullptr, 1}, {"Form 2441", nullptr, 2}, {"Form 3903", nullptr, 3},
       {"Schedule A", nullptr, 4}, {"", nullptr, 0},
   };
-  EXPECT_EQ(run("2", forms), 2);   // the lowest item that holds the digit
+  // clang-format on
+  EXPECT_EQ(run("2", forms), 2);  // the lowest item that holds the digit
   EXPECT_EQ(run("0", forms), 3);
 }
 
@@ -49,7 +53,7 @@ TEST_F(Menu, ArrowsWrapAndExtendedKeysAreNeverHotKeys) {
   pc_test_queue_ext(KEY_PGDN);
   EXPECT_EQ(run("\r"), 2);
   pc_test_queue_ext(KEY_DOWN);
-  EXPECT_EQ(run("\x1b"), 0);   // Esc gives 0 after a move
+  EXPECT_EQ(run("\x1b"), 0);  // Esc gives 0 after a move
   EXPECT_EQ(pc_test_keys_left(), 0);
 }
 
@@ -73,33 +77,37 @@ int handler_calls;
 uint8_t attr_of_hot_letter_while_running;
 int16_t handler_zero_queueing_q() {
   ++handler_calls;
-  attr_of_hot_letter_while_running = pc_test_attr(10, 5);   // the "A" of "Active forms"
-  pc_test_queue_text("Q");   // typed while the handler ran: thrown away by the menu
+  attr_of_hot_letter_while_running = pc_test_attr(10, 5);  // the "A" of "Active forms"
+  pc_test_queue_text("Q");  // typed while the handler ran: thrown away by the menu
   return 0;
 }
 int16_t handler_five() { return 5; }
 
 TEST_F(Menu, Handlers) {
+  // clang-format off
   const MenuItem table[] = {{"Active forms", handler_zero_queueing_q, 0},
                             {"Quit", nullptr, 7}, {"Five", handler_five, 0}, {"", nullptr, 0}};
+  // clang-format on
   handler_calls = 0;
-  capture_waits();   // after the handler: the discarded Q, then the wait gives Esc
+  capture_waits();  // after the handler: the discarded Q, then the wait gives Esc
   EXPECT_EQ(run("A", table), 0);
   EXPECT_EQ(handler_calls, 1);
-  EXPECT_EQ(attr_of_hot_letter_while_running, 0x70);   // chosen bar, no intensity
+  EXPECT_EQ(attr_of_hot_letter_while_running, 0x70);  // chosen bar, no intensity
   ASSERT_EQ(seen_screens().size(), 1u);
   EXPECT_EQ(pc_test_keys_left(), 0);
   EXPECT_EQ(run("F", table), 5);
 }
 
 int16_t handler_zero_queueing_pgdn() {
-  pc_test_queue_ext(KEY_PGDN);   // scan code 'Q': must go with its key, not choose "Quit"
+  pc_test_queue_ext(KEY_PGDN);  // scan code 'Q': must go with its key, not choose "Quit"
   return 0;
 }
 
 TEST_F(Menu, AWaitingExtendedKeyIsThrownAwayWhole) {
+  // clang-format off
   const MenuItem table[] = {{"Active forms", handler_zero_queueing_pgdn, 0},
                             {"Quit", nullptr, 7}, {"", nullptr, 0}};
+  // clang-format on
   capture_waits();
   EXPECT_EQ(run("A", table), 0);
   ASSERT_EQ(seen_screens().size(), 1u);
@@ -108,10 +116,10 @@ TEST_F(Menu, AWaitingExtendedKeyIsThrownAwayWhole) {
 
 uint8_t seen_attrs[4];
 void look_at_menu_attrs() {
-  seen_attrs[0] = pc_test_attr(10, 5);   // "L" of the selected "Load a file "
-  seen_attrs[1] = pc_test_attr(11, 5);   // "o"
-  seen_attrs[2] = pc_test_attr(10, 6);   // "S" of "Save a file "
-  seen_attrs[3] = pc_test_attr(11, 6);   // "a"
+  seen_attrs[0] = pc_test_attr(10, 5);  // "L" of the selected "Load a file "
+  seen_attrs[1] = pc_test_attr(11, 5);  // "o"
+  seen_attrs[2] = pc_test_attr(10, 6);  // "S" of "Save a file "
+  seen_attrs[3] = pc_test_attr(11, 6);  // "a"
 }
 
 TEST_F(Menu, CapitalsShineWhileTheMenuWaits) {
@@ -139,12 +147,16 @@ class Picker : public ScreenTest {
   }
 };
 
-const char* const NAMES[] = {"ABC.X92     ", "NEW.X92     ", "NEXT.X92    ", "ZED.X92     ", nullptr};
+const char* const NAMES[] = {"ABC.X92     ", "NEW.X92     ", "NEXT.X92    ", "ZED.X92     ",
+                             nullptr};
 
 TEST_F(Picker, TypeAhead) {
-  struct Case { const char* keys; int expected; } cases[] = {
-      {"n\r", 1}, {"ne\r", 1}, {"nex\r", 2}, {"nexq\r", 2}, {"nexqa\r", 0}, {"NEXT\r", 2},
-      {"q\r", 0}, {"z\r", 3}, {"\x1b", -1},
+  struct Case {
+    const char* keys;
+    int expected;
+  } cases[] = {
+      {"n\r", 1},    {"ne\r", 1}, {"nex\r", 2}, {"nexq\r", 2}, {"nexqa\r", 0},
+      {"NEXT\r", 2}, {"q\r", 0},  {"z\r", 3},   {"\x1b", -1},
   };
   for (auto& c : cases) {
     pc_test_queue_text(c.keys);
@@ -154,20 +166,20 @@ TEST_F(Picker, TypeAhead) {
 
 TEST_F(Picker, ArrowScanCodesAreNoTypeAhead) {
   const char* const list[] = {"ABC", "DEF", "PQR", "HIJ", nullptr};
-  pc_test_queue_ext(KEY_DOWN);   // scan code 'P'
+  pc_test_queue_ext(KEY_DOWN);  // scan code 'P'
   pc_test_queue_text("\r");
   EXPECT_EQ(win_pick_list(list), 1);
   pc_test_queue_ext(KEY_DOWN);
   pc_test_queue_ext(KEY_DOWN);
-  pc_test_queue_ext(KEY_UP);     // scan code 'H'
+  pc_test_queue_ext(KEY_UP);  // scan code 'H'
   pc_test_queue_text("\r");
   EXPECT_EQ(win_pick_list(list), 1);
 }
 
 TEST_F(Picker, NonPrintableKeyForgetsThePrefix) {
   pc_test_queue_text("ne");
-  pc_test_queue_ext(KEY_DOWN);   // to NEXT, the prefix is forgotten
-  pc_test_queue_text("z\r");          // a fresh one-letter search
+  pc_test_queue_ext(KEY_DOWN);  // to NEXT, the prefix is forgotten
+  pc_test_queue_text("z\r");    // a fresh one-letter search
   EXPECT_EQ(win_pick_list(NAMES), 3);
 }
 
@@ -177,7 +189,7 @@ TEST_F(Picker, ScrollsAndPages) {
   capture_waits();
   for (int i = 0; i < 5; ++i) pc_test_queue_ext(KEY_DOWN);
   EXPECT_EQ(win_pick_list(MANY), -1);
-  EXPECT_EQ(shown(1), "B1          ");   // scrolled by one
+  EXPECT_EQ(shown(1), "B1          ");  // scrolled by one
   EXPECT_EQ(shown(5), "F5          ");
   EXPECT_EQ(highlighted_row(), 5);
 
@@ -185,7 +197,7 @@ TEST_F(Picker, ScrollsAndPages) {
   pc_test_queue_ext(KEY_DOWN);
   pc_test_queue_ext(KEY_PGDN);
   EXPECT_EQ(win_pick_list(MANY), -1);
-  EXPECT_EQ(shown(1), "F5          ");   // a page on
+  EXPECT_EQ(shown(1), "F5          ");  // a page on
   EXPECT_EQ(highlighted_row(), 3);
 
   pc_test_queue_ext(KEY_DOWN);
@@ -193,18 +205,18 @@ TEST_F(Picker, ScrollsAndPages) {
   pc_test_queue_ext(KEY_PGDN);
   pc_test_queue_ext(KEY_PGUP);
   pc_test_queue_text("\r");
-  EXPECT_EQ(win_pick_list(MANY), 2);   // back on the first page, same row
+  EXPECT_EQ(win_pick_list(MANY), 2);  // back on the first page, same row
   EXPECT_EQ(shown(1), "A0          ");
 
-  pc_test_queue_ext(KEY_UP);      // on the first entry: nothing
-  for (int i = 0; i < 12; ++i) pc_test_queue_ext(KEY_DOWN);   // stops on the last
+  pc_test_queue_ext(KEY_UP);                                 // on the first entry: nothing
+  for (int i = 0; i < 12; ++i) pc_test_queue_ext(KEY_DOWN);  // stops on the last
   pc_test_queue_ext(KEY_UP);
   pc_test_queue_text("\r");
   EXPECT_EQ(win_pick_list(MANY), 8);
 
   pc_test_queue_ext(KEY_PGDN);
   pc_test_queue_ext(KEY_PGDN);
-  pc_test_queue_ext(KEY_PGDN);   // first shown is the last entry: nothing more
+  pc_test_queue_ext(KEY_PGDN);  // first shown is the last entry: nothing more
   pc_test_queue_text("\r");
   EXPECT_EQ(win_pick_list(MANY), 9);
   EXPECT_EQ(shown(1), "J9          ");
@@ -212,15 +224,15 @@ TEST_F(Picker, ScrollsAndPages) {
 
 TEST_F(Picker, TypeAheadOffThePageKeepsTheBarRow) {
   capture_waits();
-  pc_test_queue_ext(KEY_DOWN);   // bar on row 2
-  pc_test_queue_text("i");            // I8 lies beyond the page
+  pc_test_queue_ext(KEY_DOWN);  // bar on row 2
+  pc_test_queue_text("i");      // I8 lies beyond the page
   EXPECT_EQ(win_pick_list(MANY), -1);
   EXPECT_EQ(shown(1), "H7          ");
   EXPECT_EQ(shown(2), "I8          ");
   EXPECT_EQ(shown(4), "            ");
   EXPECT_EQ(highlighted_row(), 2);
 
-  pc_test_queue_text("ja");   // JA finds nothing: J9 stays, the prefix is forgotten
+  pc_test_queue_text("ja");  // JA finds nothing: J9 stays, the prefix is forgotten
   EXPECT_EQ(win_pick_list(MANY), -1);
   EXPECT_EQ(shown(1), "J9          ");
   EXPECT_EQ(highlighted_row(), 1);
@@ -327,7 +339,8 @@ TEST_F(FilePicker, TwoThousandReturnsAreListedAtOnce) {
   pc_test_queue_text("\r");
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(win_pick_file("*.x92", chosen), 0);
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                  start);
   EXPECT_LT(ms.count(), 2000);
   EXPECT_EQ(std::string(chosen).substr(0, 1), "R");
 }

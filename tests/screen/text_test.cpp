@@ -21,7 +21,7 @@ TEST_F(Text, WrapsAndReturnsThePositionAfter) {
   EXPECT_EQ(row(2), "    abc   ");
 
   col = 5, r = 2;
-  win_put_text(&col, &r, "0123456789ABCDEFGHIJKLMNO");   // 25 characters
+  win_put_text(&col, &r, "0123456789ABCDEFGHIJKLMNO");  // 25 characters
   EXPECT_EQ(row(2), "    012345");
   EXPECT_EQ(row(3), "6789ABCDEF");
   EXPECT_EQ(row(4), "GHIJKLMNO ");
@@ -29,27 +29,27 @@ TEST_F(Text, WrapsAndReturnsThePositionAfter) {
   EXPECT_EQ(r, 4);
 
   col = 5, r = 1;
-  win_put_text(&col, &r, "123456");   // ends on the right edge
+  win_put_text(&col, &r, "123456");  // ends on the right edge
   EXPECT_EQ(col, 1);
   EXPECT_EQ(r, 2);
-  EXPECT_EQ(screen_text(31, 6, 1), " ");   // nothing outside the window
+  EXPECT_EQ(screen_text(31, 6, 1), " ");  // nothing outside the window
 }
 
 TEST_F(Text, WritesBelowTheWindowScrollLikeATerminal) {
   win_print_at(1, 1, "first");
   win_print_at(1, 4, "last");
-  win_print_at(1, 9, "beyond");   // beyond the height: scrolls once, writes on the last row
+  win_print_at(1, 9, "beyond");  // beyond the height: scrolls once, writes on the last row
   EXPECT_EQ(row(3), "last      ");
   EXPECT_EQ(row(4), "beyond    ");
   EXPECT_EQ(row(1), "          ");
 
   int16_t col = 1, r = 4;
-  win_put_text(&col, &r, "0123456789abc");   // two rows from the last one
+  win_put_text(&col, &r, "0123456789abc");  // two rows from the last one
   EXPECT_EQ(row(3), "0123456789");
   EXPECT_EQ(row(4), "abc       ");
-  EXPECT_EQ(r, 5);   // one past the height
+  EXPECT_EQ(r, 5);  // one past the height
   EXPECT_EQ(col, 4);
-  win_print_at(col, r, "next");   // starts after another scroll, on the last row
+  win_print_at(col, r, "next");  // starts after another scroll, on the last row
   EXPECT_EQ(row(3), "abc       ");
   EXPECT_EQ(row(4), "   next   ");
 }
@@ -68,12 +68,12 @@ TEST_F(Text, HotLetters) {
 TEST_F(Text, ClearsAndBars) {
   win_print_at(1, 1, "xxxxxxxxxx");
   win_state.draw_attr = 0x70;
-  win_clear_eol(11, 1);   // beyond the width: nothing
+  win_clear_eol(11, 1);  // beyond the width: nothing
   EXPECT_EQ(row(1), "xxxxxxxxxx");
   win_clear_eol(4, 1);
   EXPECT_EQ(row(1), "xxx       ");
-  EXPECT_EQ(pc_test_attr(25, 6), 0x07);   // the window's attribute
-  EXPECT_EQ(win_state.draw_attr, 0x70);   // put back
+  EXPECT_EQ(pc_test_attr(25, 6), 0x07);  // the window's attribute
+  EXPECT_EQ(win_state.draw_attr, 0x70);  // put back
 
   win_fill_bar(2, 2, 3, 0x70);
   EXPECT_EQ(pc_test_attr(22, 7), 0x70);
@@ -82,7 +82,7 @@ TEST_F(Text, ClearsAndBars) {
   win_state.draw_attr = 0x07;
   win_blank_field(1, 3, 4);
   EXPECT_EQ(pc_test_attr(21, 8), 0x0F);
-  EXPECT_EQ(win_state.draw_attr, 0x0F);   // left so
+  EXPECT_EQ(win_state.draw_attr, 0x0F);  // left so
 }
 
 TEST_F(Text, Scrolling) {
@@ -93,11 +93,11 @@ TEST_F(Text, Scrolling) {
   win_scroll_up(1);
   EXPECT_EQ(row(1), "2         ");
   EXPECT_EQ(row(4), "          ");
-  EXPECT_EQ(win_table[1].cursor_row, 3);   // the cursor moves with the text
+  EXPECT_EQ(win_table[1].cursor_row, 3);  // the cursor moves with the text
   win_scroll_down(2);
   EXPECT_EQ(row(1), "          ");
   EXPECT_EQ(row(3), "2         ");
-  EXPECT_EQ(win_table[1].cursor_row, 4);   // cut to the last row
+  EXPECT_EQ(win_table[1].cursor_row, 4);  // cut to the last row
   win_scroll_up(4);
   for (int r = 1; r <= 4; ++r) EXPECT_EQ(row(r), "          ");
   EXPECT_EQ(win_table[1].cursor_row, 1);
@@ -120,7 +120,7 @@ TEST_F(Text, CursorIsRecordedAndClampedOnScreen) {
   win_cursor_style(CURSOR_HIDDEN);
   pc_test_cursor(&col, &r, &visible);
   EXPECT_FALSE(visible);
-  win_state.screen_live = 0;   // off-screen: recorded only
+  win_state.screen_live = 0;  // off-screen: recorded only
   win_gotoxy(1, 1);
   win_cursor_style(CURSOR_NORMAL);
   pc_test_cursor(&col, &r, &visible);
@@ -134,7 +134,7 @@ TEST_F(Text, CursorIsRecordedAndClampedOnScreen) {
   EXPECT_EQ(r, 6);
   EXPECT_TRUE(visible);
 
-  win_print("ab");   // at the cursor
+  win_print("ab");  // at the cursor
   win_print("cd");
   EXPECT_EQ(row(1), "abcd      ");
 }

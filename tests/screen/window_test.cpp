@@ -44,7 +44,7 @@ TEST_F(Video, FortyColumnModesAreSwitched) {
 
 TEST_F(Video, BatchShowsEverythingAtTheClose) {
   win_batch(1);
-  win_batch(1);   // no nesting: ignored
+  win_batch(1);  // no nesting: ignored
   win_print_at(1, 1, "hidden until the close");
   EXPECT_EQ(screen_text(1, 1, 6), "      ");
   win_batch(0);
@@ -53,9 +53,9 @@ TEST_F(Video, BatchShowsEverythingAtTheClose) {
   EXPECT_EQ(win_state.screen_live, 1);
   int col, row, visible;
   pc_test_cursor(&col, &row, &visible);
-  EXPECT_EQ(col, 23);   // the cursor comes back with the close
+  EXPECT_EQ(col, 23);  // the cursor comes back with the close
   EXPECT_EQ(row, 1);
-  win_batch(0);         // none under way: nothing
+  win_batch(0);  // none under way: nothing
   EXPECT_EQ(win_state.screen_buffer, pc_video_memory());
   EXPECT_EQ(win_test_blocks_held(), 0);
 }
@@ -67,7 +67,7 @@ TEST_F(Video, BatchWithoutMemoryDrawsStraightOn) {
   EXPECT_EQ(screen_text(5, 3, 6), "direct");
   int col, row, visible;
   pc_test_cursor(&col, &row, &visible);
-  EXPECT_EQ(row, 1);   // the BIOS cursor stayed put
+  EXPECT_EQ(row, 1);  // the BIOS cursor stayed put
   win_batch(0);
   pc_test_cursor(&col, &row, &visible);
   EXPECT_EQ(col, 11);
@@ -87,6 +87,7 @@ TEST_F(Windows, OpenClampsToTheScreen) {
     int16_t col, row, w, h;
     bool framed;
     int16_t left, top, right, bottom;
+    // clang-format off
   } cases[] = {
       {70, 5, 20, 4, true, 60, 5, 79, 8},     // right frame on column 80
       {2, 5, 77, 4, true, 2, 5, 78, 8},       // right frame on 79: not moved
@@ -96,10 +97,11 @@ TEST_F(Windows, OpenClampsToTheScreen) {
       {0, 0, 90, 30, false, 1, 1, 80, 25},
       {75, 24, 10, 5, false, 71, 21, 80, 25},
   };
+  // clang-format on
   for (auto& c : cases) {
     start(false);
-    int16_t id = win_open(c.col, c.row, c.w, c.h, c.framed ? WIN_SINGLE_FRAME : WIN_NO_FRAME, "",
-                          7, 7);
+    int16_t id =
+        win_open(c.col, c.row, c.w, c.h, c.framed ? WIN_SINGLE_FRAME : WIN_NO_FRAME, "", 7, 7);
     ASSERT_EQ(id, 1);
     const WindowRecord& w = win_table[id];
     EXPECT_EQ(w.left, c.left) << c.col;
@@ -133,10 +135,12 @@ TEST_F(Windows, FrameTitleAndClearedInterior) {
   EXPECT_EQ(win_state.window_depth, 0);
   EXPECT_EQ(win_test_blocks_held(), 0);
 
-  open_box(3, 10, 5, 2, "SIXSIX");   // longer than the interior: not written
+  open_box(3, 10, 5, 2, "SIXSIX");  // longer than the interior: not written
   EXPECT_EQ(screen_text(2, 9, 7), "\xDA\xC4\xC4\xC4\xC4\xC4\xBF");
-  open_box(3, 14, 5, 2, "FIVE5");    // exactly the width: written
-  EXPECT_EQ(screen_text(2, 13, 7), "\xDA" "FIVE5\xBF");
+  open_box(3, 14, 5, 2, "FIVE5");  // exactly the width: written
+  EXPECT_EQ(screen_text(2, 13, 7),
+            "\xDA"
+            "FIVE5\xBF");
 }
 
 TEST_F(Windows, TwentyWindowsAtMost) {
@@ -174,7 +178,7 @@ TEST_F(Windows, ActivateRaisesACoveredWindow) {
   win_gotoxy(4, 3);
   int16_t b = open_box(10, 6, 20, 5);
   win_print_at(1, 1, "window B");
-  EXPECT_EQ(screen_text(6, 6, 4), "win\xB3");   // B's frame covers the rest of A's text
+  EXPECT_EQ(screen_text(6, 6, 4), "win\xB3");  // B's frame covers the rest of A's text
   auto before = screen_lines();
   win_activate(0);
   win_activate(b);
@@ -185,13 +189,13 @@ TEST_F(Windows, ActivateRaisesACoveredWindow) {
   win_activate(a);
   EXPECT_EQ(win_state.current_window, a);
   EXPECT_EQ(screen_text(6, 6, 8), "window A");
-  EXPECT_EQ(screen_text(6, 8, 20), std::string(19, ' ') + "\xB3");   // A covers B's left part
+  EXPECT_EQ(screen_text(6, 8, 20), std::string(19, ' ') + "\xB3");  // A covers B's left part
   EXPECT_EQ(win_table[a].image, nullptr);
   EXPECT_NE(win_table[b].image, nullptr);
   EXPECT_EQ(win_state.window_stack[win_state.window_depth], a);
   int col, row, visible;
   pc_test_cursor(&col, &row, &visible);
-  EXPECT_EQ(col, 8);   // A's cursor is back at (4, 3) of its interior
+  EXPECT_EQ(col, 8);  // A's cursor is back at (4, 3) of its interior
   EXPECT_EQ(row, 7);
   win_close_top();
   EXPECT_EQ(win_state.current_window, b);
@@ -208,30 +212,30 @@ TEST_F(Windows, PrintIntoACoveredWindowChangesItsImageOnly) {
   pc_test_cursor(&col, &row, &visible);
   EXPECT_EQ(col, 5);
   EXPECT_EQ(row, 5);
-  EXPECT_EQ(win_table[a].cursor_col, 15);   // recorded in the covered window's record
+  EXPECT_EQ(win_table[a].cursor_col, 15);  // recorded in the covered window's record
   EXPECT_EQ(win_state.screen_live, 1);
   EXPECT_EQ(win_state.screen_buffer, pc_video_memory());
   win_activate(a);
   EXPECT_EQ(screen_text(6, 7, 13), "written under");
-  win_print_in(9, 1, 1, "not open");   // nothing
-  win_print_in(a, 1, 1, "top");        // the top window: straight to the screen
+  win_print_in(9, 1, 1, "not open");  // nothing
+  win_print_in(a, 1, 1, "top");       // the top window: straight to the screen
   EXPECT_EQ(screen_text(5, 5, 3), "top");
 }
 
 TEST_F(Windows, MovesStopAtTheScreenEdge) {
   win_print_at(1, 1, "base");
-  int16_t id = open_box(10, 4, 10, 3);   // frame on row 3
+  int16_t id = open_box(10, 4, 10, 3);  // frame on row 3
   win_print_at(1, 1, "moving");
   win_gotoxy(3, 2);
   win_move_up(id, 5);
-  EXPECT_EQ(win_table[id].top, 2);       // frame on row 1
+  EXPECT_EQ(win_table[id].top, 2);  // frame on row 1
   EXPECT_EQ(screen_text(10, 2, 6), "moving");
   EXPECT_EQ(screen_text(9, 1, 1), "\xDA");
   EXPECT_EQ(screen_text(9, 5, 1), "\xC0");  // bottom frame; the old rows below come from the base
   EXPECT_EQ(screen_text(9, 6, 12), std::string(12, ' '));
   int col, row, visible;
   pc_test_cursor(&col, &row, &visible);
-  EXPECT_EQ(col, 12);   // the cursor travels with the window
+  EXPECT_EQ(col, 12);  // the cursor travels with the window
   EXPECT_EQ(row, 3);
   win_move_up(id, 1);
   EXPECT_EQ(win_table[id].top, 2);
@@ -243,9 +247,9 @@ TEST_F(Windows, MovesStopAtTheScreenEdge) {
   EXPECT_EQ(win_table[id].left, 2);
   EXPECT_EQ(screen_text(2, 22, 6), "moving");
   EXPECT_EQ(screen_text(1, 1, 4), "base");
-  win_move_left(0, 3);   // the base window does not move
+  win_move_left(0, 3);  // the base window does not move
   EXPECT_EQ(win_table[0].left, 1);
-  EXPECT_EQ(win_test_blocks_held(), 1);   // the base window's image
+  EXPECT_EQ(win_test_blocks_held(), 1);  // the base window's image
 }
 
 TEST_F(Windows, ACoveredWindowMovesUnderTheTopOne) {
@@ -253,9 +257,9 @@ TEST_F(Windows, ACoveredWindowMovesUnderTheTopOne) {
   win_print_at(1, 1, "AAAAAAAAAA");
   open_box(30, 5, 10, 2);
   win_print_at(1, 1, "BBBBBBBBBB");
-  win_move_right(a, 20);   // now partly under B
+  win_move_right(a, 20);  // now partly under B
   EXPECT_EQ(win_table[a].left, 25);
-  EXPECT_EQ(screen_text(25, 5, 5), "AAAA\xB3");   // B's frame on column 29
+  EXPECT_EQ(screen_text(25, 5, 5), "AAAA\xB3");  // B's frame on column 29
   EXPECT_EQ(screen_text(30, 5, 10), "BBBBBBBBBB");
   EXPECT_EQ(screen_text(5, 5, 10), std::string(10, ' '));
   win_close(a);
@@ -272,14 +276,14 @@ TEST_F(Windows, ClosingTheMiddleOfThreeKeepsTheLayers) {
   win_print_at(1, 1, "CCCCCCCCCCCCCCCCCCCC");
   auto with_all = screen_lines();
   win_close(0);
-  win_close(12);   // not open
+  win_close(12);  // not open
   EXPECT_EQ(screen_lines(), with_all);
   win_close(b);
   EXPECT_EQ(win_state.current_window, c);
   EXPECT_EQ(win_state.window_depth, 2);
   EXPECT_EQ(win_stack_index(b), -1);
-  EXPECT_EQ(win_state.window_stack[3], b);   // the first free id
-  EXPECT_EQ(screen_text(5, 5, 20), "AAAAAAAAAAAAAAAAAAAA");   // A's row, B's frame gone
+  EXPECT_EQ(win_state.window_stack[3], b);                   // the first free id
+  EXPECT_EQ(screen_text(5, 5, 20), "AAAAAAAAAAAAAAAAAAAA");  // A's row, B's frame gone
   EXPECT_EQ(screen_text(10, 6, 4), "    ");
   EXPECT_EQ(screen_text(15, 7, 20), "CCCCCCCCCCCCCCCCCCCC");
   win_close_top();
@@ -299,8 +303,8 @@ TEST_F(Windows, PrintIntoTheCoveredBaseWindow) {
 
 TEST_F(Windows, CenteredOpen) {
   int16_t id = win_open_centered(60, 20, WIN_SINGLE_FRAME, "", 7, 7);
-  EXPECT_EQ(win_table[id].left, 10);   // 40 - 30
-  EXPECT_EQ(win_table[id].top, 2);     // 12 - 10
+  EXPECT_EQ(win_table[id].left, 10);  // 40 - 30
+  EXPECT_EQ(win_table[id].top, 2);    // 12 - 10
 }
 
 TEST_F(Windows, RepaintWithoutMemoryStillRebuildsTheScreen) {

@@ -99,7 +99,7 @@ TEST_F(DialogsTest, EscInTheListLoadsNothing) {
     ASSERT_TRUE(fixture_write_file(name, fixture_return_image({.block = &block})));
   }
   fixture_fill(form_return, {{"first_name", "CAY"}});
-  note_waits();   // the list is left with Esc
+  note_waits();  // the list is left with Esc
   EXPECT_EQ(menu_load_return(), 1);
   ASSERT_EQ(waits().size(), 1u);
   EXPECT_TRUE(waited_on("ANN.X92     ") && waited_on("BOB.X92     "));
@@ -145,6 +145,7 @@ TEST_F(DialogsTest, AFileThatIsNoReturnIsRefusedWithItsOwnBox) {
     std::vector<unsigned char> bytes;
     bool fail_create;
     const char* box;
+    // clang-format off
   } cases[] = {
       {"wrong header", std::vector<unsigned char>(5000, 'x'), false, "Not a 1992 return file."},
       {"cut short", std::vector<unsigned char>(good.begin(), good.end() - 100), false,
@@ -152,6 +153,7 @@ TEST_F(DialogsTest, AFileThatIsNoReturnIsRefusedWithItsOwnBox) {
       {"empty", {}, false, "Not a 1992 return file."},
       {"staging file not created", good, true, "Disk error. Error opening file."},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ASSERT_TRUE(fixture_write_file("BAD.X92", c.bytes)) << c.what;
     fixture_fill(form_return, {{"first_name", "ANN"}, {"sch_c_flag", "1"}});
@@ -171,17 +173,21 @@ TEST_F(DialogsTest, AFileThatIsNoReturnIsRefusedWithItsOwnBox) {
 }
 
 TEST_F(DialogsTest, BoxesStandWhereTheyBelongWithTheirBells) {
-  struct Line { int col, row; const char* text; };
+  struct Line {
+    int col, row;
+    const char* text;
+  };
   struct Case {
     const char* what;
-    void (*arrange)();   // files and queued keys before the dialog
+    void (*arrange)();  // files and queued keys before the dialog
     int16_t (*dialog)();
     int16_t result;
     Line lines[2];
-    int corner_col, corner_row;   // top-left frame corner, one cell outside the interior
+    int corner_col, corner_row;  // top-left frame corner, one cell outside the interior
     int bells;
     int cursor_visible;
   };
+  // clang-format off
   const Case cases[] = {
       {"prompt", [] {}, menu_save_return, 1,
        {{21, 9, "Name of file to save:"}, {0, 0, nullptr}}, 19, 7, 0, 1},
@@ -201,6 +207,7 @@ TEST_F(DialogsTest, BoxesStandWhereTheyBelongWithTheirBells) {
        {{17, 5, "Not a 1992 return file."}, {17, 7, "    << PRESS ANY KEY TO CONTINUE>>"}}, 15, 4,
        1, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     for (const auto& entry : std::filesystem::directory_iterator("."))
       std::filesystem::remove(entry.path());
@@ -216,15 +223,15 @@ TEST_F(DialogsTest, BoxesStandWhereTheyBelongWithTheirBells) {
     const SeenWait& w = seen_waits()[0];
     for (const Line& l : c.lines) {
       if (!l.text) continue;
-      EXPECT_EQ(snapshot_at(w.screen, l.col, l.row, std::strlen(l.text)), l.text)
-          << c.what << "\n" << w.screen;
+      EXPECT_EQ(snapshot_at(w.screen, l.col, l.row, std::strlen(l.text)), l.text) << c.what << "\n"
+                                                                                  << w.screen;
       EXPECT_EQ(w.attr(l.col, l.row), WIN_HIGHLIGHT_ATTR) << c.what;
     }
     EXPECT_EQ(snapshot_at(w.screen, c.corner_col, c.corner_row, 1), "\xDA") << c.what;
     EXPECT_EQ(w.attr(c.corner_col, c.corner_row), WIN_NORMAL_ATTR) << c.what;
     EXPECT_EQ(w.bells, c.bells) << c.what;
     EXPECT_EQ(w.cursor_visible, c.cursor_visible) << c.what;
-    if (c.dialog == menu_save_return && c.result == 1) {   // the name is typed behind the prompt
+    if (c.dialog == menu_save_return && c.result == 1) {  // the name is typed behind the prompt
       EXPECT_TRUE(w.cursor_col == 42 && w.cursor_row == 9) << w.cursor_col << "," << w.cursor_row;
     }
   }
@@ -239,6 +246,6 @@ TEST_F(DialogsTest, TheListOfSavedReturnsStandsInItsWindow) {
   const SeenWait& w = seen_waits()[0];
   EXPECT_EQ(snapshot_at(w.screen, 35, 2, 12), "ANN.X92     ") << w.screen;
   EXPECT_EQ(snapshot_at(w.screen, 34, 1, 1), "\xDA");
-  EXPECT_EQ(snapshot_at(w.screen, 47, 22, 1), "\xD9");   // 12 wide, 20 high
+  EXPECT_EQ(snapshot_at(w.screen, 47, 22, 1), "\xD9");  // 12 wide, 20 high
   EXPECT_EQ(w.attr(34, 1), WIN_NORMAL_ATTR);
 }

@@ -17,7 +17,8 @@ class HandoffTest : public ShellTest {
  protected:
   // The interview has asked for Schedule C from page 2, field 11.
   void request_sch_c() {
-    fixture_fill(form_return, {{"request_code", "97"}, {"resume_page", "2"}, {"resume_field", "11"}});
+    fixture_fill(form_return,
+                 {{"request_code", "97"}, {"resume_page", "2"}, {"resume_field", "11"}});
     form_page = 0;
     form_resume_field = 0;
   }
@@ -48,12 +49,20 @@ TEST_F(HandoffTest, SchedulesRunHandsTheRecordOverAndTakesItBack) {
 
 TEST_F(HandoffTest, ResumePositionReadBackIsClamped) {
   INSTALL_CHILD("annex.chd");
-  struct Case { const char* page; const char* field; int want_page; bool field_zero; };
+  struct Case {
+    const char* page;
+    const char* field;
+    int want_page;
+    bool field_zero;
+  };
+  // clang-format off
   const Case cases[] = {{"9", "3", 0, false}, {"-1", "2", 0, false}, {"3", "999", 3, false},
                         {"99999999999", "99999999999", 0, false},
                         {"3", "-5", 3, true}, {"x", "y", 0, true}};
+  // clang-format on
   for (const Case& c : cases) {
-    write_text("testchild.cfg", std::string("set 35 ") + c.page + "\nset 46 " + c.field + "\nhand_back\n");
+    write_text("testchild.cfg",
+               std::string("set 35 ") + c.page + "\nset 46 " + c.field + "\nhand_back\n");
     request_sch_c();
     menu_schedules_run();
     EXPECT_EQ(form_page, c.want_page) << c.page;
@@ -81,7 +90,8 @@ TEST_F(HandoffTest, AChildThatLeavesABadExchangeFileChangesNothing) {
     EXPECT_EQ(form_resume_field, 11);
     ASSERT_EQ(seen_waits().size(), 1u) << cfg;
     const std::string& seen = seen_waits()[0].screen;
-    EXPECT_NE(seen.find("The schedules program ended without returning the return."), std::string::npos)
+    EXPECT_NE(seen.find("The schedules program ended without returning the return."),
+              std::string::npos)
         << seen;
     EXPECT_NE(seen.find("Your return is as it was before."), std::string::npos) << seen;
     EXPECT_GT(seen_waits()[0].bells, 0) << cfg;
@@ -97,9 +107,8 @@ TEST_F(HandoffTest, AMissingChildShowsItsErrorCodeInABellBox) {
   static bool* seen_ptr;
   seen_ptr = &seen;
   // The box waits for a key: look at the screen then.
-  pc_test_on_keys_exhausted([] {
-    *seen_ptr = screen_has("Error Code: 2") && screen_has("SWITCHING");
-  });
+  pc_test_on_keys_exhausted(
+      [] { *seen_ptr = screen_has("Error Code: 2") && screen_has("SWITCHING"); });
   menu_schedules_run();
   EXPECT_TRUE(seen);
   EXPECT_GT(pc_test_bells(), bells);
@@ -112,12 +121,18 @@ TEST_F(HandoffTest, AMissingChildShowsItsErrorCodeInABellBox) {
 
 TEST_F(HandoffTest, NoChildRunsWhenTheExchangeFileCannotBeWritten) {
   INSTALL_CHILD("annex.chd");
-  struct Fault { const char* what; const char* box; void (*arm)(); };
+  struct Fault {
+    const char* what;
+    const char* box;
+    void (*arm)();
+  };
+  // clang-format off
   const Fault faults[] = {
       {"create", "Disk error. Error opening file.", [] { pc_test_fail_next_create(); }},
       {"write", "Disk error. Error opening file.", [] { pc_test_fail_write_after(1); }},
       {"space", "Insufficient disk space.  Data may be lost.", [] { pc_test_force_disk_free(4298); }},
   };
+  // clang-format on
   for (const Fault& f : faults) {
     request_sch_c();
     f.arm();
@@ -125,9 +140,7 @@ TEST_F(HandoffTest, NoChildRunsWhenTheExchangeFileCannotBeWritten) {
     static bool seen;
     box_text = f.box;
     seen = false;
-    pc_test_on_keys_exhausted([] {
-      seen = screen_has(box_text);
-    });
+    pc_test_on_keys_exhausted([] { seen = screen_has(box_text); });
     menu_schedules_run();
     pc_test_fail_write_after(-1);
     pc_test_force_disk_free(-1);
@@ -140,7 +153,12 @@ TEST_F(HandoffTest, NoChildRunsWhenTheExchangeFileCannotBeWritten) {
 TEST_F(HandoffTest, ScheduleDRecalculationRunsOnlyForAnExistingScheduleD) {
   INSTALL_CHILD("annex.chd");
   write_text("testchild.cfg", "log\nhand_back\n");
-  struct Case { bool part_file; FixtureSlots slots; bool runs; };
+  struct Case {
+    bool part_file;
+    FixtureSlots slots;
+    bool runs;
+  };
+  // clang-format off
   const Case cases[] = {
       {false, {{"sch_d_long_gain", "500"}}, false},   // a dropped Schedule D stays dropped
       // Short-term only: its carryovers still follow Form 1040 line 35.
@@ -150,6 +168,7 @@ TEST_F(HandoffTest, ScheduleDRecalculationRunsOnlyForAnExistingScheduleD) {
       {true, {{"f4684_st_amount", "200"}}, true},
       {true, {{"f4684_lt_amount", "300"}}, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::memset(&form_return, 0, sizeof form_return);
     fixture_fill(form_return, c.slots);
@@ -177,8 +196,9 @@ TEST_F(HandoffTest, Form4684ReachesLine13AtOnce) {
     const char* what;
     bool sch_d;
     void (*act)();
-    bool recomputes;   // the return itself recomputed afterwards (else the next page does it)
+    bool recomputes;  // the return itself recomputed afterwards (else the next page does it)
   };
+  // clang-format off
   const Case cases[] = {
       {"deleted", true, [] { pc_test_queue_text("4684p\r"); menu_active_forms(); }, true},
       {"changed and left", true,
@@ -191,6 +211,7 @@ TEST_F(HandoffTest, Form4684ReachesLine13AtOnce) {
       {"deleted, no Schedule D", false,
        [] { pc_test_queue_text("4684p\r"); menu_active_forms(); }, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     reset_return();
@@ -203,7 +224,7 @@ TEST_F(HandoffTest, Form4684ReachesLine13AtOnce) {
                  {{"f4684_a_lt", "X"}, {"f4684_l2_a", "10000"}, {"f4684_l3_a", "12000"}});
     form_active_4684 = 1;
     tax_recompute_all();
-    form_set_text(form_return.sch_d_net_gain, "      2000");   // as the last recalculation left it
+    form_set_text(form_return.sch_d_net_gain, "      2000");  // as the last recalculation left it
     tax_recompute_all();
     ASSERT_EQ(util_slot_amount(form_return.f1040_l23), 32000);
     form_page = 4;
@@ -216,7 +237,7 @@ TEST_F(HandoffTest, Form4684ReachesLine13AtOnce) {
     EXPECT_EQ(form_page, 4);
     if (!c.sch_d) continue;
     EXPECT_NE(runs[0].find("req=123 page=4"), std::string::npos) << runs[0];
-    if (!c.recomputes) tax_recompute_all();   // what the next page or F1 shows
+    if (!c.recomputes) tax_recompute_all();  // what the next page or F1 shows
     EXPECT_EQ(util_slot_amount(form_return.f1040_l23), 30000);
   }
 }
@@ -249,9 +270,7 @@ TEST_F(HandoffTest, NothingIsPrintedWhenThePrinterIsNotReady) {
   pc_test_force_printer_status(PC_LPT_IO_ERROR);
   static bool seen;
   seen = false;
-  pc_test_on_keys_exhausted([] {
-    seen = seen || screen_has("Printer not responding");
-  });
+  pc_test_on_keys_exhausted([] { seen = seen || screen_has("Printer not responding"); });
   EXPECT_EQ(menu_print_return(), 0);
   EXPECT_TRUE(seen);
   EXPECT_TRUE(child_runs().empty());
@@ -263,7 +282,13 @@ TEST_F(HandoffTest, NothingIsPrintedWhenThePrinterIsNotReady) {
 TEST_F(HandoffTest, AFormFeedRefusedByThePrinterIsNotCarriedIntoTheNextPrint) {
   INSTALL_CHILD("hardcpy.chd");
   write_text("testchild.cfg", "log\ndel_prt\n");
-  struct Case { const char* what; int forced; void (*fail)(); void (*mend)(); };
+  struct Case {
+    const char* what;
+    int forced;
+    void (*fail)();
+    void (*mend)();
+  };
+  // clang-format off
   const Case cases[] = {
       {"not responding", PC_LPT_IO_ERROR, [] {}, [] {}},
       {"out of paper", PC_LPT_PAPER_OUT, [] {}, [] {}},
@@ -271,6 +296,7 @@ TEST_F(HandoffTest, AFormFeedRefusedByThePrinterIsNotCarriedIntoTheNextPrint) {
       {"spool that takes no byte", -1, [] { ASSERT_EQ(symlink("/dev/full", "lpt1.prn"), 0); },
        [] { unlink("lpt1.prn"); }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     // A fresh machine and an empty spool for each case.
     pc_test_reset();
@@ -282,7 +308,11 @@ TEST_F(HandoffTest, AFormFeedRefusedByThePrinterIsNotCarriedIntoTheNextPrint) {
     std::remove("testchild.log");
     c.fail();
     pc_test_force_printer_status(c.forced);
-    pc_test_queue_text("n\r" "\r" "p\r" "\x1b");   // no tape; a form feed; Esc
+    pc_test_queue_text(
+        "n\r"
+        "\r"
+        "p\r"
+        "\x1b");  // no tape; a form feed; Esc
     calc_run();
     pc_test_force_printer_status(-1);
     c.mend();
@@ -298,7 +328,10 @@ TEST_F(HandoffTest, AFormFeedRefusedByThePrinterIsNotCarriedIntoTheNextPrint) {
 // A printer that fails during the run: hardcpy ends without deleting prt.tmp, and the user is told.
 TEST_F(HandoffTest, APrintRunThatLeavesPrtTmpIsReported) {
   INSTALL_CHILD("hardcpy.chd");
-  struct Case { const char* cfg; bool reported; };
+  struct Case {
+    const char* cfg;
+    bool reported;
+  };
   const Case cases[] = {{"log\n", true}, {"log\ndel_prt\n", false}};
   for (const Case& c : cases) {
     write_text("testchild.cfg", c.cfg);
@@ -307,7 +340,7 @@ TEST_F(HandoffTest, APrintRunThatLeavesPrtTmpIsReported) {
     pc_test_on_keys_exhausted([] { seen = seen || screen_has("Printer not responding"); });
     EXPECT_EQ(menu_print_return(), 0) << c.cfg;
     EXPECT_EQ(seen, c.reported) << c.cfg;
-    EXPECT_FALSE(screen_has("Printer not responding")) << c.cfg;   // closed by the key
+    EXPECT_FALSE(screen_has("Printer not responding")) << c.cfg;  // closed by the key
     EXPECT_FALSE(screen_has("PRINT WORKING")) << c.cfg;
   }
   EXPECT_EQ(child_runs().size(), 2u);
@@ -315,7 +348,7 @@ TEST_F(HandoffTest, APrintRunThatLeavesPrtTmpIsReported) {
 
 TEST_F(HandoffTest, HardcpyStartsOnlyOnAPrtTmpWrittenWhole) {
   INSTALL_CHILD("hardcpy.chd");
-  write_bytes("prt.tmp", 100, 'o');   // left from an earlier run
+  write_bytes("prt.tmp", 100, 'o');  // left from an earlier run
   pc_test_fail_write_after(1);
   pc_test_on_keys_exhausted([] {});
   EXPECT_EQ(menu_print_return(), 0);
@@ -326,12 +359,16 @@ TEST_F(HandoffTest, HardcpyStartsOnlyOnAPrtTmpWrittenWhole) {
 
 TEST_F(HandoffTest, RunBoxesStandWhereTheyBelong) {
   // No child program is there: its error box waits for a key over the run's box.
-  struct Line { int col, row; const char* text; };
+  struct Line {
+    int col, row;
+    const char* text;
+  };
   struct Case {
     const char* what;
     void (*run)();
     Line lines[2];
   };
+  // clang-format off
   const Case cases[] = {
       {"schedules", [] { menu_schedules_run(); },
        {{11, 13, "...............SWITCHING"}, {0, 0, nullptr}}},
@@ -342,6 +379,7 @@ TEST_F(HandoffTest, RunBoxesStandWhereTheyBelong) {
          menu_recalc_sch_d();
        }, {{0, 0, nullptr}, {0, 0, nullptr}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     request_sch_c();
     record_waits();
@@ -349,19 +387,19 @@ TEST_F(HandoffTest, RunBoxesStandWhereTheyBelong) {
     ASSERT_EQ(seen_waits().size(), 1u) << c.what;
     const SeenWait& w = seen_waits()[0];
     EXPECT_NE(w.screen.find("Error Code: 2"), std::string::npos) << c.what << "\n" << w.screen;
-    if (!c.lines[0].text) {   // the recalculation shows no box of its own
+    if (!c.lines[0].text) {  // the recalculation shows no box of its own
       EXPECT_EQ(w.screen.find("SWITCHING"), std::string::npos) << w.screen;
       continue;
     }
     for (const Line& l : c.lines) {
       if (!l.text) continue;
-      EXPECT_EQ(snapshot_at(w.screen, l.col, l.row, std::strlen(l.text)), l.text)
-          << c.what << "\n" << w.screen;
+      EXPECT_EQ(snapshot_at(w.screen, l.col, l.row, std::strlen(l.text)), l.text) << c.what << "\n"
+                                                                                  << w.screen;
       EXPECT_EQ(w.attr(l.col, l.row), WIN_HIGHLIGHT_ATTR) << c.what;
     }
     EXPECT_EQ(snapshot_at(w.screen, 9, 11, 1), "\xDA") << c.what;
     EXPECT_EQ(w.attr(9, 11), WIN_NORMAL_ATTR) << c.what;
-    EXPECT_FALSE(screen_has(c.lines[0].text)) << c.what;   // closed after the run
+    EXPECT_FALSE(screen_has(c.lines[0].text)) << c.what;  // closed after the run
   }
 }
 
@@ -377,10 +415,11 @@ TEST_F(HandoffTest, AnnexKilledAtAnyFileChangeLeavesTheScheduleAndItsFiguresToge
     std::vector<unsigned char> old_part;
     FixtureSlots old_return;
     void (*run)();
-    double (*figure)();                                      // in the return
-    double (*part_figure)(const std::vector<unsigned char>&);   // in the part file
+    double (*figure)();                                        // in the return
+    double (*part_figure)(const std::vector<unsigned char>&);  // in the part file
     double old_figure, new_figure;
   };
+  // clang-format off
   const Case cases[] = {
       {"schedules run", "schc.x",
        fixture_bytes(fixture_record<SchPartC>({{"sc_l1", "4000"}, {"sc_l31", "4000"}})),
@@ -413,7 +452,9 @@ TEST_F(HandoffTest, AnnexKilledAtAnyFileChangeLeavesTheScheduleAndItsFiguresToge
        },
        2000, 5000},
   };
-  const char* const staged[] = {"sch.$$$", "sch.$$N", "schc.$$$", "schc.$$N", "schd.$$$", "schd.$$N"};
+  // clang-format on
+  const char* const staged[] = {"sch.$$$",  "sch.$$N",  "schc.$$$",
+                                "schc.$$N", "schd.$$$", "schd.$$N"};
   for (const Case& c : cases) {
     bool ended = false, seen_new = false;
     for (int n = 1; !ended; n++) {
@@ -429,8 +470,9 @@ TEST_F(HandoffTest, AnnexKilledAtAnyFileChangeLeavesTheScheduleAndItsFiguresToge
 
       bool reported = false;
       for (const SeenWait& w : seen_waits())
-        reported = reported || w.screen.find("The schedules program ended without returning the return.") !=
-                                   std::string::npos;
+        reported = reported ||
+                   w.screen.find("The schedules program ended without returning the return.") !=
+                       std::string::npos;
       const double figure = c.figure();
       const auto part = file_bytes(c.part);
       const bool is_new = figure == c.new_figure;
@@ -441,14 +483,14 @@ TEST_F(HandoffTest, AnnexKilledAtAnyFileChangeLeavesTheScheduleAndItsFiguresToge
         EXPECT_EQ(part, c.old_part) << at;
       }
       EXPECT_EQ(reported, !is_new) << at;
-      EXPECT_FALSE(seen_new && !is_new) << at;   // once handed back, a later kill changes nothing
+      EXPECT_FALSE(seen_new && !is_new) << at;  // once handed back, a later kill changes nothing
       seen_new = seen_new || is_new;
       if (ended) {
         EXPECT_TRUE(is_new) << at;
       }
       EXPECT_EQ(form_page, 2) << at;
       for (const char* name : staged) EXPECT_FALSE(exists(name)) << at << ": " << name;
-      EXPECT_FALSE(screen_has("ended without returning")) << at;   // closed by the key
+      EXPECT_FALSE(screen_has("ended without returning")) << at;  // closed by the key
       ASSERT_LT(n, 200) << c.what << ": the run never got to its end";
     }
   }

@@ -12,9 +12,11 @@ class MainTest : public ShellTest {};
 
 TEST_F(MainTest, CleanUpRemovesTheTemporaryFilesAndRestsTheChildren) {
   // The working files and the staged names of a schedules run and a load, whatever they hold.
+  // clang-format off
   const char* const temporary[] = {"sch.tmp",  "schc.x",   "schd.x",   "sche.x",   "prt.tmp",
                                    "sch.$$$",  "schc.$$$", "schd.$$$", "sche.$$$", "sch.$$N",
                                    "schc.$$N", "schd.$$N", "sche.$$N"};
+  // clang-format on
   // The temporary files of an interrupted save: a saved return cut anywhere, from the empty file
   // that the create leaves to the whole return.
   write_text(SCH_C_FILE, std::string(SCH_PART_C_SIZE, '\0'));
@@ -25,8 +27,14 @@ TEST_F(MainTest, CleanUpRemovesTheTemporaryFilesAndRestsTheChildren) {
   struct {
     const char* name;
     size_t length;
-  } cut[] = {{"SMITH.$$$", saved.size()}, {"prt.$$$", 4728}, {"a.$$$", 0},  {"b.$$$", 1},
-             {"c.$$$", 3},               {"d.$$$", 4},      {"e.$$$", 13}, {"f.$$$", 429}};
+  } cut[] = {{"SMITH.$$$", saved.size()},
+             {"prt.$$$", 4728},
+             {"a.$$$", 0},
+             {"b.$$$", 1},
+             {"c.$$$", 3},
+             {"d.$$$", 4},
+             {"e.$$$", 13},
+             {"f.$$$", 429}};
   for (const auto& c : cut) write_text(c.name, saved.substr(0, c.length));
   // A user's files: no return's start, or more than a return holds.
   struct {
@@ -92,7 +100,7 @@ TEST_F(MainTest, AScheduleRunComesBackToTheFieldItWasAskedFrom) {
   back_page = back_field = -1;
   waits_seen = 0;
   pc_test_on_keys_exhausted([] {
-    if (waits_seen++ > 0) return;   // Esc leaves, Esc confirms
+    if (waits_seen++ > 0) return;  // Esc leaves, Esc confirms
     back_page = form_page;
     back_field = form_field_index;
     back_name = form_name;

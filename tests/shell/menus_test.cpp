@@ -22,7 +22,11 @@ int16_t run_help_menu() {
 class MenusTest : public ShellTest {};
 
 TEST_F(MenusTest, FormsMenuChoicesCloseTheCommandMenuWithTheirCode) {
-  struct Case { const char* keys; int16_t code; };
+  struct Case {
+    const char* keys;
+    int16_t code;
+  };
+  // clang-format off
   const Case cases[] = {
       {"fa", FC_SCH_A}, {"fb", FC_SCH_B}, {"fc", FC_SCH_C}, {"fd", FC_SCH_D}, {"fe", FC_SCH_E},
       {"fi", FC_SCH_EIC}, {"fo", FC_FORM_2106}, {"fr", FC_FORM_2441}, {"fm", FC_FORM_3903},
@@ -32,6 +36,7 @@ TEST_F(MenusTest, FormsMenuChoicesCloseTheCommandMenuWithTheirCode) {
       {"wd", FC_WS_DEPENDENT}, {"ws", FC_WS_SOCIAL_SECURITY}, {"wh", FC_WS_SE_HEALTH},
       {"wi", FC_WS_IRA}, {"a", FC_ACTIVE_FORMS}, {"q", FC_QUIT},
   };
+  // clang-format on
   for (const Case& c : cases) {
     pc_test_queue_text(c.keys);
     EXPECT_EQ(run_command_menu(), c.code) << c.keys;
@@ -55,31 +60,36 @@ TEST_F(MenusTest, QuitOrEscInASecondMenuBringsTheCommandMenuBack) {
     });
     EXPECT_EQ(run_command_menu(), FC_NONE) << keys;
     EXPECT_TRUE(back) << keys;
-    EXPECT_EQ(selection_attr & 0x70, 0x70) << keys;   // the bar still on the item
+    EXPECT_EQ(selection_attr & 0x70, 0x70) << keys;  // the bar still on the item
   }
 }
 
 TEST_F(MenusTest, CommandMenuShowsItsItemsAtTheTopLeft) {
   static std::string shown;
-  pc_test_on_keys_exhausted([] {
-    shown = screen_text();
-  });
+  pc_test_on_keys_exhausted([] { shown = screen_text(); });
   EXPECT_EQ(run_command_menu(), FC_NONE);
+  // clang-format off
   const char* labels[] = {"Load a file ", "Save a file ", "Forms menu  ", "Worksheets  ",
                           "Active forms", "Print return", "Quit        "};
+  // clang-format on
   for (int i = 0; i < 7; i++) {
     size_t line = shown.find(labels[i]);
     ASSERT_NE(line, std::string::npos) << labels[i];
-    EXPECT_EQ(int(line / 81) + 1, 2 + i) << labels[i];   // from row 2, below the frame
+    EXPECT_EQ(int(line / 81) + 1, 2 + i) << labels[i];  // from row 2, below the frame
   }
 }
 
 TEST_F(MenusTest, HelpMenuGivesTheTopicCodes) {
-  struct Case { const char* keys; int16_t code; };
+  struct Case {
+    const char* keys;
+    int16_t code;
+  };
+  // clang-format off
   const Case cases[] = {{"a", FC_HELP_KEYS}, {"p", FC_HELP_FEATURES}, {"c", FC_HELP_CALC},
                         {"w", FC_HELP_DEPRECIATION}, {"t", FC_HELP_FORMS}, {"f", FC_HELP_FILING},
                         {"i", FC_HELP_INCOME}, {"e", FC_HELP_DEPENDENTS}, {"q", FC_NONE},
                         {"\x1b", FC_NONE}};
+  // clang-format on
   for (const Case& c : cases) {
     pc_test_queue_text(c.keys);
     EXPECT_EQ(run_help_menu(), c.code) << c.keys;
@@ -107,11 +117,12 @@ TEST_F(MenusTest, PrintReturnKeepsTheCommandMenuOpen) {
 TEST_F(MenusTest, EveryMenuShowsItsLabelsWhereItOpensWithItsHotLetters) {
   struct Case {
     const char* what;
-    const char* keys;   // from the command menu (the help menu is run on its own)
+    const char* keys;  // from the command menu (the help menu is run on its own)
     bool help;
-    int col, row;       // interior of the menu window
+    int col, row;  // interior of the menu window
     std::vector<std::string> labels;
   };
+  // clang-format off
   const Case cases[] = {
       {"command", "", false, 2, 2,
        {"Load a file ", "Save a file ", "Forms menu  ", "Worksheets  ", "Active forms",
@@ -135,6 +146,7 @@ TEST_F(MenusTest, EveryMenuShowsItsLabelsWhereItOpensWithItsHotLetters) {
         "self-employed Health insurance deduction        ",
         "maximum Ira deduction                           ", "Quit        "}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     record_waits();
     pc_test_queue_text(c.keys);
@@ -145,12 +157,13 @@ TEST_F(MenusTest, EveryMenuShowsItsLabelsWhereItOpensWithItsHotLetters) {
     for (const std::string& l : c.labels) width = std::max(width, l.size());
     EXPECT_EQ(snapshot_at(w.screen, c.col - 1, c.row - 1, 1), "\xDA") << c.what;
     EXPECT_EQ(snapshot_at(w.screen, c.col + int(width), int(c.row + c.labels.size()), 1), "\xD9")
-        << c.what << "\n" << w.screen;
+        << c.what << "\n"
+        << w.screen;
     for (size_t i = 0; i < c.labels.size(); i++) {
       const std::string& label = c.labels[i];
       const int row = c.row + int(i);
       EXPECT_EQ(snapshot_at(w.screen, c.col, row, label.size()), label) << c.what;
-      if (i == 0) continue;   // the selection bar
+      if (i == 0) continue;  // the selection bar
       for (size_t k = 0; k < label.size(); k++) {
         const bool hot = label[k] >= 'A' && label[k] <= 'Z';
         EXPECT_EQ((w.attr(c.col + int(k), row) & WIN_BRIGHT) != 0, hot)

@@ -36,8 +36,10 @@ ReturnState snapshot() {
   s.c = fixture_read_file("schc.x");
   s.d = fixture_read_file("schd.x");
   s.e = fixture_read_file("sche.x");
+  // clang-format off
   int16_t flags[6] = {form_active_2106, form_active_2441, form_active_3903, form_active_4684,
                       form_active_eic, form_active_ira};
+  // clang-format on
   std::memcpy(s.flags, flags, sizeof flags);
   s.name = form_return.file_name;
   return s;
@@ -129,13 +131,18 @@ TEST_F(ReturnFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
   fixture_fill(form_return, {{"f1040_l7", "99999"}});
   std::snprintf(form_return.file_name, sizeof form_return.file_name, "%s", "OTHER.X92");
 
-  struct Fault { const char* what; void (*arm)(); };
+  struct Fault {
+    const char* what;
+    void (*arm)();
+  };
+  // clang-format off
   const Fault faults[] = {
       {"first write", [] { pc_test_fail_write_after(1); }},
       {"create", [] { pc_test_fail_next_create(); }},
       {"rename", [] { pc_test_fail_next_rename(); }},
       {"full disk", [] { pc_test_force_disk_free(15748); }},
   };
+  // clang-format on
   for (const Fault& fault : faults) {
     fault.arm();
     EXPECT_NE(ret_save("KEEP.X92", RET_RETURN_FILE), RET_SAVE_OK) << fault.what;
@@ -156,7 +163,7 @@ TEST_F(ReturnFileTest, TheFreeSpaceTestCountsTheWholeFile) {
 }
 
 TEST_F(ReturnFileTest, AVanishedPartFailsTheSaveBeforeAnythingIsWritten) {
-  write_bytes("schd.x", 100, 'd');   // shorter than a Schedule D part
+  write_bytes("schd.x", 100, 'd');  // shorter than a Schedule D part
   EXPECT_EQ(ret_save("PART.X92", RET_RETURN_FILE), RET_SAVE_PART_FAILED);
   EXPECT_FALSE(exists("PART.X92"));
 }
@@ -173,7 +180,10 @@ TEST_F(ReturnFileTest, ADamagedFileIsRefusedAndChangesNothing) {
   const auto good = fixture_return_image({.block = &good_block, .f2441 = &section});
   ASSERT_EQ(good.size(), 4728u + 774);
 
-  struct Case { const char* what; std::vector<unsigned char> bytes; };
+  struct Case {
+    const char* what;
+    std::vector<unsigned char> bytes;
+  };
   std::vector<Case> cases;
   auto with = [&](const char* what, auto change) {
     std::vector<unsigned char> b = good;
@@ -230,7 +240,8 @@ TEST_F(ReturnFileTest, LoadReplacesTheWholeReturn) {
   // The file: Form 2106 only.
   auto block = fixture_record<ReturnBlock>({{"first_name", "BOB"}});
   auto s2106 = fixture_record<FormSection2106>({{"f2106_name", "BOB"}});
-  ASSERT_TRUE(fixture_write_file("BOB.X92", fixture_return_image({.block = &block, .f2106 = &s2106})));
+  ASSERT_TRUE(
+      fixture_write_file("BOB.X92", fixture_return_image({.block = &block, .f2106 = &s2106})));
 
   ASSERT_EQ(ret_load("BOB.X92"), RET_LOAD_OK);
   EXPECT_FALSE(exists("schc.x"));
@@ -243,8 +254,11 @@ TEST_F(ReturnFileTest, LoadReplacesTheWholeReturn) {
 
 TEST_F(ReturnFileTest, LoadCleansEverySlot) {
   auto block = fixture_record<ReturnBlock>({});
-  std::memcpy(block.first_name, "A\x01" "B\x7f", 4);
-  std::memset(block.last_name, 'Z', sizeof block.last_name);   // no NUL
+  std::memcpy(block.first_name,
+              "A\x01"
+              "B\x7f",
+              4);
+  std::memset(block.last_name, 'Z', sizeof block.last_name);  // no NUL
   ASSERT_TRUE(fixture_write_file("DIRT.X92", fixture_return_image({.block = &block})));
   ASSERT_EQ(ret_load("DIRT.X92"), RET_LOAD_OK);
   EXPECT_STREQ(form_return.first_name, "A B ");
@@ -252,7 +266,11 @@ TEST_F(ReturnFileTest, LoadCleansEverySlot) {
 }
 
 TEST_F(ReturnFileTest, LoadSetsTheEicAndIraFlagsWhenTheirInputsAreInUse) {
-  struct Case { FixtureSlots slots; int eic, ira; };
+  struct Case {
+    FixtureSlots slots;
+    int eic, ira;
+  };
+  // clang-format off
   const Case cases[] = {
       {{}, 0, 0},
       {{{"eic_l4", "1200"}}, 1, 0},
@@ -260,6 +278,7 @@ TEST_F(ReturnFileTest, LoadSetsTheEicAndIraFlagsWhenTheirInputsAreInUse) {
       {{{"ira_other_comp", "2000"}}, 0, 1},
       {{{"eic_l6", "1"}, {"ira_under_70", "y"}}, 1, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto block = fixture_record<ReturnBlock>(c.slots);
     ASSERT_TRUE(fixture_write_file("F.X92", fixture_return_image({.block = &block})));
@@ -294,9 +313,12 @@ TEST_F(ReturnFileTest, LoadResetsThePrintFlags) {
 }
 
 TEST_F(ReturnFileTest, DroppingAScheduleResetsItsSlots) {
-  fixture_fill(form_return, {{"sch_d_flag", "1"}, {"sch_d_net_gain", "700"},
-                             {"sch_d_long_gain", "300"}, {"sch_c_flag", "1"},
-                             {"sch_c_net_profit", "5"}, {"sch_e_flag", "1"},
+  fixture_fill(form_return, {{"sch_d_flag", "1"},
+                             {"sch_d_net_gain", "700"},
+                             {"sch_d_long_gain", "300"},
+                             {"sch_c_flag", "1"},
+                             {"sch_c_net_profit", "5"},
+                             {"sch_e_flag", "1"},
                              {"sch_e_net_income", "9"}});
   for (const char* f : {"schc.x", "schd.x", "sche.x"}) write_bytes(f, 10, 'x');
   ret_drop_sch_c();
@@ -309,7 +331,7 @@ TEST_F(ReturnFileTest, DroppingAScheduleResetsItsSlots) {
   EXPECT_STREQ(form_return.sch_c_net_profit, "");
   EXPECT_STREQ(form_return.sch_d_net_gain, "");
   EXPECT_STREQ(form_return.sch_e_net_income, "");
-  EXPECT_STREQ(form_return.sch_d_long_gain, "       300");   // the recalculation still runs
+  EXPECT_STREQ(form_return.sch_d_long_gain, "       300");  // the recalculation still runs
 }
 
 TEST_F(ReturnFileTest, ClearingASectionEmptiesOnlyItsInputs) {
@@ -321,8 +343,8 @@ TEST_F(ReturnFileTest, ClearingASectionEmptiesOnlyItsInputs) {
   std::memset(&form_section_2106, 'x', sizeof form_section_2106);
   ret_clear_2106();
   EXPECT_EQ(form_section_2106.f2106_name[0], 0);
-  EXPECT_EQ(reinterpret_cast<char*>(&form_section_2106)[128], 0);   // the spare slot
-  EXPECT_EQ(form_section_2106.f2106_l33_v2[0], 0);                   // 437, the last input
+  EXPECT_EQ(reinterpret_cast<char*>(&form_section_2106)[128], 0);  // the spare slot
+  EXPECT_EQ(form_section_2106.f2106_l33_v2[0], 0);                 // 437, the last input
 
   std::memset(&form_section_2441, 'x', sizeof form_section_2441);
   fixture_fill(form_return, {{"wages_from_2441", "100"}, {"f1040_l41", "50"}, {"first_name", "A"}});
@@ -338,7 +360,8 @@ TEST_F(ReturnFileTest, ClearingASectionEmptiesOnlyItsInputs) {
 TEST_F(ReturnFileTest, ASaveAfterALoadCarriesTheLoadedHeaderBytes) {
   auto header = fixture_record<ReturnFileHeader>({{"reserved_22", "KEEP"}, {"reserved_418", "ME"}});
   auto block = fixture_record<ReturnBlock>({{"first_name", "BOB"}});
-  ASSERT_TRUE(fixture_write_file("IN.X92", fixture_return_image({.block = &block, .header = &header})));
+  ASSERT_TRUE(
+      fixture_write_file("IN.X92", fixture_return_image({.block = &block, .header = &header})));
   ASSERT_EQ(ret_load("IN.X92"), RET_LOAD_OK);
   ASSERT_EQ(ret_save("OUT.X92", RET_RETURN_FILE), RET_SAVE_OK);
   auto out = file_bytes("OUT.X92");

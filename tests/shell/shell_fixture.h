@@ -155,8 +155,8 @@ class ShellTest : public ::testing::Test {
 }  // namespace shell_test
 
 // Installs the test child, or the named tool in its place; the test is skipped when it is not built.
-#define INSTALL_CHILD(name, ...)          \
-  do {                                    \
-    install_child(name __VA_OPT__(, ) __VA_ARGS__);   \
-    if (IsSkipped()) return;              \
+#define INSTALL_CHILD(name, ...)                    \
+  do {                                              \
+    install_child(name __VA_OPT__(, ) __VA_ARGS__); \
+    if (IsSkipped()) return;                        \
   } while (0)

@@ -31,10 +31,11 @@ void tst_screen_start() {
 
 struct KeyName {
   const char* name;
-  int scan;   // extended key scan code, or -1 for a plain byte
+  int scan;  // extended key scan code, or -1 for a plain byte
   int byte;
 };
 
+// clang-format off
 static const KeyName KEY_NAMES[] = {
     {"Enter", -1, KEY_ENTER}, {"Esc", -1, KEY_ESC}, {"Tab", -1, KEY_TAB},
     {"Backspace", -1, KEY_BACKSPACE}, {"Space", -1, KEY_BLANK}, {"F1", KEY_F1, 0}, {"F2", KEY_F2, 0},
@@ -43,9 +44,11 @@ static const KeyName KEY_NAMES[] = {
     {"Up", KEY_UP, 0}, {"PgUp", KEY_PGUP, 0}, {"Left", KEY_LEFT, 0}, {"Right", KEY_RIGHT, 0},
     {"End", KEY_END, 0}, {"Down", KEY_DOWN, 0}, {"PgDn", KEY_PGDN, 0}, {"Ins", KEY_INS, 0},
     {"Del", KEY_DEL, 0}};
+// clang-format on
 
 static int alt_letter(const std::string& name) {
-  if (name.size() == 5 && name.compare(0, 4, "Alt+") == 0 && std::isalpha(static_cast<unsigned char>(name[4])))
+  if (name.size() == 5 && name.compare(0, 4, "Alt+") == 0 &&
+      std::isalpha(static_cast<unsigned char>(name[4])))
     return std::toupper(static_cast<unsigned char>(name[4])) - 'A';
   return -1;
 }
@@ -67,7 +70,8 @@ void tst_key(const std::string& name, int count) {
     bool done = false;
     for (const KeyName& k : KEY_NAMES) {
       if (name != k.name) continue;
-      if (k.scan >= 0) pc_test_queue_ext(static_cast<uint8_t>(k.scan));
+      if (k.scan >= 0)
+        pc_test_queue_ext(static_cast<uint8_t>(k.scan));
       else {
         char b = static_cast<char>(k.byte);
         pc_test_queue_keys(&b, 1);
@@ -78,7 +82,8 @@ void tst_key(const std::string& name, int count) {
     if (done) continue;
     if (int a = alt_letter(name); a >= 0) {
       pc_test_queue_ext(KEY_ALT_LETTER[a]);
-    } else if (name.size() == 6 && name.compare(0, 5, "Ctrl+") == 0 && std::isalpha(static_cast<unsigned char>(name[5]))) {
+    } else if (name.size() == 6 && name.compare(0, 5, "Ctrl+") == 0 &&
+               std::isalpha(static_cast<unsigned char>(name[5]))) {
       char b = static_cast<char>(std::toupper(static_cast<unsigned char>(name[5])) - 'A' + 1);
       pc_test_queue_keys(&b, 1);
     } else {
@@ -111,7 +116,9 @@ void tst_keys(const std::string& script) {
   }
 }
 
-void tst_text(const std::string& text) { pc_test_queue_keys(text.data(), static_cast<int>(text.size())); }
+void tst_text(const std::string& text) {
+  pc_test_queue_keys(text.data(), static_cast<int>(text.size()));
+}
 int tst_keys_left() { return pc_test_keys_left(); }
 
 bool tst_run(const std::function<void()>& fn) {
@@ -194,7 +201,9 @@ std::string tst_dump() {
 }
 
 // ---- Files -------------------------------------------------------------------------------------
-static int remove_entry(const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); }
+static int remove_entry(const char* path, const struct stat*, int, struct FTW*) {
+  return std::remove(path);
+}
 
 TstScratch::TstScratch() {
   char cwd[4096];
@@ -245,7 +254,7 @@ std::string tst_help_file(int width, int height, const char* const* pages, int n
 std::string tst_spool() {
   pc_printer_flush();
   std::string bytes;
-  FILE* f = pc_fopen("lpt1.prn", "rb");   // whatever the case of its name
+  FILE* f = pc_fopen("lpt1.prn", "rb");  // whatever the case of its name
   if (!f) return bytes;
   char buf[4096];
   size_t n;

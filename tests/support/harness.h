@@ -36,9 +36,9 @@ void tst_screen_start();
 //   {PgUp} {PgDn} {Home} {End} {Ins} {Del} {Alt+X} (any letter) {Ctrl+C} (any letter) {{ (a '{')
 // A count may follow the name: {Down*3}.
 void tst_keys(const std::string& script);
-void tst_text(const std::string& text);          // ordinary characters only, no names
-void tst_key(const std::string& name, int count = 1);   // one named key ("F10", "Alt+F", "Enter")
-int tst_scan(const std::string& name);           // scan code of an extended key name, -1 none
+void tst_text(const std::string& text);                // ordinary characters only, no names
+void tst_key(const std::string& name, int count = 1);  // one named key ("F10", "Alt+F", "Enter")
+int tst_scan(const std::string& name);                 // scan code of an extended key name, -1 none
 int tst_keys_left();
 
 // Runs fn. Returns true when it stopped because the keys ran out (KeysExhausted was caught),
@@ -48,10 +48,10 @@ bool tst_run(const std::function<void()>& fn);
 int tst_run_exit(const std::function<void()>& fn);
 
 // ---- The screen ------------------------------------------------------------------------------
-std::vector<std::string> tst_screen();           // 25 strings of 80 characters
-std::string tst_line(int row);                   // one row, 80 characters
-std::string tst_text_at(int col, int row, int n);   // n characters from (col, row)
-bool tst_find(const std::string& text, int* col = nullptr, int* row = nullptr);   // first match
+std::vector<std::string> tst_screen();             // 25 strings of 80 characters
+std::string tst_line(int row);                     // one row, 80 characters
+std::string tst_text_at(int col, int row, int n);  // n characters from (col, row)
+bool tst_find(const std::string& text, int* col = nullptr, int* row = nullptr);  // first match
 bool tst_has(const std::string& text);
 uint8_t tst_attr(int col, int row);
 // 1 when every cell of the n from (col, row) has attribute attr.
@@ -75,8 +75,8 @@ struct TstScratch {
   std::string path;
   std::string previous;
 };
-std::string tst_read_file(const std::string& name);   // whole file, "" when missing
+std::string tst_read_file(const std::string& name);  // whole file, "" when missing
 void tst_write_file(const std::string& name, const std::string& bytes);
 // A help file's bytes: the page width and height, then the pages, each filled out with blanks.
 std::string tst_help_file(int width, int height, const char* const* pages, int n);
-std::string tst_spool();    // the printer spool lpt1.prn (any case), after a printer flush
+std::string tst_spool();  // the printer spool lpt1.prn (any case), after a printer flush

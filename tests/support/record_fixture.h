@@ -26,36 +26,44 @@ using FixtureSlots = std::initializer_list<std::pair<const char*, const char*>>;
 const SlotDesc* fixture_find(const RecordDesc& desc, const char* name);
 
 void fixture_fill(void* record, const RecordDesc& desc, FixtureSlots slots);
-template <class R> void fixture_fill(R& record, FixtureSlots slots) { fixture_fill(&record, form_desc(record), slots); }
+template <class R>
+void fixture_fill(R& record, FixtureSlots slots) {
+  fixture_fill(&record, form_desc(record), slots);
+}
 
 // A zeroed record with the given slots.
-template <class R> R fixture_record(FixtureSlots slots) {
-    R record{};
-    fixture_fill(record, slots);
-    return record;
+template <class R>
+R fixture_record(FixtureSlots slots) {
+  R record{};
+  fixture_fill(record, slots);
+  return record;
 }
 
 // The slot's text up to its NUL (or its whole size); "" with a test failure for an unknown name.
 std::string fixture_text(const void* record, const RecordDesc& desc, const char* name);
-template <class R> std::string fixture_text(const R& record, const char* name) {
-    return fixture_text(&record, form_desc(record), name);
+template <class R>
+std::string fixture_text(const R& record, const char* name) {
+  return fixture_text(&record, form_desc(record), name);
 }
 
 // One line per slot that is not empty: "offset name [text]"; for failure messages.
 std::string fixture_dump(const void* record, const RecordDesc& desc);
-template <class R> std::string fixture_dump(const R& record) { return fixture_dump(&record, form_desc(record)); }
+template <class R>
+std::string fixture_dump(const R& record) {
+  return fixture_dump(&record, form_desc(record));
+}
 
 // What a saved return holds: the record and the present sections and parts (nullptr: absent).
 struct FixtureReturn {
-    const ReturnBlock* block = nullptr;  // nullptr: an all-zero record
-    const FormSection2106* f2106 = nullptr;
-    const FormSection3903* f3903 = nullptr;
-    const FormSection4684* f4684 = nullptr;
-    const FormSection2441* f2441 = nullptr;
-    const SchPartC* sch_c = nullptr;
-    const SchPartD* sch_d = nullptr;
-    const SchPartE* sch_e = nullptr;
-    const ReturnFileHeader* header = nullptr;  // bytes of the slots that carry nothing; nullptr: zero
+  const ReturnBlock* block = nullptr;  // nullptr: an all-zero record
+  const FormSection2106* f2106 = nullptr;
+  const FormSection3903* f3903 = nullptr;
+  const FormSection4684* f4684 = nullptr;
+  const FormSection2441* f2441 = nullptr;
+  const SchPartC* sch_c = nullptr;
+  const SchPartD* sch_d = nullptr;
+  const SchPartE* sch_e = nullptr;
+  const ReturnFileHeader* header = nullptr;  // bytes of the slots that carry nothing; nullptr: zero
 };
 
 // The file image: header with the eight positions (SECTION_ABSENT for an absent record), the
@@ -63,9 +71,10 @@ struct FixtureReturn {
 std::vector<unsigned char> fixture_return_image(const FixtureReturn& parts);
 
 // The bytes of one record, as sch.tmp or schc.x hold it.
-template <class R> std::vector<unsigned char> fixture_bytes(const R& record) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(&record);
-    return std::vector<unsigned char>(p, p + sizeof(R));
+template <class R>
+std::vector<unsigned char> fixture_bytes(const R& record) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(&record);
+  return std::vector<unsigned char>(p, p + sizeof(R));
 }
 
 // Writes the bytes to a file (a path); true when all were written. Reads a whole file.

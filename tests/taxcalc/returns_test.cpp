@@ -8,57 +8,59 @@
 namespace {
 
 struct Expect {
-    const char* slot;   // a slot of the return or of a form section
-    const char* value;  // an amount ("1236") or, after '=', the exact text ("= 1")
+  const char* slot;   // a slot of the return or of a form section
+  const char* value;  // an amount ("1236") or, after '=', the exact text ("= 1")
 };
 
 struct TestReturn {
-    const char* name;
-    FixtureSlots block;
-    FixtureSlots f2106, f2441, f3903, f4684;
-    int16_t ira, eic;
-    std::vector<Expect> expect;
+  const char* name;
+  FixtureSlots block;
+  FixtureSlots f2106, f2441, f3903, f4684;
+  int16_t ira, eic;
+  std::vector<Expect> expect;
 };
 
 // The record that holds a slot name: the return first, then the four sections.
 static std::string slot_text(const char* name) {
-    if (fixture_find(RETURN_BLOCK_DESC, name)) return fixture_text(form_return, name);
-    if (fixture_find(SECTION_2106_DESC, name)) return fixture_text(form_section_2106, name);
-    if (fixture_find(SECTION_2441_DESC, name)) return fixture_text(form_section_2441, name);
-    if (fixture_find(SECTION_3903_DESC, name)) return fixture_text(form_section_3903, name);
-    if (fixture_find(SECTION_4684_DESC, name)) return fixture_text(form_section_4684, name);
-    ADD_FAILURE() << "no slot " << name;
-    return "";
+  if (fixture_find(RETURN_BLOCK_DESC, name)) return fixture_text(form_return, name);
+  if (fixture_find(SECTION_2106_DESC, name)) return fixture_text(form_section_2106, name);
+  if (fixture_find(SECTION_2441_DESC, name)) return fixture_text(form_section_2441, name);
+  if (fixture_find(SECTION_3903_DESC, name)) return fixture_text(form_section_3903, name);
+  if (fixture_find(SECTION_4684_DESC, name)) return fixture_text(form_section_4684, name);
+  ADD_FAILURE() << "no slot " << name;
+  return "";
 }
 
 static void run(const TestReturn& t) {
-    tax_test_clean();
-    fixture_fill(form_return, t.block);
-    fixture_fill(form_section_2106, t.f2106);
-    fixture_fill(form_section_2441, t.f2441);
-    fixture_fill(form_section_3903, t.f3903);
-    fixture_fill(form_section_4684, t.f4684);
-    form_active_2106 = t.f2106.size() ? 1 : 0;
-    form_active_2441 = t.f2441.size() ? 1 : 0;
-    form_active_3903 = t.f3903.size() ? 1 : 0;
-    form_active_4684 = t.f4684.size() ? 1 : 0;
-    form_active_ira = t.ira;
-    form_active_eic = t.eic;
-    tax_recompute_all();
-    for (const Expect& e : t.expect) {
-        std::string got = slot_text(e.slot);
-        if (e.value[0] == '=') {
-            EXPECT_EQ(got, std::string(e.value + 1)) << t.name << ": " << e.slot;
-        } else {
-            double figure = util_parse_amount(got.c_str(), got.size() + 1);
-            EXPECT_EQ(std::lround(figure), std::atol(e.value)) << t.name << ": " << e.slot << " [" << got << "]";
-        }
+  tax_test_clean();
+  fixture_fill(form_return, t.block);
+  fixture_fill(form_section_2106, t.f2106);
+  fixture_fill(form_section_2441, t.f2441);
+  fixture_fill(form_section_3903, t.f3903);
+  fixture_fill(form_section_4684, t.f4684);
+  form_active_2106 = t.f2106.size() ? 1 : 0;
+  form_active_2441 = t.f2441.size() ? 1 : 0;
+  form_active_3903 = t.f3903.size() ? 1 : 0;
+  form_active_4684 = t.f4684.size() ? 1 : 0;
+  form_active_ira = t.ira;
+  form_active_eic = t.eic;
+  tax_recompute_all();
+  for (const Expect& e : t.expect) {
+    std::string got = slot_text(e.slot);
+    if (e.value[0] == '=') {
+      EXPECT_EQ(got, std::string(e.value + 1)) << t.name << ": " << e.slot;
+    } else {
+      double figure = util_parse_amount(got.c_str(), got.size() + 1);
+      EXPECT_EQ(std::lround(figure), std::atol(e.value))
+          << t.name << ": " << e.slot << " [" << got << "]";
     }
+  }
 }
 
 class Returns : public TaxTest {};
 
 TEST_F(Returns, HandWorked1992Returns) {
+  // clang-format off
     const TestReturn returns[] = {
         {"single, wages and interest typed on line 8a",
          {{"filing_single", "X"}, {"f1040_l6a", "X"}, {"f1040_l7", "30000"}, {"f1040_l8a", "500"},
@@ -192,7 +194,8 @@ TEST_F(Returns, HandWorked1992Returns) {
           {"f1040_l25", "11"}, {"f1040_l30", "161"}, {"agi", "-11"}, {"f1040_l47_printed", "21"},
           {"f1040_l53", "21"}, {"f1040_l64", "21"}}},
     };
-    for (const TestReturn& t : returns) run(t);
+  // clang-format on
+  for (const TestReturn& t : returns) run(t);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-long kill_at = 0;   // 0: never
+long kill_at = 0;  // 0: never
 long changes = 0;
 bool armed = false;
 
@@ -29,7 +29,10 @@ bool reached() {
 
 void die() { raise(SIGKILL); }
 
-template <class F> F real(const char* name) { return reinterpret_cast<F>(dlsym(RTLD_NEXT, name)); }
+template <class F>
+F real(const char* name) {
+  return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
 
 }  // namespace
 
@@ -61,7 +64,7 @@ int main() {
     std::fclose(cfg);
   }
   pc_test_reset();
-  pc_test_on_keys_exhausted([] {});   // Esc
+  pc_test_on_keys_exhausted([] {});  // Esc
   const uint8_t pgdn[] = {0, 81};
   pc_test_queue_keys(reinterpret_cast<const char*>(pgdn), 2);
   pc_test_queue_text("9000\r");

@@ -13,10 +13,14 @@ int16_t first_window = -1;
 int16_t second_window = -1;
 char chosen[WIN_PICK_NAME_SIZE] = "";
 
+// clang-format off
 const BoxDef DEMO_BOX = {20, 10, 30, 4, "NOTE", BOX_BELL_BEFORE, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
                          {{2, 2, "Demo message box."}, {2, 4, "      < PRESS ANY KEY >"}}};
+// clang-format on
+// clang-format off
 const BoxDef NO_FILES_BOX = {16, 8, 17, 5, "", BOX_BELL_BEFORE, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
                              {{2, 2, "No Files Available"}, {2, 3, " <PRESS ANY KEY>"}}};
+// clang-format on
 
 int16_t show_box() {
   win_box(&DEMO_BOX);
@@ -50,10 +54,12 @@ int16_t pick_file() {
   return 0;
 }
 
+// clang-format off
 const MenuItem DEMO_MENU[] = {
     {"Message box ", show_box, 0}, {"Window raise", raise_first, 0}, {"Shift right ", shift_right, 0},
     {"Pick a file ", pick_file, 0}, {"Quit        ", nullptr, 1},       {"", nullptr, 0},
 };
+// clang-format on
 
 }  // namespace
 

@@ -48,7 +48,7 @@ TEST_F(UtilFiles, RenameNeverReplacesAndRefusesPaths) {
   touch("annex.chd", "child");
   EXPECT_EQ(util_rename_file("missing.chd", "x.exe"), 0);
   EXPECT_EQ(util_rename_file("annex.chd", "annex.exe"), 1);
-  EXPECT_EQ(util_rename_file("annex.chd", "annex.exe"), 0);   // second time: nothing to rename
+  EXPECT_EQ(util_rename_file("annex.chd", "annex.exe"), 0);  // second time: nothing to rename
   EXPECT_EQ(read("annex.exe"), "child");
   touch("other.x92", "other");
   EXPECT_EQ(util_rename_file("annex.exe", "other.x92"), 0);
@@ -64,7 +64,7 @@ TEST_F(UtilFiles, DeleteGivesDosErrors) {
   EXPECT_EQ(util_delete_file("prt.tmp"), -1);
   EXPECT_EQ(errno, 2);
   touch("prt.tmp");
-  EXPECT_EQ(util_delete_file("PRT.TMP"), 0);   // names match without regard to case
+  EXPECT_EQ(util_delete_file("PRT.TMP"), 0);  // names match without regard to case
   EXPECT_FALSE(fs::exists("prt.tmp"));
   fs::create_directory("sub");
   touch("sub/a.tmp");
@@ -89,14 +89,14 @@ TEST_F(UtilFiles, CountAndExists) {
   EXPECT_EQ(util_current_drive() >= 0, true);
   fs::create_directory("sub");
   touch("sub/deep.x92");
-  EXPECT_EQ(util_count_files("sub/*.x92"), 0);   // no path reaches another folder
+  EXPECT_EQ(util_count_files("sub/*.x92"), 0);  // no path reaches another folder
   EXPECT_EQ(util_count_files("../*"), 0);
 }
 
 TEST_F(UtilFiles, DiskFree) {
   pc_test_force_disk_free(1000LL * 4 * 512);
   EXPECT_EQ(util_disk_free(), 1000u * 4 * 512);
-  pc_test_force_disk_free(5LL << 40);   // a large disk cannot wrap to a small figure
+  pc_test_force_disk_free(5LL << 40);  // a large disk cannot wrap to a small figure
   EXPECT_GE(util_disk_free(), 1u << 30);
   pc_test_force_disk_free(0);
   EXPECT_EQ(util_disk_free(), 0u);

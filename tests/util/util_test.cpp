@@ -12,28 +12,39 @@
 namespace {
 
 TEST(UtilChecks, SocialSecurityNumbers) {
-  struct Case { const char* text; int expected; } cases[] = {
-      {"123-45-6789", 0}, {"123/45/6789", 0}, {"", 0}, {"123-45-6789x", 0},
-      {"123-456-789", 1}, {"___________", 1}, {"123-45-678", 1}, {"12a-45-6789", 1},
-      {"123 45 6789", 1},
+  struct Case {
+    const char* text;
+    int expected;
+  } cases[] = {
+      {"123-45-6789", 0},  {"123/45/6789", 0}, {"", 0},
+      {"123-45-6789x", 0}, {"123-456-789", 1}, {"___________", 1},
+      {"123-45-678", 1},   {"12a-45-6789", 1}, {"123 45 6789", 1},
   };
   for (auto& c : cases) EXPECT_EQ(util_check_ssn(c.text), c.expected) << c.text;
 }
 
 TEST(UtilChecks, Dates) {
-  struct Case { const char* text; int expected; } cases[] = {
-      {"12/31/92", 1}, {"12-31-92", 1}, {"1/2/92", 1}, {"1/25/92", 1}, {"12/5/92", 1},
-      {" 1/ 2/92", 1}, {"12/25/9", 1}, {"99/99/99", 1}, {"", 1},
-      {"1/2/1992", 0}, {"1/2/9a", 0}, {"12/31", 0}, {"1/2/9", 0}, {"1/25/9", 0},
-      {"1234/5/", 0}, {"1//9999", 0}, {"12/31/9/", 0}, {"________", 0}, {"ab/cd/ef", 0},
+  struct Case {
+    const char* text;
+    int expected;
+  } cases[] = {
+      {"12/31/92", 1}, {"12-31-92", 1}, {"1/2/92", 1},   {"1/25/92", 1},  {"12/5/92", 1},
+      {" 1/ 2/92", 1}, {"12/25/9", 1},  {"99/99/99", 1}, {"", 1},         {"1/2/1992", 0},
+      {"1/2/9a", 0},   {"12/31", 0},    {"1/2/9", 0},    {"1/25/9", 0},   {"1234/5/", 0},
+      {"1//9999", 0},  {"12/31/9/", 0}, {"________", 0}, {"ab/cd/ef", 0},
   };
   for (auto& c : cases) EXPECT_EQ(util_check_date(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(UtilChecks, SplitDateBoundsItsParts) {
-  struct Case { const char* text; const char* m; const char* d; const char* y; } cases[] = {
+  struct Case {
+    const char* text;
+    const char* m;
+    const char* d;
+    const char* y;
+  } cases[] = {
       {"12/31/92", "12", "31", "92"}, {" 1- 2-92", "1", "2", "92"}, {"1234/5/", "123", "5", ""},
-      {"1//9999", "1", "", "999"}, {"5/6/7/8", "5", "6", "7"}, {"7", "7", "", ""},
+      {"1//9999", "1", "", "999"},    {"5/6/7/8", "5", "6", "7"},   {"7", "7", "", ""},
   };
   for (auto& c : cases) {
     // Guard bytes behind each part catch any write beyond its room.
@@ -76,10 +87,14 @@ TEST(UtilChecks, NumericAndDateCharacters) {
 // An amount field's text: numeric characters only, and the number it begins with well formed up
 // to the first blank behind it (what follows is the rest of an older figure).
 TEST(UtilChecks, AmountsAreTheNumberTheTextBeginsWith) {
+  // clang-format off
   const char* good[] = {"",      "    ",      "0",          "1200",   "  -1200  ", "12.50", ".5",
                         "12.",   "-0.75",     "2600   600", "5     1234", "12 -5", "1 000", "1 2.3.4"};
+  // clang-format on
+  // clang-format off
   const char* bad[] = {"12-5", "1.2.3", "-", ".", "--5", "- 5", "5-", "1a", "+5", "1,000",
                        "1.2.3 4", "12 5a", "48,250", "12abc", "-."};
+  // clang-format on
   for (const char* t : good) EXPECT_EQ(util_is_amount_text(t), 1) << '"' << t << '"';
   for (const char* t : bad) EXPECT_EQ(util_is_amount_text(t), 0) << '"' << t << '"';
 }
@@ -120,6 +135,7 @@ TEST_F(UtilFormat, MoneyAndRates) {
     float x;
     const char* expected;
     bool bell;
+    // clang-format off
   } cases[] = {
       {util_format_money10, 0.0f, "      0.00", false},
       {util_format_money10, 1234.5f, "   1234.50", false},
@@ -142,6 +158,7 @@ TEST_F(UtilFormat, MoneyAndRates) {
       {util_format_rate9, 10000.0f, "0000.0000", true},
       {util_format_rate9, -5000.0f, "0000.0000", true},
   };
+  // clang-format on
   for (auto& c : cases) {
     char out[20];
     std::memset(out, '#', sizeof out);
@@ -160,24 +177,46 @@ TEST_F(UtilFormat, LargerBufferShowsTheLongNegative) {
   EXPECT_STREQ(out, "-9999999.00");
   char small[4];
   util_format_money10(1.0f, small, sizeof small);
-  EXPECT_STREQ(small, "000");   // the zeros, cut to the buffer
+  EXPECT_STREQ(small, "000");  // the zeros, cut to the buffer
 }
 
 TEST(UtilRound, Dollars) {
-  struct Case { float x; int32_t expected; } cases[] = {
-      {12.49f, 12}, {12.50f, 13}, {12.4945f, 13}, {0.494f, 0}, {100.494f, 101},
-      {-12.49f, -12}, {-12.50f, -13}, {-0.6f, -1}, {3.0f, 3}, {0.0f, 0}, {-0.0f, 0},
-      {0.495f, 1}, {-100.494f, -101}, {123456.7f, 123457},
-      {999999999.0f, 999999999}, {1e12f, 999999999}, {-1e12f, -999999999},
-      {INFINITY, 999999999}, {-INFINITY, -999999999}, {NAN, 0}, {16777216.0f, 16777216},
+  struct Case {
+    float x;
+    int32_t expected;
+  } cases[] = {
+      {12.49f, 12},
+      {12.50f, 13},
+      {12.4945f, 13},
+      {0.494f, 0},
+      {100.494f, 101},
+      {-12.49f, -12},
+      {-12.50f, -13},
+      {-0.6f, -1},
+      {3.0f, 3},
+      {0.0f, 0},
+      {-0.0f, 0},
+      {0.495f, 1},
+      {-100.494f, -101},
+      {123456.7f, 123457},
+      {999999999.0f, 999999999},
+      {1e12f, 999999999},
+      {-1e12f, -999999999},
+      {INFINITY, 999999999},
+      {-INFINITY, -999999999},
+      {NAN, 0},
+      {16777216.0f, 16777216},
   };
   for (auto& c : cases) EXPECT_EQ(util_round_dollars(c.x), c.expected) << c.x;
 }
 
 TEST(UtilRound, UpIsACeilingForAnyFraction) {
-  struct Case { float x; float expected; } cases[] = {
-      {2.005f, 3.0f}, {2.02f, 3.0f}, {4.0f, 4.0f}, {1.9f, 2.0f}, {0.0001f, 1.0f},
-      {0.0f, 0.0f}, {-1.5f, -1.0f}, {2.0f, 2.0f},
+  struct Case {
+    float x;
+    float expected;
+  } cases[] = {
+      {2.005f, 3.0f},  {2.02f, 3.0f}, {4.0f, 4.0f},   {1.9f, 2.0f},
+      {0.0001f, 1.0f}, {0.0f, 0.0f},  {-1.5f, -1.0f}, {2.0f, 2.0f},
   };
   for (auto& c : cases) EXPECT_EQ(util_round_up(c.x), c.expected) << c.x;
 }
@@ -188,7 +227,7 @@ TEST(UtilText, FindNocase) {
   EXPECT_EQ(util_find_nocase("NE", "NEW"), -1);
   EXPECT_EQ(util_find_nocase("abc", "d"), -1);
   EXPECT_EQ(util_find_nocase("abc", ""), 0);
-  EXPECT_EQ(util_find_nocase("a[c", "A{C"), -1);   // only letters fold
+  EXPECT_EQ(util_find_nocase("a[c", "A{C"), -1);  // only letters fold
 }
 
 TEST(UtilText, TakeLeftAndRight) {
@@ -217,7 +256,7 @@ TEST(UtilText, TakeLeftAndRight) {
 
   char tiny[3];
   std::strcpy(text, "ABCDEF");
-  util_take_left(tiny, text, 5, sizeof tiny);   // only what fits moves
+  util_take_left(tiny, text, 5, sizeof tiny);  // only what fits moves
   EXPECT_STREQ(tiny, "AB");
   EXPECT_STREQ(text, "CDEF");
   util_take_right(tiny, text, 3, sizeof tiny);  // cannot hold 3: nothing moves

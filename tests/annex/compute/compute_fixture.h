@@ -16,29 +16,29 @@
 #include "tests/support/record_fixture.h"
 
 inline void sch_test_clean() {
-    sch_c_data = SchPartC{};
-    sch_d_data = SchPartD{};
-    sch_e_data = SchPartE{};
-    form_return = ReturnBlock{};
-    tax_reset_working_values();
+  sch_c_data = SchPartC{};
+  sch_d_data = SchPartD{};
+  sch_e_data = SchPartE{};
+  form_return = ReturnBlock{};
+  tax_reset_working_values();
 }
 
 class SchComputeTest : public ::testing::Test {
-protected:
-    void SetUp() override { sch_test_clean(); }
-    void TearDown() override { sch_test_clean(); }
+ protected:
+  void SetUp() override { sch_test_clean(); }
+  void TearDown() override { sch_test_clean(); }
 };
 
 // An amount as the computations write it: whole dollars right-justified in 10.
 inline std::string amount_text(long dollars) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%10ld", dollars);
-    return buf;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%10ld", dollars);
+  return buf;
 }
 
 template <std::size_t N>
 std::string text(const char (&slot)[N]) {
-    return std::string(slot, form_slot_length(slot));
+  return std::string(slot, form_slot_length(slot));
 }
 
 // Expected slot contents by name: an amount (whole dollars) or EMPTY for an empty slot.
@@ -47,8 +47,8 @@ using Expected = std::vector<std::pair<const char*, long>>;
 
 template <class R>
 void expect_slots(const R& record, const Expected& expected, const std::string& label = "") {
-    for (const auto& [name, value] : expected) {
-        const std::string want = value == EMPTY ? std::string() : amount_text(value);
-        EXPECT_EQ(fixture_text(record, name), want) << label << ": " << name;
-    }
+  for (const auto& [name, value] : expected) {
+    const std::string want = value == EMPTY ? std::string() : amount_text(value);
+    EXPECT_EQ(fixture_text(record, name), want) << label << ": " << name;
+  }
 }

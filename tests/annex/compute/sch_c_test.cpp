@@ -6,18 +6,21 @@ namespace {
 
 class ScheduleC : public SchComputeTest {};
 
+// clang-format off
 const Expected EMPTY_C = {
     {"sc_l38", 0}, {"sc_l40", 0},  {"sc_l3", 0},  {"sc_l5", 0},  {"sc_l7", 0},
     {"sc_l24c", 0}, {"sc_l24d", 0}, {"sc_l27b", 0}, {"sc_l28", 0}, {"sc_l29", 0},
     {"sc_cash_expenditures", 0}, {"sc_l31", 0},
 };
+// clang-format on
 
 TEST_F(ScheduleC, WorkedSchedules) {
-    struct Case {
-        const char* label;
-        FixtureSlots entries;
-        Expected lines;
-        const char* flag;
+  struct Case {
+    const char* label;
+    FixtureSlots entries;
+    Expected lines;
+    const char* flag;
+    // clang-format off
     } cases[] = {
         {"retail store with inventory, a profit",
          {{"sc_l1", "120000"}, {"sc_l2", "2000"}, {"sc_l6", "500"},
@@ -65,57 +68,58 @@ TEST_F(ScheduleC, WorkedSchedules) {
          EMPTY_C,
          "0"},
     };
-    for (const Case& c : cases) {
-        sch_test_clean();
-        fixture_fill(sch_c_data, c.entries);
-        sch_compute_c();
-        expect_slots(sch_c_data, c.lines, c.label);
-        EXPECT_EQ(text(form_return.sch_c_flag), c.flag) << c.label;
-        EXPECT_EQ(text(form_return.sch_c_net_profit), text(sch_c_data.sc_l31)) << c.label;
-    }
+  // clang-format on
+  for (const Case& c : cases) {
+    sch_test_clean();
+    fixture_fill(sch_c_data, c.entries);
+    sch_compute_c();
+    expect_slots(sch_c_data, c.lines, c.label);
+    EXPECT_EQ(text(form_return.sch_c_flag), c.flag) << c.label;
+    EXPECT_EQ(text(form_return.sch_c_net_profit), text(sch_c_data.sc_l31)) << c.label;
+  }
 }
 
 TEST_F(ScheduleC, EmptyPartWritesZeroEverywhere) {
-    // A profitable schedule first: nothing of it may survive into the next computation.
-    fixture_fill(sch_c_data, {{"sc_l1", "50000"}, {"sc_l26", "9000"}, {"sc_l24b", "700"}});
-    sch_compute_c();
-    ASSERT_EQ(text(form_return.sch_c_flag), "1");
+  // A profitable schedule first: nothing of it may survive into the next computation.
+  fixture_fill(sch_c_data, {{"sc_l1", "50000"}, {"sc_l26", "9000"}, {"sc_l24b", "700"}});
+  sch_compute_c();
+  ASSERT_EQ(text(form_return.sch_c_flag), "1");
 
-    sch_c_data = SchPartC{};
-    sch_compute_c();
-    expect_slots(sch_c_data, EMPTY_C, "empty");
-    EXPECT_EQ(text(form_return.sch_c_flag), "0");
-    EXPECT_EQ(text(form_return.sch_c_net_profit), "         0");
+  sch_c_data = SchPartC{};
+  sch_compute_c();
+  expect_slots(sch_c_data, EMPTY_C, "empty");
+  EXPECT_EQ(text(form_return.sch_c_flag), "0");
+  EXPECT_EQ(text(form_return.sch_c_net_profit), "         0");
 }
 
 TEST_F(ScheduleC, NetLossReachesForm1040WithItsSign) {
-    fixture_fill(sch_c_data, {{"sc_l1", "12000"}, {"sc_l26", "20000"}, {"sc_l24b", "1000"}});
-    sch_compute_c();
-    EXPECT_EQ(text(sch_c_data.sc_l31), "     -8800");
-    EXPECT_EQ(text(form_return.sch_c_net_profit), "     -8800");
+  fixture_fill(sch_c_data, {{"sc_l1", "12000"}, {"sc_l26", "20000"}, {"sc_l24b", "1000"}});
+  sch_compute_c();
+  EXPECT_EQ(text(sch_c_data.sc_l31), "     -8800");
+  EXPECT_EQ(text(form_return.sch_c_net_profit), "     -8800");
 }
 
 TEST_F(ScheduleC, FiguresBeyondTheAmountRangeSaturate) {
-    // Ten-digit entries: every result still fits its 10 characters.
-    form_set_text(sch_c_data.sc_l2, "9999999999");
-    form_set_text(sch_c_data.sc_l34, "9999999999");
-    form_set_text(sch_c_data.sc_l35, "9999999999");
-    sch_compute_c();
-    EXPECT_EQ(text(sch_c_data.sc_l3), "-999999999");
-    EXPECT_EQ(text(sch_c_data.sc_l38), " 999999999");
-    EXPECT_EQ(text(sch_c_data.sc_l40), " 999999999");
-    EXPECT_EQ(text(sch_c_data.sc_l31), "-999999999");
-    EXPECT_EQ(text(form_return.sch_c_net_profit), "-999999999");
+  // Ten-digit entries: every result still fits its 10 characters.
+  form_set_text(sch_c_data.sc_l2, "9999999999");
+  form_set_text(sch_c_data.sc_l34, "9999999999");
+  form_set_text(sch_c_data.sc_l35, "9999999999");
+  sch_compute_c();
+  EXPECT_EQ(text(sch_c_data.sc_l3), "-999999999");
+  EXPECT_EQ(text(sch_c_data.sc_l38), " 999999999");
+  EXPECT_EQ(text(sch_c_data.sc_l40), " 999999999");
+  EXPECT_EQ(text(sch_c_data.sc_l31), "-999999999");
+  EXPECT_EQ(text(form_return.sch_c_net_profit), "-999999999");
 }
 
 TEST_F(ScheduleC, OtherSlotsAreLeftAlone) {
-    fixture_fill(sch_c_data, {{"sc_c_name", "ACME"}, {"sc_l1", "100"}});
-    fixture_fill(form_return, {{"sch_d_flag", "1"}, {"sch_e_net_income", "500"}});
-    sch_compute_c();
-    EXPECT_EQ(text(sch_c_data.sc_c_name), "ACME");
-    EXPECT_EQ(text(sch_c_data.sc_l1), "       100");
-    EXPECT_EQ(text(form_return.sch_d_flag), "1");
-    EXPECT_EQ(text(form_return.sch_e_net_income), "       500");
+  fixture_fill(sch_c_data, {{"sc_c_name", "ACME"}, {"sc_l1", "100"}});
+  fixture_fill(form_return, {{"sch_d_flag", "1"}, {"sch_e_net_income", "500"}});
+  sch_compute_c();
+  EXPECT_EQ(text(sch_c_data.sc_c_name), "ACME");
+  EXPECT_EQ(text(sch_c_data.sc_l1), "       100");
+  EXPECT_EQ(text(form_return.sch_d_flag), "1");
+  EXPECT_EQ(text(form_return.sch_e_net_income), "       500");
 }
 
 }  // namespace

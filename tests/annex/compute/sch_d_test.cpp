@@ -8,45 +8,84 @@ namespace {
 class ScheduleD : public SchComputeTest {};
 
 // Part IV lines when it does not apply.
+// clang-format off
 const Expected NO_MAX_RATE = {
     {"sd_l21", 0},     {"sd_l22", EMPTY}, {"sd_l23", EMPTY}, {"sd_l24", 0}, {"sd_l25", 0},
     {"sd_l26", EMPTY}, {"sd_l27", EMPTY}, {"sd_l28", EMPTY}, {"sd_l29", 0},
 };
+// clang-format on
 
 TEST_F(ScheduleD, GainsAtTheMaximumRate) {
-    // Single, taxable income 60,000. Short term: a gain of 2,000 and a loss of 500. Long term: a
-    // gain of 8,000, capital gain distributions of 500 and a carryover loss of 1,000 from 1991.
-    fixture_fill(form_return, {{"filing_single", "X"}, {"f1040_l37", "60000"}, {"f1040_l35", "62300"}});
-    fixture_fill(sch_d_data, {{"sd_l1a[0].price", "5000"}, {"sd_l1a[0].basis", "3000"},
-                              {"sd_l1a[1].price", "1000"}, {"sd_l1a[1].basis", "1500"},
-                              {"sd_l9a[0].price", "20000"}, {"sd_l9a[0].basis", "12000"},
-                              {"sd_l14", "500"}, {"sd_l16", "1000"}});
-    sch_compute_d();
-    expect_slots(sch_d_data, {
-        {"sd_l1a_gain[0]", 2000}, {"sd_l1a_loss[0]", EMPTY}, {"sd_l1a_loss[1]", 500}, {"sd_l1a_gain[1]", EMPTY},
-        {"sd_l1c", 6000}, {"sd_l7_loss", 500}, {"sd_l7_gain", 2000}, {"sd_l8", 1500},
-        {"sd_l9a_gain[0]", 8000}, {"sd_l9c", 20000}, {"sd_l17_loss", 1000}, {"sd_l17_gain", 8500},
-        {"sd_l18", 7500}, {"sd_l19", 9000}, {"sd_l20", 0},
-        // Part IV: tax on 52,500 at the Tax Table midpoint 52,525, single: 3,217.50 + 8,526 + 193.75.
-        {"sd_l21", 60000}, {"sd_l22", 7500}, {"sd_l23", 52500}, {"sd_l24", 21450}, {"sd_l25", 52500},
-        {"sd_l26", 7500}, {"sd_l27", 11937}, {"sd_l28", 2100}, {"sd_l29", 14037},
-        // No loss: nothing carries over.
-        {"sd_l30", 62300}, {"sd_l31", 0}, {"sd_l32", 62300}, {"sd_l33", 0}, {"sd_l34", 0}, {"sd_l35", 7500},
-        {"sd_l37", 7500}, {"sd_l38", 0}, {"sd_l39", 0}, {"sd_l40", 1500}, {"sd_l43", 0}, {"sd_l44", 1500},
-        {"sd_l45", 0}, {"sd_l52", 0},
-    });
-    EXPECT_EQ(text(form_return.sch_d_net_gain), amount_text(9000));
-    EXPECT_EQ(text(form_return.sch_d_long_gain), amount_text(7500));
-    EXPECT_EQ(text(form_return.sch_d_gain_28), amount_text(7500));
-    EXPECT_EQ(text(form_return.sch_d_l26), amount_text(7500));
-    EXPECT_EQ(text(form_return.sch_d_flag), "1");
+  // Single, taxable income 60,000. Short term: a gain of 2,000 and a loss of 500. Long term: a
+  // gain of 8,000, capital gain distributions of 500 and a carryover loss of 1,000 from 1991.
+  fixture_fill(form_return,
+               {{"filing_single", "X"}, {"f1040_l37", "60000"}, {"f1040_l35", "62300"}});
+  fixture_fill(sch_d_data, {{"sd_l1a[0].price", "5000"},
+                            {"sd_l1a[0].basis", "3000"},
+                            {"sd_l1a[1].price", "1000"},
+                            {"sd_l1a[1].basis", "1500"},
+                            {"sd_l9a[0].price", "20000"},
+                            {"sd_l9a[0].basis", "12000"},
+                            {"sd_l14", "500"},
+                            {"sd_l16", "1000"}});
+  sch_compute_d();
+  expect_slots(
+      sch_d_data,
+      {
+          {"sd_l1a_gain[0]", 2000},
+          {"sd_l1a_loss[0]", EMPTY},
+          {"sd_l1a_loss[1]", 500},
+          {"sd_l1a_gain[1]", EMPTY},
+          {"sd_l1c", 6000},
+          {"sd_l7_loss", 500},
+          {"sd_l7_gain", 2000},
+          {"sd_l8", 1500},
+          {"sd_l9a_gain[0]", 8000},
+          {"sd_l9c", 20000},
+          {"sd_l17_loss", 1000},
+          {"sd_l17_gain", 8500},
+          {"sd_l18", 7500},
+          {"sd_l19", 9000},
+          {"sd_l20", 0},
+          // Part IV: tax on 52,500 at the Tax Table midpoint 52,525, single: 3,217.50 + 8,526 + 193.75.
+          {"sd_l21", 60000},
+          {"sd_l22", 7500},
+          {"sd_l23", 52500},
+          {"sd_l24", 21450},
+          {"sd_l25", 52500},
+          {"sd_l26", 7500},
+          {"sd_l27", 11937},
+          {"sd_l28", 2100},
+          {"sd_l29", 14037},
+          // No loss: nothing carries over.
+          {"sd_l30", 62300},
+          {"sd_l31", 0},
+          {"sd_l32", 62300},
+          {"sd_l33", 0},
+          {"sd_l34", 0},
+          {"sd_l35", 7500},
+          {"sd_l37", 7500},
+          {"sd_l38", 0},
+          {"sd_l39", 0},
+          {"sd_l40", 1500},
+          {"sd_l43", 0},
+          {"sd_l44", 1500},
+          {"sd_l45", 0},
+          {"sd_l52", 0},
+      });
+  EXPECT_EQ(text(form_return.sch_d_net_gain), amount_text(9000));
+  EXPECT_EQ(text(form_return.sch_d_long_gain), amount_text(7500));
+  EXPECT_EQ(text(form_return.sch_d_gain_28), amount_text(7500));
+  EXPECT_EQ(text(form_return.sch_d_l26), amount_text(7500));
+  EXPECT_EQ(text(form_return.sch_d_flag), "1");
 }
 
 TEST_F(ScheduleD, MaximumRateByFilingStatus) {
-    struct Case {
-        FixtureSlots status;
-        const char* taxable;
-        Expected lines;
+  struct Case {
+    FixtureSlots status;
+    const char* taxable;
+    Expected lines;
+    // clang-format off
     } cases[] = {
         // Line 18 10,000, line 19 12,000, taxable 60,000: tax on 50,000 (midpoint 50,025) 11,219.
         {{{"filing_single", "X"}}, "60000",
@@ -74,43 +113,47 @@ TEST_F(ScheduleD, MaximumRateByFilingStatus) {
         {{}, "51901", {{"sd_l21", 51901}, {"sd_l24", 21450}, {"sd_l22", 10000}, {"sd_l23", 41901},
                        {"sd_l25", 41901}, {"sd_l26", 10000}}},
     };
-    for (const Case& c : cases) {
-        sch_test_clean();
-        fixture_fill(form_return, c.status);
-        fixture_fill(form_return, {{"f1040_l37", c.taxable}});
-        fixture_fill(sch_d_data, {{"sd_l2", "2000"}, {"sd_l10", "10000"}});
-        sch_compute_d();
-        expect_slots(sch_d_data, c.lines, c.taxable);
-    }
+  // clang-format on
+  for (const Case& c : cases) {
+    sch_test_clean();
+    fixture_fill(form_return, c.status);
+    fixture_fill(form_return, {{"f1040_l37", c.taxable}});
+    fixture_fill(sch_d_data, {{"sd_l2", "2000"}, {"sd_l10", "10000"}});
+    sch_compute_d();
+    expect_slots(sch_d_data, c.lines, c.taxable);
+  }
 }
 
 TEST_F(ScheduleD, NoMaximumRateWithoutNetGains) {
-    struct Case {
-        const char* label;
-        FixtureSlots entries;
+  struct Case {
+    const char* label;
+    FixtureSlots entries;
+    // clang-format off
     } cases[] = {
         {"net long-term loss", {{"sd_l2", "20000"}, {"sd_l16", "1000"}}},
         {"line 19 of 0", {{"sd_l6", "5000"}, {"sd_l10", "5000"}}},
         {"net loss", {{"sd_l6", "8000"}, {"sd_l10", "5000"}}},
     };
-    for (const Case& c : cases) {
-        sch_test_clean();
-        fixture_fill(form_return, {{"filing_single", "X"}, {"f1040_l37", "200000"}});
-        fixture_fill(sch_d_data, c.entries);
-        sch_compute_d();
-        expect_slots(sch_d_data, NO_MAX_RATE, c.label);
-        EXPECT_EQ(text(form_return.sch_d_l26), "") << c.label;
-        EXPECT_EQ(text(form_return.sch_d_gain_28), "") << c.label;
-    }
+  // clang-format on
+  for (const Case& c : cases) {
+    sch_test_clean();
+    fixture_fill(form_return, {{"filing_single", "X"}, {"f1040_l37", "200000"}});
+    fixture_fill(sch_d_data, c.entries);
+    sch_compute_d();
+    expect_slots(sch_d_data, NO_MAX_RATE, c.label);
+    EXPECT_EQ(text(form_return.sch_d_l26), "") << c.label;
+    EXPECT_EQ(text(form_return.sch_d_gain_28), "") << c.label;
+  }
 }
 
 TEST_F(ScheduleD, LossLimitAndCarryovers) {
-    struct Case {
-        const char* label;
-        FixtureSlots ret;
-        FixtureSlots entries;
-        long line13;
-        Expected lines;
+  struct Case {
+    const char* label;
+    FixtureSlots ret;
+    FixtureSlots entries;
+    long line13;
+    Expected lines;
+    // clang-format off
     } cases[] = {
         // Short-term loss 6,000, long-term gain 1,000: 3,000 allowed, 2,000 carried over short term.
         {"short-term carryover",
@@ -153,133 +196,206 @@ TEST_F(ScheduleD, LossLimitAndCarryovers) {
          {{"sd_l6", "1200"}}, -1200, {{"sd_l19", -1200}, {"sd_l20", 1200}}},
         {"loss of 5,000, separate", {{"filing_separate", "X"}}, {{"sd_l6", "5000"}}, -1500, {{"sd_l20", 1500}}},
     };
-    for (const Case& c : cases) {
-        sch_test_clean();
-        fixture_fill(form_return, c.ret);
-        fixture_fill(sch_d_data, c.entries);
-        sch_compute_d();
-        expect_slots(sch_d_data, c.lines, c.label);
-        expect_slots(sch_d_data, NO_MAX_RATE, c.label);
-        EXPECT_EQ(text(form_return.sch_d_net_gain), amount_text(c.line13)) << c.label;
-        EXPECT_EQ(text(form_return.sch_d_long_gain), text(sch_d_data.sd_l18)) << c.label;
-        EXPECT_EQ(text(form_return.sch_d_flag), "1") << c.label;
-    }
+  // clang-format on
+  for (const Case& c : cases) {
+    sch_test_clean();
+    fixture_fill(form_return, c.ret);
+    fixture_fill(sch_d_data, c.entries);
+    sch_compute_d();
+    expect_slots(sch_d_data, c.lines, c.label);
+    expect_slots(sch_d_data, NO_MAX_RATE, c.label);
+    EXPECT_EQ(text(form_return.sch_d_net_gain), amount_text(c.line13)) << c.label;
+    EXPECT_EQ(text(form_return.sch_d_long_gain), text(sch_d_data.sd_l18)) << c.label;
+    EXPECT_EQ(text(form_return.sch_d_flag), "1") << c.label;
+  }
 }
 
 TEST_F(ScheduleD, TransactionRows) {
-    struct Case {
-        const char* price;
-        const char* basis;
-        long loss, gain;
+  struct Case {
+    const char* price;
+    const char* basis;
+    long loss, gain;
+    // clang-format off
     } cases[] = {
         {"5000", "3000", EMPTY, 2000}, {"3000", "5000", 2000, EMPTY}, {"4000", "4000", EMPTY, EMPTY},
         {"700", "", EMPTY, 700},       {"", "700", 700, EMPTY},       {"", "", EMPTY, EMPTY},
     };
-    // The same rule on every row of the four lines.
+  // clang-format on
+  // The same rule on every row of the four lines.
+  // clang-format off
     const char* rows[][3] = {
         {"sd_l1a[0]", "sd_l1a_loss[0]", "sd_l1a_gain[0]"}, {"sd_l1a[6]", "sd_l1a_loss[6]", "sd_l1a_gain[6]"},
         {"sd_l1d[1]", "sd_l1d_loss[1]", "sd_l1d_gain[1]"}, {"sd_l9a[3]", "sd_l9a_loss[3]", "sd_l9a_gain[3]"},
         {"sd_l9d[0]", "sd_l9d_loss[0]", "sd_l9d_gain[0]"},
     };
-    for (const auto& row : rows) {
-        for (const Case& c : cases) {
-            sch_test_clean();
-            const std::string price = std::string(row[0]) + ".price", basis = std::string(row[0]) + ".basis";
-            fixture_fill(sch_d_data, {{price.c_str(), c.price}, {basis.c_str(), c.basis}});
-            sch_compute_d();
-            const std::string label = std::string(row[0]) + " " + c.price + "/" + c.basis;
-            expect_slots(sch_d_data, {{row[1], c.loss}, {row[2], c.gain}}, label);
-        }
+  // clang-format on
+  for (const auto& row : rows) {
+    for (const Case& c : cases) {
+      sch_test_clean();
+      const std::string price = std::string(row[0]) + ".price",
+                        basis = std::string(row[0]) + ".basis";
+      fixture_fill(sch_d_data, {{price.c_str(), c.price}, {basis.c_str(), c.basis}});
+      sch_compute_d();
+      const std::string label = std::string(row[0]) + " " + c.price + "/" + c.basis;
+      expect_slots(sch_d_data, {{row[1], c.loss}, {row[2], c.gain}}, label);
     }
-    // Line 1c adds the sales prices of line 1a and 1b only; 9c likewise.
-    sch_test_clean();
-    fixture_fill(sch_d_data, {{"sd_l1a[0].price", "100"}, {"sd_l1a[6].price", "200"}, {"sd_l1b", "1000"},
-                              {"sd_l1d[0].price", "5000"}, {"sd_l9a[2].price", "300"}, {"sd_l9b", "40"},
-                              {"sd_l9d[1].price", "7000"}});
-    sch_compute_d();
-    expect_slots(sch_d_data, {{"sd_l1c", 1300}, {"sd_l9c", 340}, {"sd_l7_gain", 5300}, {"sd_l17_gain", 7300}});
+  }
+  // Line 1c adds the sales prices of line 1a and 1b only; 9c likewise.
+  sch_test_clean();
+  fixture_fill(sch_d_data, {{"sd_l1a[0].price", "100"},
+                            {"sd_l1a[6].price", "200"},
+                            {"sd_l1b", "1000"},
+                            {"sd_l1d[0].price", "5000"},
+                            {"sd_l9a[2].price", "300"},
+                            {"sd_l9b", "40"},
+                            {"sd_l9d[1].price", "7000"}});
+  sch_compute_d();
+  expect_slots(sch_d_data,
+               {{"sd_l1c", 1300}, {"sd_l9c", 340}, {"sd_l7_gain", 5300}, {"sd_l17_gain", 7300}});
 
-    // Cents stay in the working figures: each row rounds alone, the total from the unrounded gains.
-    sch_test_clean();
-    fixture_fill(sch_d_data, {{"sd_l1a[0].price", "100.30"}, {"sd_l1a[1].price", "100.30"}});
-    sch_compute_d();
-    expect_slots(sch_d_data, {{"sd_l1a_gain[0]", 100}, {"sd_l1a_gain[1]", 100}, {"sd_l7_gain", 201}, {"sd_l8", 201}});
+  // Cents stay in the working figures: each row rounds alone, the total from the unrounded gains.
+  sch_test_clean();
+  fixture_fill(sch_d_data, {{"sd_l1a[0].price", "100.30"}, {"sd_l1a[1].price", "100.30"}});
+  sch_compute_d();
+  expect_slots(
+      sch_d_data,
+      {{"sd_l1a_gain[0]", 100}, {"sd_l1a_gain[1]", 100}, {"sd_l7_gain", 201}, {"sd_l8", 201}});
 }
 
 TEST_F(ScheduleD, EveryShortAndLongTermLineCounts) {
-    fixture_fill(sch_d_data, {
-        {"sd_l1b_loss", "10"}, {"sd_l1b_gain", "20"}, {"sd_l2", "40"}, {"sd_l3", "80"}, {"sd_l4_loss", "160"},
-        {"sd_l4_gain", "320"}, {"sd_l5_loss", "640"}, {"sd_l5_gain", "1280"}, {"sd_l6", "2560"},
-        {"sd_l1d[0].price", "5"}, {"sd_l1d[1].basis", "3"},
-        {"sd_l9b_loss", "1"}, {"sd_l9b_gain", "2"}, {"sd_l10", "4"}, {"sd_l11", "8"}, {"sd_l12_loss", "16"},
-        {"sd_l12_gain", "32"}, {"sd_l13_loss", "64"}, {"sd_l13_gain", "128"}, {"sd_l14", "256"},
-        {"sd_l15", "512"}, {"sd_l16", "1024"}, {"sd_l9d[0].price", "2048"},
-    });
-    sch_compute_d();
-    expect_slots(sch_d_data, {
-        {"sd_l7_loss", 10 + 160 + 640 + 2560 + 3}, {"sd_l7_gain", 20 + 40 + 80 + 320 + 1280 + 5},
-        {"sd_l17_loss", 1 + 16 + 64 + 1024}, {"sd_l17_gain", 2 + 4 + 8 + 32 + 128 + 256 + 512 + 2048},
-        // Lines 1b and 9b are written back in the amount form, 0 when empty.
-        {"sd_l1b", 0}, {"sd_l1b_loss", 10}, {"sd_l9b", 0}, {"sd_l9b_gain", 2},
-    });
+  fixture_fill(sch_d_data, {
+                               {"sd_l1b_loss", "10"},
+                               {"sd_l1b_gain", "20"},
+                               {"sd_l2", "40"},
+                               {"sd_l3", "80"},
+                               {"sd_l4_loss", "160"},
+                               {"sd_l4_gain", "320"},
+                               {"sd_l5_loss", "640"},
+                               {"sd_l5_gain", "1280"},
+                               {"sd_l6", "2560"},
+                               {"sd_l1d[0].price", "5"},
+                               {"sd_l1d[1].basis", "3"},
+                               {"sd_l9b_loss", "1"},
+                               {"sd_l9b_gain", "2"},
+                               {"sd_l10", "4"},
+                               {"sd_l11", "8"},
+                               {"sd_l12_loss", "16"},
+                               {"sd_l12_gain", "32"},
+                               {"sd_l13_loss", "64"},
+                               {"sd_l13_gain", "128"},
+                               {"sd_l14", "256"},
+                               {"sd_l15", "512"},
+                               {"sd_l16", "1024"},
+                               {"sd_l9d[0].price", "2048"},
+                           });
+  sch_compute_d();
+  expect_slots(sch_d_data, {
+                               {"sd_l7_loss", 10 + 160 + 640 + 2560 + 3},
+                               {"sd_l7_gain", 20 + 40 + 80 + 320 + 1280 + 5},
+                               {"sd_l17_loss", 1 + 16 + 64 + 1024},
+                               {"sd_l17_gain", 2 + 4 + 8 + 32 + 128 + 256 + 512 + 2048},
+                               // Lines 1b and 9b are written back in the amount form, 0 when empty.
+                               {"sd_l1b", 0},
+                               {"sd_l1b_loss", 10},
+                               {"sd_l9b", 0},
+                               {"sd_l9b_gain", 2},
+                           });
 }
 
 TEST_F(ScheduleD, EmptyScheduleAfterAFullOne) {
-    // A full schedule first: nothing of it may reach the next computation.
-    fixture_fill(form_return, {{"filing_single", "X"}, {"f1040_l37", "90000"}, {"f1040_l35", "3000"},
-                               {"f1040_l22", "250"}});
-    fixture_fill(sch_d_data, {{"sd_l1a[0].price", "9000"}, {"sd_l9a[0].price", "30000"}, {"sd_l50", "10"}});
-    sch_compute_d();
-    ASSERT_EQ(text(form_return.sch_d_flag), "1");
-    ASSERT_NE(text(sch_d_data.sd_l26), "");
+  // A full schedule first: nothing of it may reach the next computation.
+  fixture_fill(form_return, {{"filing_single", "X"},
+                             {"f1040_l37", "90000"},
+                             {"f1040_l35", "3000"},
+                             {"f1040_l22", "250"}});
+  fixture_fill(sch_d_data,
+               {{"sd_l1a[0].price", "9000"}, {"sd_l9a[0].price", "30000"}, {"sd_l50", "10"}});
+  sch_compute_d();
+  ASSERT_EQ(text(form_return.sch_d_flag), "1");
+  ASSERT_NE(text(sch_d_data.sd_l26), "");
 
-    sch_d_data = SchPartD{};
-    sch_compute_d();
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(text(sch_d_data.sd_l1a_loss[i]), "");
-        EXPECT_EQ(text(sch_d_data.sd_l1a_gain[i]), "");
-        EXPECT_EQ(text(sch_d_data.sd_l9a_loss[i]), "");
-        EXPECT_EQ(text(sch_d_data.sd_l9a_gain[i]), "");
-    }
-    expect_slots(sch_d_data, NO_MAX_RATE, "empty");
-    expect_slots(sch_d_data, {
-        {"sd_l1d_loss[0]", EMPTY}, {"sd_l1d_gain[1]", EMPTY}, {"sd_l9d_loss[1]", EMPTY}, {"sd_l9d_gain[0]", EMPTY},
-        {"sd_l1c", 0}, {"sd_l7_loss", 0}, {"sd_l7_gain", 0}, {"sd_l8", 0}, {"sd_l9c", 0}, {"sd_l17_loss", 0},
-        {"sd_l17_gain", 0}, {"sd_l18", 0}, {"sd_l19", 0}, {"sd_l20", 0}, {"sd_l31", 0}, {"sd_l33", 0},
-        {"sd_l34", 0}, {"sd_l35", 0}, {"sd_l37", 0}, {"sd_l38", 0}, {"sd_l39", 0}, {"sd_l40", 0},
-        {"sd_l43", 0}, {"sd_l44", 0}, {"sd_l45", 0}, {"sd_l52", 0},
-        // Line 30 and 32 are Form 1040 line 35; line 49 is Form 1040 line 22.
-        {"sd_l30", 3000}, {"sd_l32", 3000}, {"sd_l49", 250},
-    }, "empty");
-    EXPECT_EQ(text(form_return.sch_d_net_gain), amount_text(0));
-    EXPECT_EQ(text(form_return.sch_d_long_gain), amount_text(0));
-    EXPECT_EQ(text(form_return.sch_d_flag), "0");
+  sch_d_data = SchPartD{};
+  sch_compute_d();
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(text(sch_d_data.sd_l1a_loss[i]), "");
+    EXPECT_EQ(text(sch_d_data.sd_l1a_gain[i]), "");
+    EXPECT_EQ(text(sch_d_data.sd_l9a_loss[i]), "");
+    EXPECT_EQ(text(sch_d_data.sd_l9a_gain[i]), "");
+  }
+  expect_slots(sch_d_data, NO_MAX_RATE, "empty");
+  expect_slots(sch_d_data,
+               {
+                   {"sd_l1d_loss[0]", EMPTY},
+                   {"sd_l1d_gain[1]", EMPTY},
+                   {"sd_l9d_loss[1]", EMPTY},
+                   {"sd_l9d_gain[0]", EMPTY},
+                   {"sd_l1c", 0},
+                   {"sd_l7_loss", 0},
+                   {"sd_l7_gain", 0},
+                   {"sd_l8", 0},
+                   {"sd_l9c", 0},
+                   {"sd_l17_loss", 0},
+                   {"sd_l17_gain", 0},
+                   {"sd_l18", 0},
+                   {"sd_l19", 0},
+                   {"sd_l20", 0},
+                   {"sd_l31", 0},
+                   {"sd_l33", 0},
+                   {"sd_l34", 0},
+                   {"sd_l35", 0},
+                   {"sd_l37", 0},
+                   {"sd_l38", 0},
+                   {"sd_l39", 0},
+                   {"sd_l40", 0},
+                   {"sd_l43", 0},
+                   {"sd_l44", 0},
+                   {"sd_l45", 0},
+                   {"sd_l52", 0},
+                   // Line 30 and 32 are Form 1040 line 35; line 49 is Form 1040 line 22.
+                   {"sd_l30", 3000},
+                   {"sd_l32", 3000},
+                   {"sd_l49", 250},
+               },
+               "empty");
+  EXPECT_EQ(text(form_return.sch_d_net_gain), amount_text(0));
+  EXPECT_EQ(text(form_return.sch_d_long_gain), amount_text(0));
+  EXPECT_EQ(text(form_return.sch_d_flag), "0");
 }
 
 TEST_F(ScheduleD, LineThirtyTwoIsNotBelowZero) {
-    fixture_fill(form_return, {{"f1040_l35", "-4000"}});
-    sch_compute_d();
-    expect_slots(sch_d_data, {{"sd_l30", -4000}, {"sd_l32", 0}, {"sd_l33", 0}});
+  fixture_fill(form_return, {{"f1040_l35", "-4000"}});
+  sch_compute_d();
+  expect_slots(sch_d_data, {{"sd_l30", -4000}, {"sd_l32", 0}, {"sd_l33", 0}});
 }
 
 TEST_F(ScheduleD, Form4684Rows) {
-    // The transfers as sch_run_session leaves them; a stale loss column is emptied.
-    fixture_fill(sch_d_data, {{"sd_l1d_4684.kind", "CASUALTY"}, {"sd_l1d_4684_gain", "2000"},
-                              {"sd_l1d_4684_loss", "999"}, {"sd_l1d_4684.price", "50000"},
-                              {"sd_l9d_4684_gain", "700"}, {"sd_l9d_4684_loss", "5"}});
-    sch_compute_d();
-    expect_slots(sch_d_data, {{"sd_l7_gain", 2000}, {"sd_l8", 2000}, {"sd_l1d_4684_loss", EMPTY},
-                              {"sd_l1d_4684_gain", 2000}, {"sd_l1c", 0}, {"sd_l17_gain", 700},
-                              {"sd_l9d_4684_loss", EMPTY}, {"sd_l18", 700}, {"sd_l19", 2700}});
-    EXPECT_EQ(text(sch_d_data.sd_l1d_4684.kind), "CASUALTY");
-    EXPECT_EQ(text(form_return.sch_d_flag), "1");
+  // The transfers as sch_run_session leaves them; a stale loss column is emptied.
+  fixture_fill(sch_d_data, {{"sd_l1d_4684.kind", "CASUALTY"},
+                            {"sd_l1d_4684_gain", "2000"},
+                            {"sd_l1d_4684_loss", "999"},
+                            {"sd_l1d_4684.price", "50000"},
+                            {"sd_l9d_4684_gain", "700"},
+                            {"sd_l9d_4684_loss", "5"}});
+  sch_compute_d();
+  expect_slots(sch_d_data, {{"sd_l7_gain", 2000},
+                            {"sd_l8", 2000},
+                            {"sd_l1d_4684_loss", EMPTY},
+                            {"sd_l1d_4684_gain", 2000},
+                            {"sd_l1c", 0},
+                            {"sd_l17_gain", 700},
+                            {"sd_l9d_4684_loss", EMPTY},
+                            {"sd_l18", 700},
+                            {"sd_l19", 2700}});
+  EXPECT_EQ(text(sch_d_data.sd_l1d_4684.kind), "CASUALTY");
+  EXPECT_EQ(text(form_return.sch_d_flag), "1");
 }
 
 TEST_F(ScheduleD, PrintFlag) {
-    struct Case {
-        const char* label;
-        FixtureSlots entries;
-        const char* flag;
+  struct Case {
+    const char* label;
+    FixtureSlots entries;
+    const char* flag;
+    // clang-format off
     } cases[] = {
         {"a line 1a row", {{"sd_l1a[3].basis", "10"}}, "1"},
         {"a line 1d row", {{"sd_l1d[1].price", "10"}}, "1"},
@@ -295,31 +411,33 @@ TEST_F(ScheduleD, PrintFlag) {
         {"a long-term carryover alone", {{"sd_l16", "300"}}, "1"},
         {"bartering on line 50", {{"sd_l50", "100"}}, "1"},
     };
-    for (const Case& c : cases) {
-        sch_test_clean();
-        fixture_fill(sch_d_data, c.entries);
-        sch_compute_d();
-        EXPECT_EQ(text(form_return.sch_d_flag), c.flag) << c.label;
-    }
+  // clang-format on
+  for (const Case& c : cases) {
     sch_test_clean();
-    fixture_fill(sch_d_data, {{"sd_l14", "300"}});
+    fixture_fill(sch_d_data, c.entries);
     sch_compute_d();
-    EXPECT_EQ(text(form_return.sch_d_net_gain), amount_text(300));
+    EXPECT_EQ(text(form_return.sch_d_flag), c.flag) << c.label;
+  }
+  sch_test_clean();
+  fixture_fill(sch_d_data, {{"sd_l14", "300"}});
+  sch_compute_d();
+  EXPECT_EQ(text(form_return.sch_d_net_gain), amount_text(300));
 }
 
 TEST_F(ScheduleD, BarteringAndEnteredLines) {
-    // Lines 21, 30 and 49 stand as entry fields, but the computation rewrites them.
-    fixture_fill(form_return, {{"f1040_l22", "1200"}, {"f1040_l35", "15000"}});
-    fixture_fill(sch_d_data, {{"sd_l21", "777"}, {"sd_l30", "888"}, {"sd_l49", "999"}, {"sd_l46_box", "x"}});
-    sch_compute_d();
-    expect_slots(sch_d_data, {{"sd_l21", 0}, {"sd_l30", 15000}, {"sd_l49", 1200}, {"sd_l52", 0}});
-    EXPECT_EQ(text(sch_d_data.sd_l46_box), "X");
-    EXPECT_EQ(text(form_return.sch_d_flag), "0");
+  // Lines 21, 30 and 49 stand as entry fields, but the computation rewrites them.
+  fixture_fill(form_return, {{"f1040_l22", "1200"}, {"f1040_l35", "15000"}});
+  fixture_fill(sch_d_data,
+               {{"sd_l21", "777"}, {"sd_l30", "888"}, {"sd_l49", "999"}, {"sd_l46_box", "x"}});
+  sch_compute_d();
+  expect_slots(sch_d_data, {{"sd_l21", 0}, {"sd_l30", 15000}, {"sd_l49", 1200}, {"sd_l52", 0}});
+  EXPECT_EQ(text(sch_d_data.sd_l46_box), "X");
+  EXPECT_EQ(text(form_return.sch_d_flag), "0");
 
-    fixture_fill(sch_d_data, {{"sd_l50", "300"}, {"sd_l51", "200"}});
-    sch_compute_d();
-    expect_slots(sch_d_data, {{"sd_l49", 1200}, {"sd_l52", 1700}});
-    EXPECT_EQ(text(form_return.sch_d_flag), "1");
+  fixture_fill(sch_d_data, {{"sd_l50", "300"}, {"sd_l51", "200"}});
+  sch_compute_d();
+  expect_slots(sch_d_data, {{"sd_l49", 1200}, {"sd_l52", 1700}});
+  EXPECT_EQ(text(form_return.sch_d_flag), "1");
 }
 
 }  // namespace

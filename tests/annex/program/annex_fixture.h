@@ -38,7 +38,9 @@ struct AnnexTest : ::testing::Test {
 };
 
 // Column at which a record's value is drawn.
-inline int value_col(const FieldDef& f) { return f.col + static_cast<int>(std::strlen(f.label)) + 1; }
+inline int value_col(const FieldDef& f) {
+  return f.col + static_cast<int>(std::strlen(f.label)) + 1;
+}
 
 // The session of a request, run until the keys run out; the result, or -1 when it asked for a
 // key after the last one.

@@ -21,7 +21,8 @@ std::string pad(const std::string& s, size_t n) { return s + std::string(n - s.s
 
 TEST_F(PagesTest, PageC1IsDrawnWithTheReturnsNameAndTheStatusLine) {
   EXPECT_EQ(run_session(REQUEST_SCH_C, ""), -1);
-  EXPECT_EQ(tst_line(1), pad(" SCHEDULE C     PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION      1992 * 09", 80));
+  EXPECT_EQ(tst_line(1),
+            pad(" SCHEDULE C     PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION      1992 * 09", 80));
   EXPECT_EQ(tst_text_at(1, 3, 40), " Name on 1040 PAT Q               SAMPLE");
   EXPECT_EQ(tst_text_at(59, 3, 15), "SSN 123-45-6789");
   // An empty field shows its fill.
@@ -31,7 +32,7 @@ TEST_F(PagesTest, PageC1IsDrawnWithTheReturnsNameAndTheStatusLine) {
   EXPECT_EQ(status.substr(1, 44), "<Esc>Exit   <F1>Report    ALT+(F)orm (C)alc ");
   EXPECT_EQ(status.substr(46, 11), "FORM: Sch C");
   EXPECT_EQ(status.substr(59, 16), "FILE: SAMPLE.X92");
-  EXPECT_TRUE(tst_attr_run(1, 25, 44, 0x02));   // the band's colours
+  EXPECT_TRUE(tst_attr_run(1, 25, 44, 0x02));  // the band's colours
   EXPECT_TRUE(cursor_on(record_of(sch_page_c1, sch_c_data.sc_first_name)));
   // A name already in the schedule is kept.
   annex_reset();
@@ -67,11 +68,12 @@ TEST_F(PagesTest, AmountTypedOnPageC2IsRoundedAndTheSessionEndsWithEsc) {
 TEST_F(PagesTest, AFigureTypedOverAFigureReplacesIt) {
   struct Case {
     int16_t request;
-    const char* to_field;   // keys from the first page to the field
+    const char* to_field;  // keys from the first page to the field
     char* slot;
     const char* before;
     const char* keys;
     const char* stored;
+    // clang-format off
   } cases[] = {
       {REQUEST_SCH_C, "{PgDn}", sch_c_data.sc_l1, "     28000", "31000", "     31000"},
       {REQUEST_SCH_C, "{PgDn}", sch_c_data.sc_l1, "     28000", "{Right*5}3", "     38000"},
@@ -81,6 +83,7 @@ TEST_F(PagesTest, AFigureTypedOverAFigureReplacesIt) {
       {REQUEST_SCH_D, "{PgDn}{Enter}", sch_d_data.sd_l1a[0].acquired, "01/15/91", "03",
        "03/15/91"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     annex_reset();
     std::strcpy(c.slot, c.before);
@@ -107,12 +110,12 @@ TEST_F(PagesTest, PagesShowTheFiguresOfTheLastEdit) {
   annex_reset();
   fixture_fill(sch_c_data, {{"sc_l1", "20000"}, {"sc_l8", "13000"}});
   sch_compute_c();
-  run_session(REQUEST_SCH_C, "{PgDn}{PgDn}" + downs_to(sch_page_c3, sch_c_data.sc_l25) +
-                                 "500{Enter}{PgDn}");
+  run_session(REQUEST_SCH_C,
+              "{PgDn}{PgDn}" + downs_to(sch_page_c3, sch_c_data.sc_l25) + "500{Enter}{PgDn}");
   EXPECT_EQ(util_slot_amount(sch_c_data.sc_l28), 13500);
   EXPECT_EQ(tst_stale_computed_field(sch_page_c4), "") << tst_dump();
   EXPECT_TRUE(tst_has("     13500")) << tst_dump();
-  EXPECT_TRUE(tst_has("      6500")) << tst_dump();   // line 31
+  EXPECT_TRUE(tst_has("      6500")) << tst_dump();  // line 31
 }
 
 // A page is drawn from the figures as they are now, even when the field left was text, which
@@ -173,9 +176,10 @@ TEST_F(PagesTest, RefusedPercentageBringsTheCursorBack) {
 // The captions of Schedule D name the lines of the 1992 form, as its print does.
 TEST_F(PagesTest, ScheduleDCaptionsNameThe1992Lines) {
   struct Case {
-    int pages_on;   // PgDn from page D1
+    int pages_on;  // PgDn from page D1
     int row;
     const char* text;
+    // clang-format off
   } cases[] = {
       {0, 18, "        the total of lines 1c and 9c, column(d), attach a statement"},
       {3, 20, "  9b Amounts from Sch D-1 ln 9b"},
@@ -183,6 +187,7 @@ TEST_F(PagesTest, ScheduleDCaptionsNameThe1992Lines) {
       {5, 3, "   20 If line 19 is loss, enter smaller of:"},
       {5, 7, "  Use this part to figure your tax only if both lines 18 & 19 are gains and:"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     annex_reset();
     run_session(REQUEST_SCH_D, "{PgDn*" + std::to_string(c.pages_on) + "}");
@@ -289,8 +294,10 @@ TEST_F(PagesTest, ReportShowsTheFiguresAndTheCursorComesBack) {
     const char* title;
     const char* first_label;
   };
+  // clang-format off
   const Title titles[] = {{REQUEST_SCH_D, 52, "SCH D CAPITAL GAINS", "Net Short Term............"},
                           {REQUEST_SCH_E, 42, "SCH E SUPPLEMENTAL REPORT", "Rental & Royalty Income..."}};
+  // clang-format on
   for (const Title& t : titles) {
     annex_reset();
     run_session(t.request, "{F1}");
@@ -325,11 +332,12 @@ TEST_F(PagesTest, RuleBoxesOnTheScreen) {
   struct Case {
     const char* label;
     int16_t request;
-    FixtureSlots e_entries;   // Schedule E entries before the run
-    const char* keys;         // the last Enter opens the box
+    FixtureSlots e_entries;  // Schedule E entries before the run
+    const char* keys;        // the last Enter opens the box
     std::vector<Line> lines;
     const FieldDef* table;
-    const char* cursor_after;   // the field the cursor is on after one more key
+    const char* cursor_after;  // the field the cursor is on after one more key
+    // clang-format off
   } cases[] = {
       {"SS number on E1", REQUEST_SCH_E, {{"se_ssn", "123-45-678"}}, "{Enter}{Enter}",
        {{8, 5, "Not a valid SS number."}, {6, 6, "000-00-000 or 000/00/0000"}, {8, 8, "< PRESS ANY KEY >"}},
@@ -347,6 +355,7 @@ TEST_F(PagesTest, RuleBoxesOnTheScreen) {
        {{42, 5, "You entered TWO methods"}, {44, 6, "< PRESS ANY KEY >"}},
        sch_page_e5, sch_e_data.se_l27[0].not_at_risk},
   };
+  // clang-format on
   for (const Case& c : cases) {
     annex_reset();
     fixture_fill(form_return, {{"first_name", "PAT"}});
@@ -354,7 +363,8 @@ TEST_F(PagesTest, RuleBoxesOnTheScreen) {
     int bells = pc_test_bells();
     run_session(c.request, c.keys);
     for (const Line& l : c.lines)
-      EXPECT_EQ(tst_text_at(l.col, l.row, static_cast<int>(std::strlen(l.text))), l.text) << c.label;
+      EXPECT_EQ(tst_text_at(l.col, l.row, static_cast<int>(std::strlen(l.text))), l.text)
+          << c.label;
     EXPECT_EQ(pc_test_bells() - bells, 1) << c.label;
     EXPECT_FALSE(tst_cursor().visible) << c.label;
 

@@ -20,11 +20,15 @@ ReturnBlock exchange(const char* request) {
                                       {"ssn", "123-45-6789"}});
 }
 
-void write_exchange(const ReturnBlock& r) { ASSERT_TRUE(fixture_write_file("sch.tmp", fixture_bytes(r))); }
-template <class R> void write_part(const char* name, const R& part) {
+void write_exchange(const ReturnBlock& r) {
+  ASSERT_TRUE(fixture_write_file("sch.tmp", fixture_bytes(r)));
+}
+template <class R>
+void write_part(const char* name, const R& part) {
   ASSERT_TRUE(fixture_write_file(name, fixture_bytes(part)));
 }
-template <class R> R read_part(const char* name) {
+template <class R>
+R read_part(const char* name) {
   R part{};
   std::vector<unsigned char> bytes = fixture_read_file(name);
   EXPECT_EQ(bytes.size(), sizeof(R)) << name;
@@ -40,9 +44,11 @@ int run_main(const std::string& keys) {
   return status;
 }
 
+// clang-format off
 const char* const ALL_FILES[] = {"sch.tmp",  "schc.x",   "schd.x",   "sche.x",  "sch.$$$",
                                  "schc.$$$", "schd.$$$", "sche.$$$", "sch.$$N", "schc.$$N",
                                  "schd.$$N", "sche.$$N"};
+// clang-format on
 
 // No temporary or staged file is left behind.
 void expect_no_temporary_files() {
@@ -126,16 +132,15 @@ TEST_F(ProgramTest, ScheduleDTakesTheForm4684TransfersOfTheReturn) {
 // Request 123: the recalculation box only, Schedule D alone, both files, status 0; the Form 4684
 // rows take the transfers of the return as a page run does, and no page is shown.
 TEST_F(ProgramTest, RecalculationWritesBothFilesWithoutAPage) {
-  SchPartD d = fixture_record<SchPartD>({{"sd_l1d_4684.kind", "OLD"},
-                                         {"sd_l1a[0].price", "1000"},
-                                         {"sd_l1a[0].basis", "400"}});
+  SchPartD d = fixture_record<SchPartD>(
+      {{"sd_l1d_4684.kind", "OLD"}, {"sd_l1a[0].price", "1000"}, {"sd_l1a[0].basis", "400"}});
   write_part("schd.x", d);
   ReturnBlock r = exchange("123");
   fixture_fill(r, {{"f4684_st_text", "NEW"}});
   write_exchange(r);
   EXPECT_EQ(run_main(""), 0);
   EXPECT_FALSE(tst_has("CAPITAL GAINS"));
-  EXPECT_FALSE(tst_has("RECALCULATING"));   // closed at the end
+  EXPECT_FALSE(tst_has("RECALCULATING"));  // closed at the end
   SchPartD out = read_part<SchPartD>("schd.x");
   EXPECT_STREQ(out.sd_l1d_4684.kind, "NEW");
   EXPECT_TRUE(form_slot_blank(out.sd_name));
@@ -151,7 +156,7 @@ TEST_F(ProgramTest, RecalculationWritesBothFilesWithoutAPage) {
   pc_test_force_disk_free(5000);
   EXPECT_EQ(run_main(""), -1);
   EXPECT_EQ(tst_text_at(10, 11, 27), " .....RECALCULATING SCH D  ");
-  EXPECT_TRUE(tst_attr_run(10, 10, 27, 0x70));   // the text in the highlight attribute
+  EXPECT_TRUE(tst_attr_run(10, 10, 27, 0x70));  // the text in the highlight attribute
   EXPECT_TRUE(tst_has("Insufficient disk space.  Data may be lost."));
 }
 
@@ -160,14 +165,16 @@ TEST_F(ProgramTest, RecalculationWritesBothFilesWithoutAPage) {
 TEST_F(ProgramTest, RecalculationTakesTheForm4684RowsOfTheReturn) {
   struct Case {
     const char* label;
-    FixtureSlots transfers;   // in the return
-    double net_gain;          // Form 1040 line 13 from sch.tmp
+    FixtureSlots transfers;  // in the return
+    double net_gain;         // Form 1040 line 13 from sch.tmp
     const char* flag;
+    // clang-format off
   } cases[] = {
       {"the gain is gone", {}, 0, "0"},
       {"a short-term gain", {{"f4684_st_text", "BOAT"}, {"f4684_st_amount", "2000"}}, 2000, "1"},
       {"a long-term gain", {{"f4684_lt_text", "CAR"}, {"f4684_lt_amount", "700"}}, 700, "1"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     annex_reset();
     write_part("schd.x", fixture_record<SchPartD>({{"sd_l1d_4684.kind", "BOAT"},
@@ -191,7 +198,7 @@ TEST_F(ProgramTest, RecalculationTakesTheForm4684RowsOfTheReturn) {
 // Request 123 without a Schedule D: nothing to recalculate, nothing written.
 TEST_F(ProgramTest, RecalculationWithoutScheduleDWritesNothing) {
   ReturnBlock r = exchange("123");
-  r.last_name[0] = 1;   // a control byte: a rewritten sch.tmp would have it cleaned
+  r.last_name[0] = 1;  // a control byte: a rewritten sch.tmp would have it cleaned
   write_exchange(r);
   std::string before = tst_read_file("sch.tmp");
   EXPECT_EQ(run_main(""), 0);
@@ -226,13 +233,16 @@ TEST_F(ProgramTest, PartsComeBackByteForByte) {
     const char* file;
     const RecordDesc* desc;
   };
+  // clang-format off
   const Case cases[] = {{REQUEST_SCH_C, &sch_c_data, SCH_PART_C_SIZE, "schc.x", &SCH_PART_C_DESC},
                         {REQUEST_SCH_D, &sch_d_data, SCH_PART_D_SIZE, "schd.x", &SCH_PART_D_DESC},
                         {REQUEST_SCH_E, &sch_e_data, SCH_PART_E_SIZE, "sche.x", &SCH_PART_E_DESC}};
+  // clang-format on
   for (const Case& c : cases) {
     sch_request = c.request;
     std::vector<unsigned char> bytes(c.size);
-    for (size_t i = 0; i < c.size; i++) bytes[i] = (i % 7 == 6) ? 0 : static_cast<unsigned char>('A' + i % 26);
+    for (size_t i = 0; i < c.size; i++)
+      bytes[i] = (i % 7 == 6) ? 0 : static_cast<unsigned char>('A' + i % 26);
     std::memcpy(c.part, bytes.data(), c.size);
     EXPECT_EQ(sch_save_part(c.file), 1) << c.file;
     std::memset(c.part, 0, c.size);
@@ -288,6 +298,7 @@ TEST_F(ProgramTest, TooLittleSpaceForEitherFileWritesNeither) {
     const char* request;
     long long free;
     const char* keys;
+    // clang-format off
   } cases[] = {
       {"97", 5000, "{Enter}{Enter}{Enter}NEW{Esc}"},
       {"97", 4298, "{Enter}{Enter}{Enter}NEW{Esc}"},
@@ -295,6 +306,7 @@ TEST_F(ProgramTest, TooLittleSpaceForEitherFileWritesNeither) {
       {"97", 9629, "{Esc}"},   // room for each file, not for both at once
       {"123", 5000, ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     annex_reset();
     bool recalc = std::strcmp(c.request, "123") == 0;
@@ -304,13 +316,14 @@ TEST_F(ProgramTest, TooLittleSpaceForEitherFileWritesNeither) {
     else
       write_part(part, old);
     ReturnBlock r = exchange(c.request);
-    r.last_name[0] = 1;   // a control byte, cleaned on reading: a rewritten sch.tmp loses it
+    r.last_name[0] = 1;  // a control byte, cleaned on reading: a rewritten sch.tmp loses it
     write_exchange(r);
     std::string part_before = tst_read_file(part);
     std::string exchange_before = tst_read_file("sch.tmp");
     pc_test_force_disk_free(c.free);
     EXPECT_EQ(run_main(c.keys), -1) << c.request << " " << c.free;
-    EXPECT_TRUE(tst_has("Insufficient disk space.  Data may be lost.")) << c.request << " " << c.free;
+    EXPECT_TRUE(tst_has("Insufficient disk space.  Data may be lost."))
+        << c.request << " " << c.free;
     annex_reset();
     pc_test_force_disk_free(c.free);
     EXPECT_EQ(run_main(std::string(c.keys) + "{Space}"), recalc ? 0 : SCH_EXIT_EDITED)
@@ -333,10 +346,11 @@ TEST_F(ProgramTest, TooLittleSpaceForEitherFileWritesNeither) {
 TEST_F(ProgramTest, FailedWritesKeepBothOldFiles) {
   SchPartC old = fixture_record<SchPartC>({{"sc_a_business", "OLD SHOP"}});
   ReturnBlock r = exchange("97");
-  r.last_name[0] = 1;   // a control byte, cleaned on reading: a rewritten sch.tmp loses it
+  r.last_name[0] = 1;  // a control byte, cleaned on reading: a rewritten sch.tmp loses it
   struct Case {
     const char* label;
     void (*fail)();
+    // clang-format off
   } cases[] = {
       {"the part's write", [] { pc_test_fail_write_after(1); }},
       {"the record's write", [] { pc_test_fail_write_after(2); }},
@@ -344,6 +358,7 @@ TEST_F(ProgramTest, FailedWritesKeepBothOldFiles) {
       {"the record's rename (the commit)", [] { pc_test_fail_next_rename(); }},
       {"the part's rename after the commit", [] { pc_test_fail_rename_after(2); }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     annex_reset();
     write_part("schc.x", old);
@@ -368,14 +383,16 @@ TEST_F(ProgramTest, AFailedCopyIntoSchTmpKeepsTheHandBack) {
   struct Case {
     const char* label;
     void (*fail)();
+    // clang-format off
   } cases[] = {
       {"the copy's write", [] { pc_test_fail_write_after(3); }},
       {"the copy's rename", [] { pc_test_fail_rename_after(3); }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     annex_reset();
     ReturnBlock r = exchange("97");
-    r.last_name[0] = 1;   // a control byte, cleaned on reading: a rewritten sch.tmp loses it
+    r.last_name[0] = 1;  // a control byte, cleaned on reading: a rewritten sch.tmp loses it
     write_exchange(r);
     std::string exchange_before = tst_read_file("sch.tmp");
     c.fail();

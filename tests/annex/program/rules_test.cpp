@@ -15,6 +15,7 @@ TEST_F(RulesTest, ScheduleCBoxConflicts) {
     FixtureSlots slots;
     FieldRuleCode code;
   };
+  // clang-format off
   const Case cases[] = {
       {{{"sc_h_yes", "x"}, {"sc_h_no", "X"}}, RULE_YES_AND_NO},
       {{{"sc_i_yes", "x"}, {"sc_i_no", "x"}}, RULE_YES_AND_NO},
@@ -31,6 +32,7 @@ TEST_F(RulesTest, ScheduleCBoxConflicts) {
       {{{"sc_g_cost", "x"}, {"sc_f_other", "x"}}, RULE_REDRAW},
       {{{"sc_h_yes", "y"}, {"sc_h_no", "x"}}, RULE_REDRAW},
   };
+  // clang-format on
   for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
     std::memset(&sch_c_data, 0, sizeof sch_c_data);
     fixture_fill(sch_c_data, cases[i].slots);
@@ -45,6 +47,7 @@ TEST_F(RulesTest, ScheduleDHoldingPeriods) {
     const char* sold;
     int16_t term;
   };
+  // clang-format off
   const Case cases[] = {
       // Long term is more than a year: the anniversary is short term, the day after long term.
       {"03/15/91", "03/15/92", 1},
@@ -61,6 +64,7 @@ TEST_F(RulesTest, ScheduleDHoldingPeriods) {
       {"03-15-91", "3/16/92", 2},
       {"06/01/93", "06/01/92", 1},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(sch_holding_period(c.acquired, c.sold), c.term) << c.acquired << " " << c.sold;
 }
@@ -73,6 +77,7 @@ TEST_F(RulesTest, ScheduleDDateSoldGivesTheHoldingBoxOfTheWrongPart) {
     FieldRuleCode code;
   };
   SchPartD& d = sch_d_data;
+  // clang-format off
   const Case cases[] = {
       {&d.sd_l1a[0], "03/15/91", "03/16/92", RULE_LONG_TERM_DATES},
       {&d.sd_l1a[0], "03/15/91", "03/15/92", RULE_REDRAW},   // the anniversary: short term
@@ -91,6 +96,7 @@ TEST_F(RulesTest, ScheduleDDateSoldGivesTheHoldingBoxOfTheWrongPart) {
       {&d.sd_l1a[0], "03/15/91", "", RULE_REDRAW},            // no date sold, no box
       {&d.sd_l1a[0], "03/15/91", "12/31", RULE_BAD_DATE},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::memset(&sch_d_data, 0, sizeof sch_d_data);
     form_set_text(c.row->acquired, c.acquired);
@@ -106,8 +112,9 @@ TEST_F(RulesTest, LineFortyEightIsReformattedToSevenCharacters) {
     const char* typed;
     const char* stored;
     int bells;
-    FieldRuleCode code;   // refused: back to the field
+    FieldRuleCode code;  // refused: back to the field
   };
+  // clang-format off
   const Case cases[] = {
       {"12.5", "12.5000", 0, RULE_REDRAW},   {"7", " 7.0000", 0, RULE_REDRAW},
       {"99.9999", "99.9999", 0, RULE_REDRAW}, {"", " 0.0000", 0, RULE_REDRAW},
@@ -115,6 +122,7 @@ TEST_F(RulesTest, LineFortyEightIsReformattedToSevenCharacters) {
       {"150", "00.0000", 1, RULE_BAD_RATE},   {"-5", "00.0000", 1, RULE_BAD_RATE},
       {"-0.5", "00.0000", 1, RULE_BAD_RATE},  {"-10", "00.0000", 1, RULE_BAD_RATE},
   };
+  // clang-format on
   for (const Case& c : cases) {
     int bells = pc_test_bells();
     form_set_text(sch_d_data.sd_l48, c.typed);
@@ -142,6 +150,7 @@ TEST_F(RulesTest, ScheduleEChecks) {
     FieldRuleCode code;
   };
   SchPartE& e = sch_e_data;
+  // clang-format off
   const Case cases[] = {
       {{{"se_ssn", "123-45-678"}}, e.se_ssn, RULE_BAD_SSN},
       {{{"se_ssn", "123-45-6789"}}, e.se_ssn, RULE_REDRAW},
@@ -159,6 +168,7 @@ TEST_F(RulesTest, ScheduleEChecks) {
       {{{"se_groups[2].amounts.l3[1]", "1"}, {"se_groups[2].amounts.l4[1]", "1"}}, e.se_l1[0],
        RULE_TWO_METHODS},
   };
+  // clang-format on
   for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
     std::memset(&sch_e_data, 0, sizeof sch_e_data);
     fixture_fill(sch_e_data, cases[i].slots);
@@ -177,13 +187,14 @@ TEST_F(RulesTest, EveryEditOfAFigureRecomputesTheActiveSchedule) {
   struct Case {
     int16_t request;
     const FieldDef* page;
-    const char* keys;        // to the page
+    const char* keys;  // to the page
     const char* preset_slot;
     const char* preset;
     char* field;
     const char* typed;
-    const char* result;      // slot name
+    const char* result;  // slot name
     double figure;
+    // clang-format off
   } cases[] = {
       {REQUEST_SCH_C, sch_page_c2, "{PgDn}", "sc_l2", "100", sch_c_data.sc_l1, "1000", "sc_l3", 900},
       {REQUEST_SCH_D, sch_page_d2, "{PgDn}", "sd_l1a[0].basis", "400", sch_d_data.sd_l1a[0].price,
@@ -191,15 +202,17 @@ TEST_F(RulesTest, EveryEditOfAFigureRecomputesTheActiveSchedule) {
       {REQUEST_SCH_E, sch_page_e2, "{PgDn}", "se_amounts.l3[2]", "300",
        sch_e_data.se_amounts.l3[0], "700", "se_l3_total", 1000},
   };
+  // clang-format on
   for (const Case& c : cases) {
     annex_reset();
     if (c.request == REQUEST_SCH_C) fixture_fill(sch_c_data, {{c.preset_slot, c.preset}});
     if (c.request == REQUEST_SCH_D) fixture_fill(sch_d_data, {{c.preset_slot, c.preset}});
     if (c.request == REQUEST_SCH_E) fixture_fill(sch_e_data, {{c.preset_slot, c.preset}});
     int downs = 0;
-    for (const FieldDef* f = c.page; f->col && f->value != c.field; f++) downs += form_is_visitable(f);
-    run_session(c.request, std::string(c.keys) + "{Down*" + std::to_string(downs) + "}" + c.typed +
-                               "{Enter}");
+    for (const FieldDef* f = c.page; f->col && f->value != c.field; f++)
+      downs += form_is_visitable(f);
+    run_session(c.request,
+                std::string(c.keys) + "{Down*" + std::to_string(downs) + "}" + c.typed + "{Enter}");
     std::string got = c.request == REQUEST_SCH_C   ? fixture_text(sch_c_data, c.result)
                       : c.request == REQUEST_SCH_D ? fixture_text(sch_d_data, c.result)
                                                    : fixture_text(sch_e_data, c.result);

@@ -9,11 +9,12 @@ namespace {
 struct PageInfo {
   const char* name;
   const FieldDef* table;
-  int records;   // before the status line
+  int records;  // before the status line
   const void* part;
   const RecordDesc* desc;
 };
 
+// clang-format off
 const PageInfo PAGES[SCH_PAGE_COUNT] = {
     {"C1", sch_page_c1, 33, &sch_c_data, &SCH_PART_C_DESC},
     {"C2", sch_page_c2, 11, &sch_c_data, &SCH_PART_C_DESC},
@@ -38,12 +39,15 @@ const PageInfo PAGES[SCH_PAGE_COUNT] = {
     {"E7", sch_page_e7, 30, &sch_e_data, &SCH_PART_E_DESC},
     {"E8", sch_page_e8, 13, &sch_e_data, &SCH_PART_E_DESC},
 };
+// clang-format on
 
 bool is_set(const FieldDef& f, int a, int b, int c, int d) {
   return f.label_fg == a && f.label_bg == b && f.value_fg == c && f.value_bg == d;
 }
 
-std::string where(const PageInfo& p, int i) { return std::string(p.name) + " [" + std::to_string(i) + "]"; }
+std::string where(const PageInfo& p, int i) {
+  return std::string(p.name) + " [" + std::to_string(i) + "]";
+}
 
 long offset_in(const PageInfo& p, const char* value) {
   const char* base = static_cast<const char*>(p.part);
@@ -161,10 +165,11 @@ TEST(SchTables, RecordsReadOneByOne) {
   struct Case {
     int page, index, col, row;
     const char* label;
-    long offset;   // -1: text only
+    long offset;  // -1: text only
     int width;
     int label_bg, value_bg;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 0, 1, 1, " SCHEDULE C     PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION      1992 * 09", -1, 0, 2, 7},
       {0, 3, 34, 3, "", 223, 18, 2, 7},
@@ -191,6 +196,7 @@ TEST(SchTables, RecordsReadOneByOne) {
       {19, 28, 66, 13, "", 2109, 10, 3, 7},
       {21, 12, 1, 16, "  41 Gross farming and fishing income from PtII,III, ln 39... 41.", 1878, 10, 2, 7},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const PageInfo& p = PAGES[c.page];
     const FieldDef& f = p.table[c.index];
@@ -209,17 +215,20 @@ TEST(SchTables, RecordsReadOneByOne) {
 
 // A field shown on two pages or twice on a page is one slot.
 TEST(SchTables, FieldsShownTwiceShareTheirSlot) {
-  EXPECT_TRUE(record_of(sch_page_c1, sch_c_data.sc_ssn) && record_of(sch_page_c5, sch_c_data.sc_ssn));
-  EXPECT_TRUE(record_of(sch_page_c2, sch_c_data.sc_l40) && record_of(sch_page_c5, sch_c_data.sc_l40));
-  EXPECT_TRUE(record_of(sch_page_e1, sch_e_data.se_name) && record_of(sch_page_e5, sch_e_data.se_name));
+  EXPECT_TRUE(record_of(sch_page_c1, sch_c_data.sc_ssn) &&
+              record_of(sch_page_c5, sch_c_data.sc_ssn));
+  EXPECT_TRUE(record_of(sch_page_c2, sch_c_data.sc_l40) &&
+              record_of(sch_page_c5, sch_c_data.sc_l40));
+  EXPECT_TRUE(record_of(sch_page_e1, sch_e_data.se_name) &&
+              record_of(sch_page_e5, sch_e_data.se_name));
   EXPECT_TRUE(record_of(sch_page_d7, sch_d_data.sd_l33));
   int l33 = 0, l34 = 0;
   for (const FieldDef* f = sch_page_d8; f->col; f++) {
     l33 += f->value == sch_d_data.sd_l33;
     l34 += f->value == sch_d_data.sd_l34;
   }
-  EXPECT_EQ(l33, 2);   // lines 36 and 41
-  EXPECT_EQ(l34, 2);   // lines 34 and 42
+  EXPECT_EQ(l33, 2);  // lines 36 and 41
+  EXPECT_EQ(l34, 2);  // lines 34 and 42
 }
 
 // On page C3 the left column is visited before the right one.

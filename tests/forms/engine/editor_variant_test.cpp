@@ -7,23 +7,30 @@ namespace {
 int16_t other_index, other_resume;
 char amount8[9], sold[9], price[11];
 
+// clang-format off
 const BoxDef BOX_LONG = {15, 4, 50, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
                          {{2, 2, "Dates entered indicate long term holding period."}, {0, 0, nullptr}}};
+// clang-format on
+// clang-format off
 const BoxDef BOX_NUMBER = {5, 5, 20, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE, BOX_HIDE_CURSOR, 0, 0,
                            {{2, 2, "Not a valid number."}, {0, 0, nullptr}}};
+// clang-format on
 
 FieldRuleCode other_rules(char* text, int16_t, int16_t) {
   if (text == sold && std::strcmp(text, "12/31/92") == 0) return RULE_LONG_TERM_DATES;
   return RULE_REDRAW;
 }
 
+// clang-format off
 const PageRuleAction OTHER_RULES[] = {
     {RULE_BAD_NUMBER, &BOX_NUMBER, 1, 1, nullptr, nullptr, nullptr},
     {RULE_BAD_DATE, &BOX_NUMBER, 1, 0, nullptr, nullptr, nullptr},
     {RULE_LONG_TERM_DATES, &BOX_LONG, 0, 0, nullptr, nullptr, nullptr},
     {0, nullptr, 0, 0, nullptr, nullptr, nullptr},
 };
+// clang-format on
 
+// clang-format off
 const PageKey OTHER_KEYS[] = {
     {KEY_ESC, PK_RETURN, FC_ESC, nullptr},      {KEY_PGUP, PK_RETURN, FC_PGUP, nullptr},
     {KEY_PGDN, PK_RETURN, FC_PGDN, nullptr},    {KEY_ENTER, PK_NEXT, 0, nullptr},
@@ -33,16 +40,22 @@ const PageKey OTHER_KEYS[] = {
     {KEY_ALT_T, PK_RETURN, KEY_ALT_T, nullptr}, {KEY_ALT_P, PK_PASTE, 0, nullptr},
     {0, PK_STAY, 0, nullptr},
 };
+// clang-format on
 
+// clang-format off
 const uint8_t OTHER_END_KEYS[] = {KEY_UP,    KEY_DOWN,  KEY_PGUP,  KEY_PGDN,  KEY_F1,
                                   KEY_F4,    KEY_ALT_M, KEY_ALT_H, KEY_ALT_F, KEY_ALT_C,
                                   KEY_ALT_P, KEY_ALT_N, KEY_ALT_T, 0};
+// clang-format on
 
 int16_t other_width8(const FieldDef* f) { return f->value == sold ? WIDTH8_DATE : WIDTH8_AMOUNT; }
 
+// clang-format off
 const PageEditorSetup OTHER = {&other_index, &other_resume, nullptr, other_rules, OTHER_RULES,
                               OTHER_KEYS,   other_width8,  OTHER_END_KEYS, nullptr};
+// clang-format on
 
+// clang-format off
 const FieldDef OTHER_PAGE[] = {
     {1, 2, "Amount ", amount8, 8, FD_O},   // [0]
     {1, 3, "Sold ", sold, 8, FD_O},        // [1]
@@ -50,6 +63,7 @@ const FieldDef OTHER_PAGE[] = {
     FD_STATUS_LINE(form_key_help_sub),
     FD_END,
 };
+// clang-format on
 
 struct VariantTest : EngineTest {
   void SetUp() override {
@@ -76,17 +90,17 @@ TEST_F(VariantTest, OwnKeyResults) {
   // Alt-F, Alt-H and Alt-M only put the cursor back into the field.
   EXPECT_EQ(run(0, "{Down}{Alt+F}{Alt+H}{Alt+M}"), -1);
   EXPECT_EQ(other_index, 1);
-  EXPECT_EQ(form_field_index, 99);   // the main program's cursor is not touched
+  EXPECT_EQ(form_field_index, 99);  // the main program's cursor is not touched
 }
 
 TEST_F(VariantTest, WidthEightAmountsAndDates) {
   EXPECT_EQ(run(0, "12.6{Enter}"), -1);
   EXPECT_STREQ(amount8, "      13");
   EXPECT_EQ(other_index, 1);
-  EXPECT_EQ(run(1, "{Esc}"), FC_ESC);   // mode 1 from other_resume (0)
+  EXPECT_EQ(run(1, "{Esc}"), FC_ESC);  // mode 1 from other_resume (0)
   other_resume = 1;
   EXPECT_EQ(run(1, "12/31{Enter}{Enter}"), -1);
-  EXPECT_EQ(other_index, 1);   // the date box stepped back
+  EXPECT_EQ(other_index, 1);  // the date box stepped back
   EXPECT_EQ(run(0, "1,5{Enter}"), -1);
   EXPECT_TRUE(tst_has("Not a valid number."));
 }

@@ -5,8 +5,8 @@ namespace {
 
 struct RuleCase {
   const char* name;
-  FixtureSlots setup;   // slots of the return before the edit
-  const char* edited;   // the slot left
+  FixtureSlots setup;  // slots of the return before the edit
+  const char* edited;  // the slot left
   int code;
 };
 
@@ -15,6 +15,7 @@ struct RuleCase {
 using FieldRules = EngineTest;
 
 TEST_F(FieldRules, CodesOfTheChain) {
+  // clang-format off
   const RuleCase cases[] = {
       {"13 and 14 beyond -3000", {{"sch_d_net_gain", "-2000"}, {"f1040_l14", "-1500"}}, "f1040_l14", RULE_INFO_CAPITAL_LOSS},
       {"13 alone beyond -1500 filing separately", {{"sch_d_net_gain", "-1600"}, {"filing_separate", "x"}}, "sch_d_net_gain", RULE_INFO_CAPITAL_LOSS},
@@ -49,6 +50,7 @@ TEST_F(FieldRules, CodesOfTheChain) {
       {"payment", {{"f1040_l54", "100"}}, "f1040_l54", RULE_REDRAW},
       {"other field", {{"f1040_l7", "100"}}, "f1040_l7", RULE_REDRAW},
   };
+  // clang-format on
   for (const RuleCase& c : cases) {
     engine_reset();
     fixture_fill(form_return, c.setup);
@@ -141,7 +143,8 @@ struct Records {
 Records snapshot() {
   return {form_return, form_section_2106, form_section_2441, form_section_3903, form_section_4684};
 }
-template <typename T> bool same(const T& a, const T& b) {
+template <typename T>
+bool same(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 }  // namespace
@@ -152,6 +155,7 @@ TEST_F(FieldRules, SingleFormRecomputations) {
     const char* name;
     char* slot;
     int changed;
+    // clang-format off
   } cases[] = {
       {"IRA under 70", form_return.ira_under_70, RB},
       {"IRA spouse earned", form_return.ira_spouse_earned, RB},
@@ -166,9 +170,10 @@ TEST_F(FieldRules, SingleFormRecomputations) {
       {"4684 line 6 d", form_section_4684.f4684_l6_d, S4684},
       {"line 7", form_return.f1040_l7, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     engine_reset();
-    std::strcpy(form_return.ira_under_70, "Y");   // the IRA worksheet computes only then
+    std::strcpy(form_return.ira_under_70, "Y");  // the IRA worksheet computes only then
     std::strcpy(form_return.ira_earned, "2000");
     Records before = snapshot();
     EXPECT_EQ(form_check_field(c.slot, 10, 0), RULE_REDRAW) << c.name;
@@ -179,6 +184,6 @@ TEST_F(FieldRules, SingleFormRecomputations) {
                   (same(before.f3903, after.f3903) ? 0 : S3903) |
                   (same(before.f4684, after.f4684) ? 0 : S4684);
     EXPECT_EQ(changed & c.changed, c.changed) << c.name;
-    EXPECT_EQ(changed & ~(c.changed | RB), 0) << c.name;   // no other form's section
+    EXPECT_EQ(changed & ~(c.changed | RB), 0) << c.name;  // no other form's section
   }
 }

@@ -15,7 +15,10 @@ Edit edit(const char* start, int width, const std::string& keys, int read_only =
   tst_keys(keys);
   Edit e{-1, ""};
   win_gotoxy(5, 3);
-  tst_run([&] { e.key = form_edit_line(buf, static_cast<int16_t>(width), 0, 0x70, static_cast<int16_t>(read_only)); });
+  tst_run([&] {
+    e.key =
+        form_edit_line(buf, static_cast<int16_t>(width), 0, 0x70, static_cast<int16_t>(read_only));
+  });
   e.text = buf;
   return e;
 }
@@ -58,7 +61,7 @@ TEST_F(LineEditor, FullFieldRingsTheBell) {
   int before = pc_test_bells();
   EXPECT_EQ(edit("abcde", 5, "{End}Z{Enter}").text, "abcde");
   EXPECT_EQ(pc_test_bells(), before + 1);
-  EXPECT_EQ(edit("abcde", 5, "{Ins}Z{Enter}").text, "abcde");   // insert at the start, full field
+  EXPECT_EQ(edit("abcde", 5, "{Ins}Z{Enter}").text, "abcde");  // insert at the start, full field
   EXPECT_EQ(pc_test_bells(), before + 2);
 }
 

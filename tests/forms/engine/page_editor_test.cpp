@@ -6,10 +6,13 @@
 
 namespace {
 
-std::string pad(const std::string& s, size_t n) { return s + std::string(n > s.size() ? n - s.size() : 0, ' '); }
+std::string pad(const std::string& s, size_t n) {
+  return s + std::string(n > s.size() ? n - s.size() : 0, ' ');
+}
 int value_col(const FieldDef& f) { return f.col + static_cast<int>(std::strlen(f.label)) + 1; }
 
 // A small page with the fields the Form 1040 pages do not have.
+// clang-format off
 const FieldDef TEST_PAGE[] = {
     {1, 1, "Medical ", form_return.sa_l1, 10, FD_O},                    // [0]
     {1, 2, "Job ", form_return.sa_l20_row1, 10, FD_O},                  // [1]
@@ -24,6 +27,7 @@ const FieldDef TEST_PAGE[] = {
     FD_STATUS_LINE(form_key_help_sub),
     FD_END,
 };
+// clang-format on
 
 // Runs a page of Form 1040 from a field (mode 1) with the keys; the result, -1 when it ran dry.
 int run_1040(int page, int field, const std::string& keys) {
@@ -62,14 +66,14 @@ TEST_F(PageEditor, DrawsPageTwoAsTheUserSeesIt) {
   EXPECT_EQ(tst_line(6), pad(std::string(l8a.label) + " __________", 80));
   EXPECT_TRUE(tst_attr_run(value_col(l8a), 6, 10, 0x0F));
   EXPECT_STREQ(form_return.f1040_l8a, "__________");
-  EXPECT_TRUE(tst_attr_run(1, 6, static_cast<int>(std::strlen(l8a.label)), 0x0F));   // heading
-  EXPECT_TRUE(tst_attr_run(1, 7, 5, 0x20));   // ordinary label: black on green
+  EXPECT_TRUE(tst_attr_run(1, 6, static_cast<int>(std::strlen(l8a.label)), 0x0F));  // heading
+  EXPECT_TRUE(tst_attr_run(1, 7, 5, 0x20));  // ordinary label: black on green
   EXPECT_EQ(tst_line(1).substr(0, 6), "INCOME");
   // The two bands in black on light grey, with the wages added from Forms 2441 and 2106.
   EXPECT_EQ(tst_text_at(4, 4, 11), std::string(11, ' '));
   EXPECT_TRUE(tst_attr_run(4, 4, 10, 0x70));
   EXPECT_EQ(tst_text_at(5, 5, 10), "       500");
-  EXPECT_EQ(form_return.wages_from_2441[0], 0);   // no fill in a band
+  EXPECT_EQ(form_return.wages_from_2441[0], 0);  // no fill in a band
   // The status line.
   std::string status = tst_line(25);
   EXPECT_EQ(status.substr(0, 46), " <Esc><F1>Report Alt+(F)orm(H)elp(M)enu(C)alc ");
@@ -102,6 +106,7 @@ TEST_F(PageEditor, MonochromeUsesNormalAndHighlight) {
 // Every colour set of the tables: the label, the value and the edit bar, in colour and monochrome.
 namespace {
 char set_values[9][10];
+// clang-format off
 const FieldDef COLOUR_PAGE[] = {
     {1, 1, "Ord", set_values[0], 4, FD_O},  {1, 2, "Hdg", set_values[1], 4, FD_B},
     {1, 3, "Cmp", set_values[2], 4, FD_C},  {1, 4, "CmB", set_values[3], 4, FD_CB},
@@ -109,16 +114,19 @@ const FieldDef COLOUR_PAGE[] = {
     {1, 7, "Bnd", set_values[6], 9, FD_S},  {1, 8, "Nbd", set_values[7], 9, FD_N},
     {1, 9, "Top", set_values[8], 4, FD_T},  FD_END,
 };
+// clang-format on
 struct SetColours {
   const char* set;
   uint8_t label, edit;            // colour mode; a band's label is its bar
   uint8_t mono_label, mono_edit;  // monochrome
 };
+// clang-format off
 const SetColours SET_COLOURS[] = {
     {"O", 0x20, 0x70, 0x07, 0x70},  {"B", 0x0F, 0x30, 0x0F, 0x70}, {"C", 0x30, 0x70, 0x07, 0x70},
     {"CB", 0x0F, 0x30, 0x0F, 0x70}, {"W", 0x70, 0x70, 0x07, 0x70}, {"P", 0x20, 0x07, 0x07, 0x70},
     {"S", 0x02, 0, 0x70, 0},        {"N", 0x70, 0, 0x70, 0},       {"T", 0x02, 0x70, 0x07, 0x70},
 };
+// clang-format on
 }  // namespace
 
 TEST_F(PageEditor, ColourSetsInColourAndMonochrome) {
@@ -144,7 +152,7 @@ TEST_F(PageEditor, ColourSetsInColourAndMonochrome) {
         uint8_t bar = mono ? c.mono_label : c.label;
         EXPECT_TRUE(tst_attr_run(1, edited + 1, 9, bar)) << c.set << " mono " << mono;
         EXPECT_EQ(tst_text_at(1, edited + 1, 10), edited == 6 ? "Bnd band  " : "Nbd wages ");
-        EXPECT_EQ(set_values[edited][0], edited == 6 ? 'b' : 'w');   // no fill in a band
+        EXPECT_EQ(set_values[edited][0], edited == 6 ? 'b' : 'w');  // no fill in a band
         continue;
       }
       EXPECT_EQ(form_field_index, edited) << c.set;
@@ -156,7 +164,7 @@ TEST_F(PageEditor, ColourSetsInColourAndMonochrome) {
         if (i == edited) {
           EXPECT_TRUE(tst_attr_run(5, i + 1, 4, mono ? o.mono_edit : o.edit))
               << o.set << " edit bar, mono " << mono;
-          EXPECT_EQ(tst_text_at(5, i + 1, 4), "    ") << o.set;   // the fill taken away
+          EXPECT_EQ(tst_text_at(5, i + 1, 4), "    ") << o.set;  // the fill taken away
         } else {
           EXPECT_TRUE(tst_attr_run(5, i + 1, 4, 0x0F)) << o.set << " value, mono " << mono;
           EXPECT_EQ(tst_text_at(5, i + 1, 4), "____") << o.set;
@@ -170,14 +178,14 @@ TEST_F(PageEditor, AmountsAreRoundedAndRightJustified) {
   struct Case {
     const char* typed;
     const char* stored;
-  } cases[] = {{"1234.56", "      1235"}, {"-12.6", "       -13"}, {"-12.4", "       -12"},
-               {"", ""},                  {"999999999", " 999999999"}, {"-999999999", "-999999999"},
-               {"  42  ", "        42"}};
+  } cases[] = {
+      {"1234.56", "      1235"},   {"-12.6", "       -13"},      {"-12.4", "       -12"}, {"", ""},
+      {"999999999", " 999999999"}, {"-999999999", "-999999999"}, {"  42  ", "        42"}};
   for (const Case& c : cases) {
     engine_reset();
     EXPECT_EQ(run_1040(2, 1, std::string(c.typed) + "{Enter}"), -1);
     EXPECT_STREQ(form_return.f1040_l7, c.stored) << c.typed;
-    EXPECT_EQ(form_field_index, 6) << c.typed;   // the cursor went on to line 8a
+    EXPECT_EQ(form_field_index, 6) << c.typed;  // the cursor went on to line 8a
     if (c.stored[0]) {
       EXPECT_EQ(tst_text_at(value_col(form_1040_page2[1]), 3, 10), c.stored);
     }
@@ -190,13 +198,19 @@ TEST_F(PageEditor, TypingOverAFigureTakesTheNumberItBeginsWith) {
   struct Case {
     const char* before;
     const char* typed;
-    const char* stored;   // null: the number box, the text kept
-  } cases[] = {{"       600", "2600", "      2600"}, {"      1234", "5", "         5"},
-               {"", "12 -5", "        12"},          {"", "1 000", "         1"},
-               {"", "  -7.5  3", "        -8"},       {"      1234", "-", nullptr},
-               {"", "12abc", nullptr},                {"", "48,250", nullptr},
-               {"", "1.2.3 4", nullptr},              {"", "12-5 4", nullptr},
-               {"", ". 5", nullptr},                  {"", "1000000000 5", nullptr}};
+    const char* stored;  // null: the number box, the text kept
+  } cases[] = {{"       600", "2600", "      2600"},
+               {"      1234", "5", "         5"},
+               {"", "12 -5", "        12"},
+               {"", "1 000", "         1"},
+               {"", "  -7.5  3", "        -8"},
+               {"      1234", "-", nullptr},
+               {"", "12abc", nullptr},
+               {"", "48,250", nullptr},
+               {"", "1.2.3 4", nullptr},
+               {"", "12-5 4", nullptr},
+               {"", ". 5", nullptr},
+               {"", "1000000000 5", nullptr}};
   for (const Case& c : cases) {
     engine_reset();
     std::strcpy(form_return.f1040_l7, c.before);
@@ -219,7 +233,7 @@ TEST_F(PageEditor, AFigureTypedOverAFigureReplacesIt) {
   struct Case {
     const char* before;
     const char* keys;
-    const char* stored;   // null: the number box
+    const char* stored;  // null: the number box
   } cases[] = {{"     10000", "20000", "     20000"},
                {"     28000", "31000", "     31000"},
                {"      1234", "5", "         5"},
@@ -231,7 +245,7 @@ TEST_F(PageEditor, AFigureTypedOverAFigureReplacesIt) {
                {"     10000", "{Right*5}2", "     20000"},
                {"     10000", "{End}{Backspace}5", "     10005"},
                {"     10000", "{Del*5}{Right}5", "     15000"},
-               {"     10000", "{Ins}9", "     10000"},   // full field: the bell, nothing typed
+               {"     10000", "{Ins}9", "     10000"},  // full field: the bell, nothing typed
                {"     10000", "{Ins}{Ins}20000", nullptr}};
   for (const Case& c : cases) {
     engine_reset();
@@ -288,11 +302,11 @@ TEST_F(PageEditor, ComputedFieldsShowTheFiguresOfTheLastRecompute) {
   std::strcpy(form_return.eic_l1_child1_name1, "ANN");
   std::strcpy(form_return.eic_l4, "      5000");
   std::strcpy(form_return.eic_l2, "      1000");
-  std::strcpy(form_return.eic_l7, "      6000");   // as the last recompute left it
+  std::strcpy(form_return.eic_l7, "      6000");  // as the last recompute left it
   form_resume_field = 8;                          // line 5
   EXPECT_EQ(run_page(form_sch_eic_page3, 1), -1);
   EXPECT_EQ(tst_stale_computed_field(form_sch_eic_page3), "");
-  tst_keys("{Del*10}{Enter}{Enter}");             // line 5 cleared, line 6 left as it is
+  tst_keys("{Del*10}{Enter}{Enter}");  // line 5 cleared, line 6 left as it is
   form_resume_field = 8;
   EXPECT_EQ(run_page(form_sch_eic_page3, 1), -1);
   EXPECT_EQ(util_slot_amount(form_return.eic_l7), 5000);
@@ -307,7 +321,7 @@ TEST_F(PageEditor, NumberBoxStepsBackAndKeepsTheText) {
     EXPECT_EQ(run_1040(2, 1, std::string(bad) + "{Enter}"), -1) << bad;
     EXPECT_EQ(box_text(5, 5, 2, 2, 19), "Not a valid number.") << bad;
     EXPECT_EQ(box_text(5, 5, 3, 4, 17), "< PRESS ANY KEY >");
-    EXPECT_EQ(pc_test_attr(4, 4), 0x70);   // frame in the field attribute
+    EXPECT_EQ(pc_test_attr(4, 4), 0x70);  // frame in the field attribute
     EXPECT_EQ(pc_test_bells(), bells + 1);
     EXPECT_FALSE(tst_cursor().visible);
     // A key closes it (an extended key whole); Enter then comes back to the same field with the
@@ -339,7 +353,7 @@ TEST_F(PageEditor, DateCheckOnlyOnDateFields) {
   EXPECT_EQ(run_test_page(3, "12/31/92{Enter}"), -1);
   EXPECT_EQ(form_field_index, 4);
   engine_reset();
-  EXPECT_EQ(run_test_page(3, "{Enter}"), -1);   // an empty date passes
+  EXPECT_EQ(run_test_page(3, "{Enter}"), -1);  // an empty date passes
   EXPECT_EQ(form_field_index, 4);
   // The relationship column of Schedule EIC is text.
   engine_reset();
@@ -352,18 +366,19 @@ TEST_F(PageEditor, DateCheckOnlyOnDateFields) {
 // Every box of the field rules: shown where and as the table says, closed by a key.
 struct RuleBoxCase {
   const char* name;
-  int page;   // -1: the test page
+  int page;  // -1: the test page
   int field;
   const char* typed;
   void (*setup)();
-  int col, row;          // box interior, where win_open puts it
+  int col, row;  // box interior, where win_open puts it
   int width, height;
-  int line_c, line_r;    // one line of it
+  int line_c, line_r;  // one line of it
   const char* line;
   bool steps_back;
   bool bell;
 };
 
+// clang-format off
 const RuleBoxCase RULE_BOXES[] = {
     {"yes and no", 0, 12, "x", [] { std::strcpy(form_return.f1040_campaign_you_no, "x"); },
      41, 4, 24, 4, 2, 2, "You entered yes AND no", true, true},
@@ -392,6 +407,7 @@ const RuleBoxCase RULE_BOXES[] = {
     {"bad date", -1, 3, "12/31", nullptr,
      30, 4, 36, 4, 2, 3, "          or: number/number/number", true, true},
 };
+// clang-format on
 
 TEST_F(PageEditor, EveryRuleBoxIsShownAndClosed) {
   for (const RuleBoxCase& c : RULE_BOXES) {
@@ -476,7 +492,7 @@ TEST_F(PageEditor, MedicalBoxWithHealthInsuranceBox) {
   int bells = pc_test_bells();
   EXPECT_TRUE(tst_run([&] { form_page_editor(&setup, TEST_PAGE, 0); }));
   EXPECT_EQ(box_text(18, 2, 12, 5, 10), "      1234");
-  EXPECT_EQ(pc_test_bells(), bells);   // the medical box is silent
+  EXPECT_EQ(pc_test_bells(), bells);  // the medical box is silent
   // One key later the health insurance box stands over it, with its bell.
   engine_reset();
   std::strcpy(form_return.sa_l4, "      1234");
@@ -486,7 +502,7 @@ TEST_F(PageEditor, MedicalBoxWithHealthInsuranceBox) {
   EXPECT_EQ(box_text(9, 9, 2, 7, 51), "allowed as a deduction on the 1040.  The amount is:");
   EXPECT_EQ(box_text(9, 9, 12, 9, 10), "       350");
   EXPECT_EQ(pc_test_bells(), bells + 1);
-  EXPECT_EQ(box_text(18, 2, 2, 2, 20), "ALLOWABLE DEDUCTION ");   // the medical box still there
+  EXPECT_EQ(box_text(18, 2, 2, 2, 20), "ALLOWABLE DEDUCTION ");  // the medical box still there
   // A key closes both.
   engine_reset();
   std::strcpy(form_return.sa_l4, "      1234");
@@ -501,8 +517,8 @@ TEST_F(PageEditor, KeysThatLeaveThePage) {
   struct Case {
     const char* keys;
     int result;
-  } cases[] = {{"{F1}", FC_REPORT}, {"{Alt+C}", FC_CALC}, {"{Alt+M}", FC_MENU},
-               {"{Esc}", FC_ESC},   {"{PgUp}", FC_PGUP}, {"{PgDn}", FC_PGDN},
+  } cases[] = {{"{F1}", FC_REPORT},   {"{Alt+C}", FC_CALC},      {"{Alt+M}", FC_MENU},
+               {"{Esc}", FC_ESC},     {"{PgUp}", FC_PGUP},       {"{PgDn}", FC_PGDN},
                {"{Alt+F}", FC_ALT_F}, {"{Alt+H}", FC_HELP_TOPIC}};
   for (const Case& c : cases) {
     engine_reset();
@@ -529,7 +545,7 @@ TEST_F(PageEditor, MovingPastTheEnds) {
   form_page = 2;
   tst_keys("{Down}");
   EXPECT_EQ(run_page(form_1040_page2, 4), FC_DOWN);
-  EXPECT_EQ(form_field_index, 23);   // one beyond the end record (22 records)
+  EXPECT_EQ(form_field_index, 23);  // one beyond the end record (22 records)
   engine_reset();
   form_page = 2;
   tst_keys("{Up}");
@@ -537,7 +553,7 @@ TEST_F(PageEditor, MovingPastTheEnds) {
   EXPECT_EQ(form_field_index, -1);
   engine_reset();
   EXPECT_EQ(run_1040(2, 1, "{Enter}{Enter}{Up}"), -1);
-  EXPECT_EQ(form_field_index, 6);   // line 7 -> 8a (bands and labels skipped) -> 8b -> back to 8a
+  EXPECT_EQ(form_field_index, 6);  // line 7 -> 8a (bands and labels skipped) -> 8b -> back to 8a
   engine_reset();
   EXPECT_EQ(run_1040(2, 1, "{F4}"), -1);
   EXPECT_EQ(form_field_index, 1);
@@ -545,7 +561,7 @@ TEST_F(PageEditor, MovingPastTheEnds) {
 
 TEST_F(PageEditor, ComputedFieldsRefuseTyping) {
   std::strcpy(form_return.filing_single, "x");
-  std::strcpy(form_return.f1040_l54, "       250");   // a refund of 250
+  std::strcpy(form_return.f1040_l54, "       250");  // a refund of 250
   EXPECT_EQ(run_1040(6, 11, "99{Del}{Enter}"), -1);
   EXPECT_STREQ(form_return.f1040_l62, "       250");
   EXPECT_EQ(form_field_index, 12);
@@ -556,7 +572,7 @@ TEST_F(PageEditor, StartFieldIsAlwaysAFieldOfThePage) {
     int mode;
     int start;
     int expect;
-  } cases[] = {{0, 0, 1},  {1, 500, 1}, {1, -7, 1}, {1, 3, 6}, {1, 22, 1},
+  } cases[] = {{0, 0, 1},   {1, 500, 1},  {1, -7, 1},  {1, 3, 6}, {1, 22, 1},
                {1, 18, 18}, {2, 1000, 1}, {2, 12, 12}, {4, 0, 18}};
   for (const Case& c : cases) {
     engine_reset();
@@ -575,7 +591,7 @@ TEST_F(PageEditor, StartFieldIsAlwaysAFieldOfThePage) {
   form_page = 4;
   EXPECT_EQ(run_page(form_1040_page4, 0), -1);
   EXPECT_EQ(form_field_index, 0);
-  EXPECT_STREQ(form_empty_text, "");   // stripped for the edit
+  EXPECT_STREQ(form_empty_text, "");  // stripped for the edit
 }
 
 TEST_F(PageEditor, TableWithoutEndRecord) {
@@ -596,7 +612,7 @@ TEST_F(PageEditor, AltPPastesIntoEditableAmountsOnly) {
   engine_reset();
   std::strcpy(calc_result, "   1234.50");
   std::strcpy(form_return.filing_single, "x");
-  std::strcpy(form_return.f1040_l54, "         7");   // a refund of 7
+  std::strcpy(form_return.f1040_l54, "         7");  // a refund of 7
   EXPECT_EQ(run_1040(6, 11, "{Alt+P}{Enter}"), -1);
   EXPECT_STREQ(form_return.f1040_l62, "         7");
   // Never more than the field's width.
@@ -651,15 +667,16 @@ TEST(PageMaps, AltFAndAltHTables) {
   form_sch_a_marker = ' ';
   struct H {
     int page, first, last, help;
-  } hs[] = {{2, 1, 1, 1},    {2, 6, 8, 2},    {2, 9, 11, 3},   {2, 12, 14, 4}, {2, 15, 16, 5},
-            {2, 17, 18, 6},  {3, 1, 1, 6},    {3, 3, 4, 6},    {3, 5, 5, 7},   {3, 6, 7, 8},
-            {3, 9, 12, 9},   {3, 13, 15, 10}, {4, 11, 11, 14}, {4, 12, 15, 15}, {4, 16, 17, 16},
-            {5, 1, 2, 11},   {5, 4, 4, 12},   {5, 6, 6, 12},   {5, 8, 12, 13}, {6, 1, 1, 17},
-            {6, 4, 5, 17},   {6, 7, 9, 18}};
+  } hs[] = {{2, 1, 1, 1},   {2, 6, 8, 2},    {2, 9, 11, 3},   {2, 12, 14, 4},  {2, 15, 16, 5},
+            {2, 17, 18, 6}, {3, 1, 1, 6},    {3, 3, 4, 6},    {3, 5, 5, 7},    {3, 6, 7, 8},
+            {3, 9, 12, 9},  {3, 13, 15, 10}, {4, 11, 11, 14}, {4, 12, 15, 15}, {4, 16, 17, 16},
+            {5, 1, 2, 11},  {5, 4, 4, 12},   {5, 6, 6, 12},   {5, 8, 12, 13},  {6, 1, 1, 17},
+            {6, 4, 5, 17},  {6, 7, 9, 18}};
   int listed = 0;
   for (const H& h : hs) {
     form_page = static_cast<int16_t>(h.page);
-    for (int i = h.first; i <= h.last; i++, listed++) EXPECT_EQ(form_alt_h_page(static_cast<int16_t>(i)), h.help);
+    for (int i = h.first; i <= h.last; i++, listed++)
+      EXPECT_EQ(form_alt_h_page(static_cast<int16_t>(i)), h.help);
   }
   int found = 0;
   for (int p = 0; p < 7; p++) {
@@ -667,7 +684,7 @@ TEST(PageMaps, AltFAndAltHTables) {
     for (int i = 0; i < 50; i++)
       if (form_alt_h_page(static_cast<int16_t>(i)) >= 0) found++;
   }
-  EXPECT_EQ(found, listed);   // nothing else has line help (pages 0 and 1 none)
+  EXPECT_EQ(found, listed);  // nothing else has line help (pages 0 and 1 none)
 }
 
 // The automatic worksheets: a code that replaces the ending key, except for the keys it keeps.
@@ -691,13 +708,17 @@ TEST_F(PageEditor, WorksheetCodesAndTheEndingKey) {
   struct Case {
     const char* keys;
     int result;
-  } cases[] = {{"{Enter}", FC_AUTO_WS_SE_HEALTH}, {"{Down}", FC_AUTO_WS_SE_HEALTH},
-               {"{PgDn}", FC_AUTO_WS_SE_HEALTH},  {"{F1}", FC_REPORT},
-               {"{Alt+C}", FC_CALC},              {"{Alt+M}", FC_MENU},
-               {"{Alt+F}", FC_SCH_C},             {"{Alt+H}", FC_HELP_TOPIC}};
+  } cases[] = {{"{Enter}", FC_AUTO_WS_SE_HEALTH},
+               {"{Down}", FC_AUTO_WS_SE_HEALTH},
+               {"{PgDn}", FC_AUTO_WS_SE_HEALTH},
+               {"{F1}", FC_REPORT},
+               {"{Alt+C}", FC_CALC},
+               {"{Alt+M}", FC_MENU},
+               {"{Alt+F}", FC_SCH_C},
+               {"{Alt+H}", FC_HELP_TOPIC}};
   for (const Case& c : cases) {
     engine_reset();
-    std::strcpy(form_return.sch_c_net_profit, "      5000");   // line 12 as Schedule C gives it
+    std::strcpy(form_return.sch_c_net_profit, "      5000");  // line 12 as Schedule C gives it
     EXPECT_EQ(run_1040(2, 11, c.keys), c.result) << c.keys;
   }
 }
@@ -726,12 +747,12 @@ std::string fresh_text(const char* slot) {
 struct FiguresCase {
   const char* what;
   const FieldDef* page;
-  int16_t page_number;   // form_page for a Form 1040 page
+  int16_t page_number;  // form_page for a Form 1040 page
   void (*arrange)();
-  int16_t field;         // where the cursor starts (mode 1)
-  const char* keys;      // "" : the page is only drawn
-  const char* slot;      // a computed slot of the page
-  long want;             // its figure afterwards; -1: some figure above 0
+  int16_t field;     // where the cursor starts (mode 1)
+  const char* keys;  // "" : the page is only drawn
+  const char* slot;  // a computed slot of the page
+  long want;         // its figure afterwards; -1: some figure above 0
 };
 
 void expect_current(const FiguresCase& c) {
@@ -755,6 +776,7 @@ void expect_current(const FiguresCase& c) {
 // An edit that the editor and the rules accept recomputes the return, whatever the field, and the
 // page's computed fields show the result before the next key.
 TEST_F(PageEditor, EveryAcceptedEditShowsCurrentFiguresAtOnce) {
+  // clang-format off
   const FiguresCase cases[] = {
       {"Schedule EIC line 5 cleared: line 7", form_sch_eic_page3, 0,
        [] {
@@ -783,6 +805,7 @@ TEST_F(PageEditor, EveryAcceptedEditShowsCurrentFiguresAtOnce) {
        },
        12, "500{Enter}", form_return.f1040_l62, -1},
   };
+  // clang-format on
   for (const FiguresCase& c : cases) {
     if (c.want >= 0) {
       expect_current(c);
@@ -802,6 +825,7 @@ TEST_F(PageEditor, EveryAcceptedEditShowsCurrentFiguresAtOnce) {
 
 // Every page is drawn after a recompute: figures typed elsewhere (or loaded) show at once.
 TEST_F(PageEditor, EveryPageIsDrawnAfterARecompute) {
+  // clang-format off
   const FiguresCase cases[] = {
       {"line 7 changed on page 2: page 6 owes", form_1040_page6, 6,
        [] {
@@ -827,5 +851,6 @@ TEST_F(PageEditor, EveryPageIsDrawnAfterARecompute) {
        },
        3, "", form_section_3903.f3903_l3, 30},
   };
+  // clang-format on
   for (const FiguresCase& c : cases) expect_current(c);
 }

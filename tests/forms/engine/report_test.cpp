@@ -34,7 +34,7 @@ TEST_F(Report, ShowsTheRecomputedFigures) {
   EXPECT_EQ(tst_text_at(42, 22, 25), "Taxable Dividend Income..");
   const std::string key_line = "<<                PRESS ANY KEY TO EXIT                >>";
   EXPECT_EQ(tst_text_at(11, 24, static_cast<int>(key_line.size())), key_line);
-  EXPECT_EQ(tst_text_at(1, 23, 1), "\xDA");   // the key line's frame, moved to column 1
+  EXPECT_EQ(tst_text_at(1, 23, 1), "\xDA");  // the key line's frame, moved to column 1
   EXPECT_EQ(tst_text_at(1, 1, 19), "ROW ONE OF THE PAGE");
   EXPECT_FALSE(tst_cursor().visible);
   // Every figure is the text the recomputation has just written.
@@ -46,12 +46,17 @@ TEST_F(Report, ShowsTheRecomputedFigures) {
     int row;
     bool left;
     const char* slot;
-  } figs[] = {{7, true, form_return.f1040_l36},   {8, true, form_return.f1040_l37},
-              {12, true, form_return.f1040_l38},  {15, true, form_return.f1040_l53},
+  } figs[] = {{7, true, form_return.f1040_l36},
+              {8, true, form_return.f1040_l37},
+              {12, true, form_return.f1040_l38},
+              {15, true, form_return.f1040_l53},
               {16, true, form_return.f1040_payments_no_eic},
-              {20, true, form_return.f1040_l64},  {21, true, form_return.f1040_l61},
-              {3, false, form_return.sa_l4},      {12, false, form_return.sa_l26},
-              {20, false, form_return.sb_l2},     {21, false, form_return.sb_l6}};
+              {20, true, form_return.f1040_l64},
+              {21, true, form_return.f1040_l61},
+              {3, false, form_return.sa_l4},
+              {12, false, form_return.sa_l26},
+              {20, false, form_return.sb_l2},
+              {21, false, form_return.sb_l6}};
   for (const Fig& f : figs) {
     std::string shown = f.left ? left_value(f.row) : right_value(f.row);
     std::string slot = f.slot;
@@ -59,7 +64,8 @@ TEST_F(Report, ShowsTheRecomputedFigures) {
     EXPECT_EQ(shown, slot) << "row " << f.row;
   }
   // At least one of the amount owed and the refund is 0.
-  EXPECT_TRUE(util_slot_amount(form_return.f1040_l64) == 0 || util_slot_amount(form_return.f1040_l61) == 0);
+  EXPECT_TRUE(util_slot_amount(form_return.f1040_l64) == 0 ||
+              util_slot_amount(form_return.f1040_l61) == 0);
 }
 
 TEST_F(Report, AnyKeyClosesItAndThePageComesBack) {
@@ -67,7 +73,7 @@ TEST_F(Report, AnyKeyClosesItAndThePageComesBack) {
   win_print_at(1, 12, "THE PAGE UNDER THE REPORT");
   tst_keys("{F1}");
   EXPECT_FALSE(tst_run([] { form_show_report(); }));
-  EXPECT_EQ(tst_keys_left(), 0);   // the whole extended key was read
+  EXPECT_EQ(tst_keys_left(), 0);  // the whole extended key was read
   EXPECT_EQ(tst_text_at(1, 12, 25), "THE PAGE UNDER THE REPORT");
   EXPECT_FALSE(tst_has("PRESS ANY KEY TO EXIT"));
   EXPECT_TRUE(tst_cursor().visible);

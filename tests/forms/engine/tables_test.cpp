@@ -18,11 +18,13 @@ SlotHit slot_of(const char* value) {
     const void* base;
     const RecordDesc* desc;
   };
+  // clang-format off
   const Rec recs[] = {{&form_return, &RETURN_BLOCK_DESC},
                       {&form_section_2106, &SECTION_2106_DESC},
                       {&form_section_2441, &SECTION_2441_DESC},
                       {&form_section_3903, &SECTION_3903_DESC},
                       {&form_section_4684, &SECTION_4684_DESC}};
+  // clang-format on
   for (const Rec& r : recs) {
     const char* base = static_cast<const char*>(r.base);
     if (value >= base && value < base + r.desc->size) {
@@ -39,11 +41,13 @@ bool engine_text(const char* v, size_t* size) {
     const char* p;
     size_t n;
   };
+  // clang-format off
   const T texts[] = {{form_empty_text, FORM_EMPTY_TEXT_SIZE},
                      {form_key_help_1040, FORM_KEY_HELP_SIZE},
                      {form_key_help_sub, FORM_KEY_HELP_SIZE},
                      {ret_file_name, RET_FILE_NAME_SIZE},
                      {form_name, FORM_NAME_SIZE}};
+  // clang-format on
   for (const T& t : texts)
     if (v == t.p) {
       *size = t.n;
@@ -52,7 +56,9 @@ bool engine_text(const char* v, size_t* size) {
   return false;
 }
 
-std::string where(int page, int i) { return "page " + std::to_string(page) + " [" + std::to_string(i) + "]"; }
+std::string where(int page, int i) {
+  return "page " + std::to_string(page) + " [" + std::to_string(i) + "]";
+}
 
 }  // namespace
 
@@ -103,7 +109,8 @@ TEST(Form1040Tables, ValuesPointAtSlotStartsAndFitTheirSlots) {
       }
       SlotHit hit = slot_of(f.value);
       ASSERT_NE(hit.slot, nullptr) << where(p, i) << " points outside every record";
-      EXPECT_EQ(hit.slot->offset, hit.offset) << where(p, i) << " not at the start of " << hit.slot->name;
+      EXPECT_EQ(hit.slot->offset, hit.offset)
+          << where(p, i) << " not at the start of " << hit.slot->name;
       EXPECT_LE(f.width + 1, hit.slot->size) << where(p, i) << " " << hit.slot->name;
       EXPECT_NE(f.width, 0) << where(p, i) << " a label-only record points at a slot";
     }
@@ -210,8 +217,10 @@ TEST(Form1040Tables, DateFieldsAreData) {
     EXPECT_NE(*d, form_return.eic_l1_child2_relation);
   }
   // Every 8-wide date slot of the main program's records is in the list.
+  // clang-format off
   const RecordDesc* descs[] = {&RETURN_BLOCK_DESC, &SECTION_2106_DESC, &SECTION_2441_DESC,
                                &SECTION_3903_DESC, &SECTION_4684_DESC};
+  // clang-format on
   int dates = 0;
   for (const RecordDesc* d : descs)
     for (size_t i = 0; i < d->count; i++)

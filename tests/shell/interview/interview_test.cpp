@@ -90,7 +90,14 @@ class InterviewTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(InterviewTest, PagesTurnAroundTheEnds) {
-  struct Case { int page; bool from_last; uint8_t scan; int want_page; bool want_last; };
+  struct Case {
+    int page;
+    bool from_last;
+    uint8_t scan;
+    int want_page;
+    bool want_last;
+  };
+  // clang-format off
   const Case cases[] = {
       {6, true, KEY_DOWN, 0, false},   // past the last field of page 6: page 0 at the top
       {0, false, KEY_PGUP, 0, true},   // PgUp on page 0: page 0 at its last field
@@ -99,10 +106,13 @@ TEST_F(InterviewTest, PagesTurnAroundTheEnds) {
       {3, false, KEY_PGUP, 2, true},
       {6, true, KEY_ENTER, 0, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     restart();
-    if (c.scan == KEY_ENTER) pc_test_queue_text("\r");
-    else pc_test_queue_ext(c.scan);
+    if (c.scan == KEY_ENTER)
+      pc_test_queue_text("\r");
+    else
+      pc_test_queue_ext(c.scan);
     EXPECT_EQ(run_at(c.page, c.from_last ? last_field(c.page) : first_field(c.page)), FC_EXIT);
     EXPECT_EQ(seen.page, c.want_page) << c.page << " " << int(c.scan);
     EXPECT_EQ(seen.field, c.want_last ? last_field(c.want_page) : first_field(c.want_page))
@@ -132,7 +142,7 @@ TEST_F(InterviewTest, EscAsksBeforeLeaving) {
   EXPECT_EQ(box.substr(1 * 81 + 0, 1), "\xDA") << box;
   EXPECT_EQ(box.substr(1 * 81 + 23, 1), "\xBF") << box;
   EXPECT_GT(bells, 0);
-  EXPECT_TRUE(box.find("FORM:") != std::string::npos);   // the page stays under the box
+  EXPECT_TRUE(box.find("FORM:") != std::string::npos);  // the page stays under the box
 
   // n (or any other key) goes back to the field that was left.
   for (const char* answer : {"n", "x", "\r"}) {
@@ -178,7 +188,10 @@ TEST_F(InterviewTest, AltFOnLine12AsksForScheduleC) {
 }
 
 TEST_F(InterviewTest, ScheduleChosenInTheFormsMenuKeepsTheFieldOfAltM) {
-  struct Case { const char* keys; int code; };
+  struct Case {
+    const char* keys;
+    int code;
+  };
   const Case cases[] = {{"fc", FC_SCH_C}, {"fd", FC_SCH_D}, {"fe", FC_SCH_E}};
   for (const Case& c : cases) {
     restart();
@@ -200,7 +213,7 @@ TEST_F(InterviewTest, ResumeEntersTheStoredPageAndField) {
   restart();
   form_page = 4;
   form_resume_field = static_cast<int16_t>(field);
-  EXPECT_EQ(form_run_1040(0), FC_EXIT);   // resume 0: the page's first field
+  EXPECT_EQ(form_run_1040(0), FC_EXIT);  // resume 0: the page's first field
   EXPECT_EQ(seen.field, first_field(4));
 }
 

@@ -8,20 +8,22 @@ namespace {
 
 struct Auto {
   const char* name;
-  int16_t page;              // Form 1040 page
-  int16_t field;             // the field whose rule opens the worksheet
-  const char* typed;         // what the user types there
+  int16_t page;       // Form 1040 page
+  int16_t field;      // the field whose rule opens the worksheet
+  const char* typed;  // what the user types there
   const FieldDef* worksheet;
   char* dont_show;
-  const char* status;        // FORM: while the worksheet is shown
+  const char* status;  // FORM: while the worksheet is shown
 };
 
+// clang-format off
 const Auto AUTOS[] = {
     {"dependent", 4, 5, "x\r", ws_dependent_page, ws_dependent_dont_show, "wrksht"},
     {"social security", 3, 5, "5000\r", ws_social_security_page, ws_social_security_dont_show,
      "wrksht"},
     {"se health", 2, 11, "\r", ws_se_health_page, ws_se_health_dont_show, "1040  "},
 };
+// clang-format on
 
 class AutoWorksheets : public SubformTest {
  protected:
@@ -47,7 +49,7 @@ TEST_F(AutoWorksheets, TheRuleOpensTheWorksheetAndTheInterviewResumesOneFieldOn)
 
     restart();
     open_at(a);
-    ext(KEY_PGDN);   // leaves the worksheet
+    ext(KEY_PGDN);  // leaves the worksheet
     EXPECT_FALSE(run_until_keys_out([] { form_run_1040(1); }));
     const FieldDef* page = form_1040_pages[a.page];
     expect_page_shown(page);
@@ -70,7 +72,7 @@ TEST_F(AutoWorksheets, AMarkedDontShowBoxKeepsTheWorksheetClosedForTheRun) {
     keys("X\r");
     // Back on Form 1040: up to the field again and the same entry.
     ext(KEY_UP);
-    keys("\r");   // the entry as it stands passes the rule again
+    keys("\r");  // the entry as it stands passes the rule again
     EXPECT_FALSE(run_until_keys_out([] { form_run_1040(1); }));
     EXPECT_STREQ(a.dont_show, "X");
     const FieldDef* page = form_1040_pages[a.page];

@@ -12,8 +12,8 @@ struct Driver {
   const char* name;
   void (*run)(int16_t first_page);
   std::vector<const FieldDef*> pages;
-  const char* form_name;   // what the status line shows; null: left as it was
-  int16_t previous_at_last;   // 1: a previous page is entered at its last field
+  const char* form_name;     // what the status line shows; null: left as it was
+  int16_t previous_at_last;  // 1: a previous page is entered at its last field
 };
 
 void run_sch_a(int16_t page) { form_run_sch_a(page, 0); }
@@ -22,6 +22,7 @@ void run_social_security(int16_t) { ws_run_social_security(); }
 void run_se_health(int16_t) { ws_run_se_health_insurance(); }
 
 const std::vector<Driver>& drivers() {
+  // clang-format off
   static const std::vector<Driver> all = {
       {"Sch A", run_sch_a, {form_sch_a_page0, form_sch_a_page1, form_sch_a_page2}, "Sch A", 0},
       {"Sch B", form_run_sch_b, {form_sch_b_page0, form_sch_b_page1, form_sch_b_page2}, "Sch B", 0},
@@ -38,15 +39,18 @@ const std::vector<Driver>& drivers() {
       {"3903", form_run_3903, {form_3903_page0, form_3903_page1, form_3903_page2}, "3903", 1},
       {"4684", form_run_4684, {form_4684_page0, form_4684_page1, form_4684_page2}, "4684", 1},
   };
+  // clang-format on
   return all;
 }
 
 const std::vector<Driver>& worksheets() {
+  // clang-format off
   static const std::vector<Driver> all = {
       {"dependent", run_dependent, {ws_dependent_page}, nullptr, 0},
       {"social security", run_social_security, {ws_social_security_page}, nullptr, 0},
       {"se health", run_se_health, {ws_se_health_page}, nullptr, 0},
   };
+  // clang-format on
   return all;
 }
 
@@ -98,13 +102,15 @@ TEST_F(Drivers, PageUpStopsOnTheFirstPage) {
     ext(KEY_PGUP);
     EXPECT_FALSE(run_until_keys_out([&] { d.run(1); }));
     expect_page_shown(d.pages[0]);
-    expect_cursor_on(d.pages[0][d.previous_at_last ? last_field(d.pages[0]) : first_field(d.pages[0])]);
+    expect_cursor_on(
+        d.pages[0][d.previous_at_last ? last_field(d.pages[0]) : first_field(d.pages[0])]);
     // Up before the first field of page 0: page 0 again, the same way.
     restart();
     ext(KEY_UP);
     EXPECT_FALSE(run_until_keys_out([&] { d.run(0); }));
     expect_page_shown(d.pages[0]);
-    expect_cursor_on(d.pages[0][d.previous_at_last ? last_field(d.pages[0]) : first_field(d.pages[0])]);
+    expect_cursor_on(
+        d.pages[0][d.previous_at_last ? last_field(d.pages[0]) : first_field(d.pages[0])]);
   }
 }
 
@@ -130,7 +136,7 @@ TEST_F(Drivers, TheWorksheetsOfOnePageAreLeftByEveryPagingKey) {
       ext(scan);
       EXPECT_TRUE(run_until_keys_out([&] { d.run(0); }));
       EXPECT_EQ(pc_test_keys_left(), 0);
-      EXPECT_STREQ(form_name, "wrksht");   // the worksheets leave the name to the interview
+      EXPECT_STREQ(form_name, "wrksht");  // the worksheets leave the name to the interview
     }
     // Enter past the last field leaves too; the last field is the don't-show box.
     restart();
@@ -151,11 +157,13 @@ TEST_F(Drivers, EntrySetsTheActiveFlagAndLeavesTheForm1040PageAlone) {
     void (*run)(int16_t);
     int16_t* flag;
   };
+  // clang-format off
   const Case cases[] = {
       {"IRA", ws_run_ira_deduction, &form_active_ira}, {"EIC", form_run_sch_eic, &form_active_eic},
       {"2106", form_run_2106, &form_active_2106},      {"2441", form_run_2441, &form_active_2441},
       {"3903", form_run_3903, &form_active_3903},      {"4684", form_run_4684, &form_active_4684},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     restart();
@@ -173,7 +181,8 @@ TEST_F(Drivers, EntrySetsTheActiveFlagAndLeavesTheForm1040PageAlone) {
   esc();
   ws_run_social_security();
   EXPECT_EQ(form_active_2106 + form_active_2441 + form_active_3903 + form_active_4684 +
-                form_active_eic + form_active_ira, 0);
+                form_active_eic + form_active_ira,
+            0);
 }
 
 struct Prefill {
@@ -184,6 +193,7 @@ struct Prefill {
   char* number_slot;
   size_t number_size;
 };
+// clang-format off
 const Prefill PREFILLS[] = {
     {"EIC", form_run_sch_eic, form_return.eic_name, sizeof form_return.eic_name,
      form_return.eic_ssn, sizeof form_return.eic_ssn},
@@ -196,6 +206,7 @@ const Prefill PREFILLS[] = {
     {"4684", form_run_4684, form_section_4684.f4684_name, sizeof form_section_4684.f4684_name,
      form_section_4684.f4684_id, sizeof form_section_4684.f4684_id},
 };
+// clang-format on
 
 TEST_F(Drivers, TheFormsTakeTheTaxpayersNameAndNumber) {
   for (const Prefill& p : PREFILLS) {
@@ -274,15 +285,17 @@ TEST_F(Drivers, AltFOutsideScheduleAEntersTheSameFieldAgain) {
     void (*run)(int16_t);
     const FieldDef* page;
     int16_t form_1040_page;
-    int downs;   // from the first field to the field of the index below
+    int downs;  // from the first field to the field of the index below
     int index;
   };
+  // clang-format off
   const Case cases[] = {
       {"Sch B, line 8a's index", form_run_sch_b, form_sch_b_page0, 2, 2, 6},
       {"3903, line 41's index", form_run_3903, form_3903_page0, 5, 3, 4},
       {"2441 page 2, line 41's index", nullptr, form_2441_page2, 5, 2, 4},
       {"IRA, line 41's index", ws_run_ira_deduction, ws_ira_page0, 5, 1, 4},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     restart();
@@ -290,7 +303,10 @@ TEST_F(Drivers, AltFOutsideScheduleAEntersTheSameFieldAgain) {
     for (int i = 0; i < c.downs; i++) ext(KEY_DOWN);
     ext(KEY_ALT_F);
     EXPECT_FALSE(run_until_keys_out([&] {
-      if (c.run) c.run(0); else form_run_2441(2);
+      if (c.run)
+        c.run(0);
+      else
+        form_run_2441(2);
     }));
     expect_page_shown(c.page);
     expect_cursor_on(c.page[c.index]);
@@ -305,10 +321,12 @@ TEST_F(Drivers, AltFInScheduleAGoesBackForItsForm) {
     int16_t code;
     int16_t index;
   };
+  // clang-format off
   const Case cases[] = {
       {2, 0, FC_FORM_4684, 1}, {2, 1, FC_FORM_3903, 5}, {2, 2, FC_FORM_2106, 7},
       {0, 0, FC_FORM_2106, 2}, {1, 0, FC_FORM_4684, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.page) + "/" + std::to_string(c.index));
     restart();
@@ -355,11 +373,11 @@ TEST_F(Drivers, ScheduleAComesBackAtItsFieldWhateverTheFormInBetweenDid) {
 TEST_F(Drivers, AltMInScheduleAComesBackWhereThePageWasEntered) {
   // Schedule A keeps form_sub_resume_field for Alt-M: not the field left from, not the first.
   esc();
-  form_run_sch_a(0, 0);   // no form field pending from an earlier Alt-F
+  form_run_sch_a(0, 0);  // no form field pending from an earlier Alt-F
   restart();
-  form_sub_resume_field = 4;   // line 5
+  form_sub_resume_field = 4;  // line 5
   ext(KEY_DOWN);
-  ext(KEY_DOWN);              // line 6
+  ext(KEY_DOWN);  // line 6
   ext(KEY_ALT_M);
   EXPECT_FALSE(run_until_keys_out([] { form_run_sch_a(0, 0); }));
   expect_page_shown(form_sch_a_page0);
@@ -398,15 +416,17 @@ TEST_F(Drivers, TheHelpMenuShowsEveryTopicAndComesBackToTheField) {
     char key;
     const char* file;
   };
+  // clang-format off
   const Topic topics[] = {
       {'A', "keys.hlp"},    {'P', "features.hlp"}, {'C', "calc.hlp"},   {'W', "wearmetr.hlp"},
       {'T', "forms.hlp"},   {'F', "filereq.hlp"},  {'I', "income.hlp"}, {'E', "depndnt.hlp"},
   };
+  // clang-format on
   for (const Topic& t : topics) {
     SCOPED_TRACE(t.file);
     restart();
     write_help_file(t.file, std::string("TOPIC ") + t.file);
-    form_page = 0;   // no line help on page 0
+    form_page = 0;  // no line help on page 0
     ext(KEY_DOWN);
     ext(KEY_ALT_H);
     EXPECT_FALSE(run_until_keys_out([] { form_run_3903(0); }));
@@ -447,10 +467,12 @@ TEST_F(Drivers, TheReportAndTheCalculatorComeBackToTheField) {
     const char* shown;
     const char* close;
   };
+  // clang-format off
   const Case cases[] = {
       {"report", KEY_F1, "1992 FEDERAL INCOME TAX REPORT", "\r"},
       {"calculator", KEY_ALT_C, "Do you wish to make a printed record", "n\r\x1b"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     for (const Driver& d : drivers()) {
       SCOPED_TRACE(std::string(c.name) + " in " + d.name);
@@ -482,6 +504,7 @@ TEST_F(Drivers, EscIn2106And4684ComputesOnlyThatForm) {
     void (*run)(int16_t);
     bool whole_return;
   };
+  // clang-format off
   const Case cases[] = {
       {"2106", form_run_2106, false}, {"4684", form_run_4684, false},
       {"2441", form_run_2441, true},  {"3903", form_run_3903, true},
@@ -490,6 +513,7 @@ TEST_F(Drivers, EscIn2106And4684ComputesOnlyThatForm) {
       {"dependent", run_dependent, true}, {"social security", run_social_security, true},
       {"se health", run_se_health, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     restart();
@@ -512,6 +536,7 @@ TEST_F(Drivers, SchedulePagesLookAsListed) {
   ext(KEY_PGDN);
   ext(KEY_PGDN);
   EXPECT_FALSE(run_until_keys_out([] { form_run_sch_a(0, 0); }));
+  // clang-format off
   const char* page2[25] = {
       "     _______CASUALTY AND THEFT LOSSES",
       "",
@@ -539,6 +564,7 @@ TEST_F(Drivers, SchedulePagesLookAsListed) {
       "",
       " <F1>Report <Esc>Exit Alt+(F)orm(C)alc(H)elp    FILE: SMITH.X92    FORM: Sch A",
   };
+  // clang-format on
   for (int row = 1; row <= 25; row++) {
     std::string want = page2[row - 1];
     want.resize(80, ' ');

@@ -22,9 +22,9 @@ class Figures : public SubformTest {
 TEST_F(Figures, ScheduleAItemizedDeductionsBecomeLine34) {
   form_set_box(form_return.filing_single, 1);
   util_set_amount(form_return.f1040_l7, 40000);
-  down(1);               // line 1
-  type("9000");          // line 5, state and local income taxes
-  type("1200.60");       // line 6, real estate taxes, rounded
+  down(1);          // line 1
+  type("9000");     // line 5, state and local income taxes
+  type("1200.60");  // line 6, real estate taxes, rounded
   esc();
   EXPECT_EQ(form_run_sch_a(0, 0), FC_ESC);
   EXPECT_STREQ(form_return.sa_l5, "      9000");
@@ -54,8 +54,8 @@ TEST_F(Figures, ScheduleBInterestBecomesLine8a) {
 }
 
 TEST_F(Figures, EmployeeExpensesOfForm2106GoToScheduleALine19) {
-  down(4);            // name, number, occupation, line 1 (computed)
-  type("1000");       // line 2, parking and tolls
+  down(4);       // name, number, occupation, line 1 (computed)
+  type("1000");  // line 2, parking and tolls
   esc();
   form_run_2106(0);
   EXPECT_EQ(AMOUNT(form_section_2106.f2106_l11), 1000);
@@ -64,10 +64,10 @@ TEST_F(Figures, EmployeeExpensesOfForm2106GoToScheduleALine19) {
 
 TEST_F(Figures, MovingExpensesOfForm3903GoToScheduleALine18) {
   util_set_amount(form_return.f1040_l7, 30000);
-  down(2);            // name, number
-  type("50");         // line 1, miles to the new workplace
-  type("5", 2);       // line 2, miles to the old one; line 3 is computed
-  type("2000");       // line 4, transportation of household goods
+  down(2);       // name, number
+  type("50");    // line 1, miles to the new workplace
+  type("5", 2);  // line 2, miles to the old one; line 3 is computed
+  type("2000");  // line 4, transportation of household goods
   esc();
   form_run_3903(0);
   EXPECT_EQ(AMOUNT(form_section_3903.f3903_l19), 2000);
@@ -79,10 +79,10 @@ TEST_F(Figures, ACasualtyLossOfForm4684GoesToScheduleALine17) {
   util_set_amount(form_return.f1040_l7, 20000);
   tax_recompute_all();
   ASSERT_EQ(AMOUNT(form_return.agi), 20000);
-  type("5000", 4);    // line 2, property A
-  type("1000", 8);    // line 3
-  type("8000", 4);    // line 5
-  type("2000");       // line 6
+  type("5000", 4);  // line 2, property A
+  type("1000", 8);  // line 3
+  type("8000", 4);  // line 5
+  type("2000");     // line 6
   esc();
   form_run_4684(1);
   EXPECT_EQ(AMOUNT(form_section_4684.f4684_l18), 1900);
@@ -93,9 +93,9 @@ TEST_F(Figures, TheChildCareCreditOfForm2441IsLine41) {
   form_set_box(form_return.filing_single, 1);
   util_set_amount(form_return.f1040_l7, 20000);
   tax_recompute_all();
-  type("1");          // line 3, qualifying persons
-  type("2000", 5);    // line 4, expenses
-  type("20000");      // line 9, earned income
+  type("1");        // line 3, qualifying persons
+  type("2000", 5);  // line 4, expenses
+  type("20000");    // line 9, earned income
   esc();
   form_run_2441(2);
   EXPECT_GT(AMOUNT(form_section_2441.f2441_l16), 0);
@@ -105,10 +105,10 @@ TEST_F(Figures, TheChildCareCreditOfForm2441IsLine41) {
 TEST_F(Figures, TheEarnedIncomeCreditIsAPayment) {
   form_set_box(form_return.filing_single, 1);
   util_set_amount(form_return.f1040_l7, 10000);
-  keys("AMY");        // page 1, the first child
+  keys("AMY");  // page 1, the first child
   ext(KEY_PGDN);
   ext(KEY_PGDN);
-  esc();               // page 3 shows line 4, the wages of line 7, at once
+  esc();  // page 3 shows line 4, the wages of line 7, at once
   form_run_sch_eic(1);
   EXPECT_EQ(AMOUNT(form_return.eic_l4), 10000);
   EXPECT_GT(AMOUNT(form_return.eic_l20), 0);
@@ -119,7 +119,7 @@ TEST_F(Figures, TheIraWorksheetsDeductionsAreLines24aAnd24b) {
   util_set_amount(form_return.f1040_l7, 30000);
   form_set_text(form_return.ira_under_70, "y");
   down(6);
-  type("2000");       // your IRA deduction
+  type("2000");  // your IRA deduction
   esc();
   ws_run_ira_deduction(1);
   EXPECT_EQ(AMOUNT(form_return.f1040_l24a), 2000);
@@ -134,11 +134,14 @@ TEST_F(Figures, TheIraWorksheetShowsTheSpousalLimitPhasedOut) {
   form_set_box(form_return.filing_joint, 1);
   util_set_amount(form_return.f1040_l7, 43000);
   form_set_text(form_return.ira_under_70, "y");
-  tax_recompute_all();   // as Form 1040 left it: adjusted gross income 43,000
-  type("y");          // covered by a plan at work
-  type("30000");      // your earned income
+  tax_recompute_all();  // as Form 1040 left it: adjusted gross income 43,000
+  type("y");            // covered by a plan at work
+  type("30000");        // your earned income
   EXPECT_FALSE(run_until_keys_out([] { ws_run_ira_deduction(1); }));
-  struct Shown { int index; const char* text; } shown[] = {{6, "      1400"}, {7, "         0"}, {8, "      1580"}};
+  struct Shown {
+    int index;
+    const char* text;
+  } shown[] = {{6, "      1400"}, {7, "         0"}, {8, "      1580"}};
   for (const Shown& f : shown) {
     const FieldDef& d = ws_ira_page1[f.index];
     EXPECT_EQ(screen_at(value_col(d), d.row, 10), f.text) << d.label << "\n" << screen_text();
@@ -150,7 +153,7 @@ TEST_F(Figures, TheSocialSecurityWorksheetsExclusionsCountAsIncome) {
   util_set_amount(form_return.f1040_l7, 20000);
   util_set_amount(form_return.f1040_l21a, 10000);
   down(3);
-  type("10000");      // Code Sec 911 exclusion
+  type("10000");  // Code Sec 911 exclusion
   esc();
   ws_run_social_security();
   // 20,000 + 10,000 + half of 10,000 is 10,000 above the base of 25,000.
@@ -159,7 +162,7 @@ TEST_F(Figures, TheSocialSecurityWorksheetsExclusionsCountAsIncome) {
 
 TEST_F(Figures, SelfEmployedHealthInsuranceIsLine26) {
   util_set_amount(form_return.sch_c_net_profit, 10000);
-  keys("1000\r\r");   // the premiums, then past the don't-show box
+  keys("1000\r\r");  // the premiums, then past the don't-show box
   ws_run_se_health_insurance();
   EXPECT_EQ(AMOUNT(form_return.f1040_l26), 250);
   EXPECT_EQ(AMOUNT(form_return.ws_seh_not_deducted), 750);
@@ -168,7 +171,7 @@ TEST_F(Figures, SelfEmployedHealthInsuranceIsLine26) {
 TEST_F(Figures, TheDependentWorksheetsIncomeSetsTheStandardDeduction) {
   form_set_box(form_return.filing_single, 1);
   form_set_box(form_return.f1040_l33b, 1);
-  type("2000");       // disability income
+  type("2000");  // disability income
   esc();
   ws_run_dependent_std_deduction();
   EXPECT_EQ(AMOUNT(form_return.f1040_std_deduction), 2000);

@@ -14,9 +14,10 @@ namespace {
 struct Page {
   const char* name;
   const FieldDef* table;
-  int records;   // status line included, end record not
+  int records;  // status line included, end record not
 };
 
+// clang-format off
 const Page PAGES[] = {
     {"Sch A 0", form_sch_a_page0, 12},     {"Sch A 1", form_sch_a_page1, 16},
     {"Sch A 2", form_sch_a_page2, 24},     {"Sch B 0", form_sch_b_page0, 21},
@@ -35,6 +36,7 @@ const Page PAGES[] = {
     {"3903 2", form_3903_page2, 16},       {"4684 0", form_4684_page0, 32},
     {"4684 1", form_4684_page1, 42},       {"4684 2", form_4684_page2, 12},
 };
+// clang-format on
 
 // The colour set of a record, by the letter the lists use.
 std::string set_of(const FieldDef& f) {
@@ -42,8 +44,10 @@ std::string set_of(const FieldDef& f) {
     const char* name;
     int16_t fg, bg, vfg, vbg;
   };
+  // clang-format off
   static const Set SETS[] = {{"O", FD_O}, {"B", FD_B}, {"C", FD_C}, {"CB", FD_CB},
                              {"W", FD_W}, {"P", FD_P}, {"S", FD_S}};
+  // clang-format on
   for (const Set& s : SETS)
     if (f.label_fg == s.fg && f.label_bg == s.bg && f.value_fg == s.vfg && f.value_bg == s.vbg)
       return s.name;
@@ -61,11 +65,13 @@ bool find_slot(const char* p, SlotHit* hit) {
     const void* base;
     const RecordDesc* desc;
   };
+  // clang-format off
   const Rec recs[] = {
       {&form_return, &RETURN_BLOCK_DESC},       {&form_section_2106, &SECTION_2106_DESC},
       {&form_section_2441, &SECTION_2441_DESC}, {&form_section_3903, &SECTION_3903_DESC},
       {&form_section_4684, &SECTION_4684_DESC},
   };
+  // clang-format on
   for (const Rec& r : recs) {
     const char* base = static_cast<const char*>(r.base);
     if (p >= base && p < base + r.desc->size) {
@@ -149,8 +155,10 @@ TEST(SubformPages, ColourSetsAsListed) {
 }
 
 TEST(SubformPages, ValuesStartASlotThatHoldsTheirWidth) {
+  // clang-format off
   const char* boxes[] = {ws_dependent_dont_show, ws_social_security_dont_show,
                          ws_se_health_dont_show};
+  // clang-format on
   for (const Page& p : PAGES) {
     for (int i = 0; i < p.records - 3; i++) {
       const FieldDef& f = p.table[i];
@@ -190,10 +198,13 @@ TEST(SubformPages, RecordsTheOtherRoutinesRelyOn) {
   EXPECT_EQ(form_sch_b_page0[6].width, 38);
   EXPECT_EQ(sizeof form_return.sb_l1_payer1_name, 51u);
   // Schedule EIC names the qualifying child's tests once.
-  EXPECT_STREQ(form_sch_eic_page0[10].label, "A QUALIFYING CHILD is a child who meets ALL the following:");
+  EXPECT_STREQ(form_sch_eic_page0[10].label,
+               "A QUALIFYING CHILD is a child who meets ALL the following:");
   // The foreign account questions name the 1992 tax year.
-  EXPECT_STREQ(form_sch_b_page2[1].label, "During 1992, did you have an interest in or a signature");
-  EXPECT_STREQ(form_sch_b_page2[10].label, "trust that existed during 1992, whether or not you have");
+  EXPECT_STREQ(form_sch_b_page2[1].label,
+               "During 1992, did you have an interest in or a signature");
+  EXPECT_STREQ(form_sch_b_page2[10].label,
+               "trust that existed during 1992, whether or not you have");
   // The last field of the first three worksheets is its don't-show box.
   EXPECT_EQ(ws_dependent_page[11].value, ws_dependent_dont_show);
   EXPECT_EQ(ws_social_security_page[18].value, ws_social_security_dont_show);
