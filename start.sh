@@ -26,20 +26,16 @@ if in_checkout "$work"; then
   exit 1
 fi
 
-# The running system holds an exclusive flock on taxdesk.lock in its folder (its child programs
-# with it); the folder itself is tested the same way. flock exits with 75 when another holds it.
+# The running system holds an exclusive flock on its folder itself (its child programs with
+# it). flock exits with 75 when another holds it.
 refuse_in_use() {
   echo "The folder $(cd "$work" && pwd -P) is in use by another taxdesk." >&2
   exit 1
 }
 if [ -d "$work" ]; then
-  for f in "$work" "$work/taxdesk.lock"; do
-    if [ -e "$f" ]; then
-      rc=0
-      flock -n -E 75 "$f" true 2>/dev/null || rc=$?
-      [ "$rc" = 75 ] && refuse_in_use
-    fi
-  done
+  rc=0
+  flock -n -E 75 "$work" true 2>/dev/null || rc=$?
+  [ "$rc" = 75 ] && refuse_in_use
 fi
 
 "$src/scripts/install-packages.sh" run
@@ -49,18 +45,16 @@ mkdir -p "$work"
 
 # The lock is held while the files are replaced, so that no system starts there meanwhile, and
 # given back just before the program takes it.
-exec 8<"$work" 9<>"$work/taxdesk.lock"
-for fd in 8 9; do
-  rc=0
-  flock -n -E 75 "$fd" || rc=$?
-  [ "$rc" = 75 ] && refuse_in_use
-done
+exec 8<"$work"
+rc=0
+flock -n -E 75 8 || rc=$?
+[ "$rc" = 75 ] && refuse_in_use
 # A child program left under its running name by an interrupted session is replaced too.
 rm -f "$work/annex.exe" "$work/hardcpy.exe"
 for f in "$src/build/run/"*; do
   cp -f "$f" "$work/"
 done
-exec 8<&- 9<&-
+exec 8<&-
 
 cd "$work"
 status=0

@@ -54,7 +54,11 @@ work=$(running_folder)
 case "$work" in
   "" | "$co" | "$co"/*) e2e_fail "the system runs in the checkout or nowhere: '$work'" ;;
 esac
-[ -e "$work/taxdesk.lock" ] || e2e_fail "no lock in the working folder $work"
+# The running system holds the folder itself; no lock file is left in it.
+rc=0
+flock -n -E 75 "$work" true || rc=$?
+[ "$rc" = 75 ] || e2e_fail "the working folder $work is not held while the system runs"
+[ -e "$work/taxdesk.lock" ] && e2e_fail "a lock file was written into the working folder $work"
 e2e_leave
 [ "$E2E_STATUS" = 0 ] || e2e_fail "a normal end left start.sh with status $E2E_STATUS"
 e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
