@@ -22,6 +22,41 @@ static PropertyResult compute_property(const Property& p) {
   return r;
 }
 
+// A Schedule D row of the gain: its text and amount, or neither when the part is 0.
+template <std::size_t N, std::size_t M>
+static void put_sch_d_row(char (&text)[N], char (&amount)[M], float part) {
+  if (part != 0) {
+    form_set_text(text, "F4684 Sec A");
+    tax_put(amount, part);
+    tax_4684_gain = 1;
+    tax_print_4684 = 1;
+  } else {
+    form_clear_slot(text);
+    form_clear_slot(amount);
+  }
+}
+
+// The net gain of line 15 split into its short- and long-term parts by the properties' gains.
+static void split_gain(const Property (&p)[4], const PropertyResult (&r)[4], float l15,
+                       ReturnBlock& rb) {
+  double st_sum = 0, lt_sum = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i].st) st_sum += r[i].gain;
+    if (p[i].lt) lt_sum += r[i].gain;
+  }
+  const float S = static_cast<float>(st_sum), L = static_cast<float>(lt_sum);
+  float share = 0;
+  if (S == 0) share = 0;
+  if (S != 0 && S < L) share = static_cast<float>(S / (static_cast<double>(L) + S));
+  if (L != 0 && L < S) share = static_cast<float>(1 - L / (static_cast<double>(L) + S));
+  if (L == 0) share = 1;
+  if (S == L) share = 0.5f;
+  const float short_part = static_cast<float>(static_cast<double>(share) * l15);
+  const float long_part = l15 - short_part;
+  put_sch_d_row(rb.f4684_st_text, rb.f4684_st_amount, short_part);
+  put_sch_d_row(rb.f4684_lt_text, rb.f4684_lt_amount, long_part);
+}
+
 void tax_compute_4684() {
   FormSection4684& s = form_section_4684;
   ReturnBlock& rb = form_return;
@@ -29,16 +64,16 @@ void tax_compute_4684() {
   tax_4684_gain = 0;
 
   // clang-format off
-    const Property p[4] = {
-        {form_box_marked(s.f4684_a_st) != 0, form_box_marked(s.f4684_a_lt) != 0, tax_amt(s.f4684_l2_a),
-         tax_amt(s.f4684_l3_a), tax_amt(s.f4684_l5_a), tax_amt(s.f4684_l6_a)},
-        {form_box_marked(s.f4684_b_st) != 0, form_box_marked(s.f4684_b_lt) != 0, tax_amt(s.f4684_l2_b),
-         tax_amt(s.f4684_l3_b), tax_amt(s.f4684_l5_b), tax_amt(s.f4684_l6_b)},
-        {form_box_marked(s.f4684_c_st) != 0, form_box_marked(s.f4684_c_lt) != 0, tax_amt(s.f4684_l2_c),
-         tax_amt(s.f4684_l3_c), tax_amt(s.f4684_l5_c), tax_amt(s.f4684_l6_c)},
-        {form_box_marked(s.f4684_d_st) != 0, form_box_marked(s.f4684_d_lt) != 0, tax_amt(s.f4684_l2_d),
-         tax_amt(s.f4684_l3_d), tax_amt(s.f4684_l5_d), tax_amt(s.f4684_l6_d)},
-    };
+  const Property p[4] = {
+      {form_box_marked(s.f4684_a_st) != 0, form_box_marked(s.f4684_a_lt) != 0, tax_amt(s.f4684_l2_a),
+       tax_amt(s.f4684_l3_a), tax_amt(s.f4684_l5_a), tax_amt(s.f4684_l6_a)},
+      {form_box_marked(s.f4684_b_st) != 0, form_box_marked(s.f4684_b_lt) != 0, tax_amt(s.f4684_l2_b),
+       tax_amt(s.f4684_l3_b), tax_amt(s.f4684_l5_b), tax_amt(s.f4684_l6_b)},
+      {form_box_marked(s.f4684_c_st) != 0, form_box_marked(s.f4684_c_lt) != 0, tax_amt(s.f4684_l2_c),
+       tax_amt(s.f4684_l3_c), tax_amt(s.f4684_l5_c), tax_amt(s.f4684_l6_c)},
+      {form_box_marked(s.f4684_d_st) != 0, form_box_marked(s.f4684_d_lt) != 0, tax_amt(s.f4684_l2_d),
+       tax_amt(s.f4684_l3_d), tax_amt(s.f4684_l5_d), tax_amt(s.f4684_l6_d)},
+  };
   // clang-format on
   PropertyResult r[4];
   for (int i = 0; i < 4; ++i) r[i] = compute_property(p[i]);
@@ -53,44 +88,11 @@ void tax_compute_4684() {
   const float l15 = tax_not_below_zero(l14 - l13);
 
   if (l15 > 0) {
-    double st_sum = 0, lt_sum = 0;
-    for (int i = 0; i < 4; ++i) {
-      if (p[i].st) st_sum += r[i].gain;
-      if (p[i].lt) lt_sum += r[i].gain;
-    }
-    const float S = static_cast<float>(st_sum), L = static_cast<float>(lt_sum);
-    float share = 0;
-    if (S == 0) share = 0;
-    if (S != 0 && S < L) share = static_cast<float>(S / (static_cast<double>(L) + S));
-    if (L != 0 && L < S) share = static_cast<float>(1 - L / (static_cast<double>(L) + S));
-    if (L == 0) share = 1;
-    if (S == L) share = 0.5f;
-    const float short_part = static_cast<float>(static_cast<double>(share) * l15);
-    const float long_part = l15 - short_part;
-    if (short_part != 0) {
-      form_set_text(rb.f4684_st_text, "F4684 Sec A");
-      tax_put(rb.f4684_st_amount, short_part);
-      tax_4684_gain = 1;
-      tax_print_4684 = 1;
-    } else {
-      form_clear_slot(rb.f4684_st_text);
-      form_clear_slot(rb.f4684_st_amount);
-    }
-    if (long_part != 0) {
-      form_set_text(rb.f4684_lt_text, "F4684 Sec A");
-      tax_put(rb.f4684_lt_amount, long_part);
-      tax_4684_gain = 1;
-      tax_print_4684 = 1;
-    } else {
-      form_clear_slot(rb.f4684_lt_text);
-      form_clear_slot(rb.f4684_lt_amount);
-    }
+    split_gain(p, r, l15, rb);
   } else {
     // No gain: the Schedule D rows lose their text with their amount.
-    form_clear_slot(rb.f4684_st_text);
-    form_clear_slot(rb.f4684_st_amount);
-    form_clear_slot(rb.f4684_lt_text);
-    form_clear_slot(rb.f4684_lt_amount);
+    put_sch_d_row(rb.f4684_st_text, rb.f4684_st_amount, 0);
+    put_sch_d_row(rb.f4684_lt_text, rb.f4684_lt_amount, 0);
   }
 
   const float l16 = l14 < l13 ? l13 - l14 : 0.0f;
