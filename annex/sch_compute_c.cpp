@@ -38,12 +38,12 @@ void sch_compute_c() {
   const float l12 = tax_amt(c.sc_l12);
   const float l13 = tax_amt(c.sc_l13);
   // clang-format off
-    const float expenses[] = {
-        tax_amt(c.sc_l8),   tax_amt(c.sc_l21),  tax_amt(c.sc_l9),   tax_amt(c.sc_l22),  tax_amt(c.sc_l23),  tax_amt(c.sc_l10),
-        tax_amt(c.sc_l11),  tax_amt(c.sc_l24a), l12,            l13,            l24d,           tax_amt(c.sc_l14),
-        tax_amt(c.sc_l15),  tax_amt(c.sc_l25),  tax_amt(c.sc_l16a), tax_amt(c.sc_l26),  tax_amt(c.sc_l16b), l27b,
-        tax_amt(c.sc_l17),  tax_amt(c.sc_l18),  tax_amt(c.sc_l19),  tax_amt(c.sc_l20a), tax_amt(c.sc_l20b),
-    };
+  const float expenses[] = {
+      tax_amt(c.sc_l8),   tax_amt(c.sc_l21),  tax_amt(c.sc_l9),   tax_amt(c.sc_l22),  tax_amt(c.sc_l23),  tax_amt(c.sc_l10),
+      tax_amt(c.sc_l11),  tax_amt(c.sc_l24a), l12,            l13,            l24d,           tax_amt(c.sc_l14),
+      tax_amt(c.sc_l15),  tax_amt(c.sc_l25),  tax_amt(c.sc_l16a), tax_amt(c.sc_l26),  tax_amt(c.sc_l16b), l27b,
+      tax_amt(c.sc_l17),  tax_amt(c.sc_l18),  tax_amt(c.sc_l19),  tax_amt(c.sc_l20a), tax_amt(c.sc_l20b),
+  };
   // clang-format on
   float l28 = 0;
   for (float e : expenses) l28 = l28 + e;

@@ -40,8 +40,8 @@ void list_properties(SchPartE& e, Property (&p)[PROPERTY_COUNT]) {
 // Lines 5 to 18 of a property, the four line 18 entries included.
 float property_expenses(const SchEAmounts& a, int k) {
   // clang-format off
-    const char(*const lines[])[11] = {a.l5,  a.l6,  a.l7,  a.l8,  a.l9,  a.l10, a.l11,
-                                      a.l12, a.l13, a.l14, a.l15, a.l16, a.l17};
+  const char(*const lines[])[11] = {a.l5,  a.l6,  a.l7,  a.l8,  a.l9,  a.l10, a.l11,
+                                    a.l12, a.l13, a.l14, a.l15, a.l16, a.l17};
   // clang-format on
   float sum = 0;
   for (const auto* line : lines) sum = sum + tax_amt(line[k]);

@@ -89,16 +89,16 @@ void tax_compute_2106() {
   tax_print_2106 = 0;
 
   // clang-format off
-    const Vehicle v1 = {s.f2106_l12_v1, sizeof s.f2106_l12_v1, tax_amt(s.f2106_l13_v1), tax_amt(s.f2106_l14_v1),
-                        tax_amt(s.f2106_l17_v1), tax_amt(s.f2106_l23_v1), tax_amt(s.f2106_l24a_v1),
-                        tax_amt(s.f2106_l24b_v1), tax_amt(s.f2106_l25_v1), tax_amt(s.f2106_l30_v1),
-                        tax_amt(s.f2106_l31_v1), tax_amt(s.f2106_l33_v1)};
+  const Vehicle v1 = {s.f2106_l12_v1, sizeof s.f2106_l12_v1, tax_amt(s.f2106_l13_v1), tax_amt(s.f2106_l14_v1),
+                      tax_amt(s.f2106_l17_v1), tax_amt(s.f2106_l23_v1), tax_amt(s.f2106_l24a_v1),
+                      tax_amt(s.f2106_l24b_v1), tax_amt(s.f2106_l25_v1), tax_amt(s.f2106_l30_v1),
+                      tax_amt(s.f2106_l31_v1), tax_amt(s.f2106_l33_v1)};
   // clang-format on
   // clang-format off
-    const Vehicle v2 = {s.f2106_l12_v2, sizeof s.f2106_l12_v2, tax_amt(s.f2106_l13_v2), tax_amt(s.f2106_l14_v2),
-                        tax_amt(s.f2106_l17_v2), tax_amt(s.f2106_l23_v2), tax_amt(s.f2106_l24a_v2),
-                        tax_amt(s.f2106_l24b_v2), tax_amt(s.f2106_l25_v2), tax_amt(s.f2106_l30_v2),
-                        tax_amt(s.f2106_l31_v2), tax_amt(s.f2106_l33_v2)};
+  const Vehicle v2 = {s.f2106_l12_v2, sizeof s.f2106_l12_v2, tax_amt(s.f2106_l13_v2), tax_amt(s.f2106_l14_v2),
+                      tax_amt(s.f2106_l17_v2), tax_amt(s.f2106_l23_v2), tax_amt(s.f2106_l24a_v2),
+                      tax_amt(s.f2106_l24b_v2), tax_amt(s.f2106_l25_v2), tax_amt(s.f2106_l30_v2),
+                      tax_amt(s.f2106_l31_v2), tax_amt(s.f2106_l33_v2)};
   // clang-format on
   // The percentage text is formatted into a scratch slot and read back; line 15 is rewritten
   // only when both mileages are above 0.

@@ -198,8 +198,8 @@ TEST(RecordTables, SlotsAtTheirOffsets) {
 
 TEST(RecordTables, ScheduleDTransactionRows) {
   // clang-format off
-    const unsigned rows[] = {135, 187, 239, 291, 343, 395, 447, 499, 551, 603,
-                             655, 707, 759, 811, 863, 915, 967, 1019, 1071, 1123};
+  const unsigned rows[] = {135, 187, 239, 291, 343, 395, 447, 499, 551, 603,
+                           655, 707, 759, 811, 863, 915, 967, 1019, 1071, 1123};
   // clang-format on
   const char* columns[] = {"kind", "acquired", "sold", "price", "basis"};
   const unsigned at[] = {0, 12, 21, 30, 41};

@@ -351,9 +351,9 @@ TEST_F(Form1040, AmountsSaturate) {
 TEST_F(Form1040, SchedulesProgramOptions) {
   const Tax1040Options annex = {sch_box_marked, 1, 0, 1};
   // clang-format off
-    const FixtureSlots slots = {{"filing_single", "X"}, {"f1040_l6a", "X"}, {"f1040_l6c_other", "1"},
-                                {"f1040_l7", "64600"}, {"sa_l20_row3", "500"}, {"f2106_print_flag", "1"},
-                                {"f1040_l54", "13046"}, {"f1040_l65", "40"}};
+  const FixtureSlots slots = {{"filing_single", "X"}, {"f1040_l6a", "X"}, {"f1040_l6c_other", "1"},
+                              {"f1040_l7", "64600"}, {"sa_l20_row3", "500"}, {"f2106_print_flag", "1"},
+                              {"f1040_l54", "13046"}, {"f1040_l65", "40"}};
   // clang-format on
   fixture_fill(form_return, slots);
   tax_print_2106 = 1;

@@ -16,8 +16,8 @@ void single_return(const char* wages) {
 // The slots where the two programs' results may differ.
 bool differs_by_design(const SlotDesc& s) {
   // clang-format off
-    static const char* const names[] = {"f1040_l6ab_count", "f1040_l6e", "eic_print_flag", "f2106_print_flag",
-                                        "f2441_print_flag", "f3903_print_flag", "f4684_print_flag"};
+  static const char* const names[] = {"f1040_l6ab_count", "f1040_l6e", "eic_print_flag", "f2106_print_flag",
+                                      "f2441_print_flag", "f3903_print_flag", "f4684_print_flag"};
   // clang-format on
   for (const char* n : names)
     if (std::strcmp(s.name, n) == 0) return true;

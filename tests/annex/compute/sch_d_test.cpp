@@ -223,11 +223,11 @@ TEST_F(ScheduleD, TransactionRows) {
   // clang-format on
   // The same rule on every row of the four lines.
   // clang-format off
-    const char* rows[][3] = {
-        {"sd_l1a[0]", "sd_l1a_loss[0]", "sd_l1a_gain[0]"}, {"sd_l1a[6]", "sd_l1a_loss[6]", "sd_l1a_gain[6]"},
-        {"sd_l1d[1]", "sd_l1d_loss[1]", "sd_l1d_gain[1]"}, {"sd_l9a[3]", "sd_l9a_loss[3]", "sd_l9a_gain[3]"},
-        {"sd_l9d[0]", "sd_l9d_loss[0]", "sd_l9d_gain[0]"},
-    };
+  const char* rows[][3] = {
+      {"sd_l1a[0]", "sd_l1a_loss[0]", "sd_l1a_gain[0]"}, {"sd_l1a[6]", "sd_l1a_loss[6]", "sd_l1a_gain[6]"},
+      {"sd_l1d[1]", "sd_l1d_loss[1]", "sd_l1d_gain[1]"}, {"sd_l9a[3]", "sd_l9a_loss[3]", "sd_l9a_gain[3]"},
+      {"sd_l9d[0]", "sd_l9d_loss[0]", "sd_l9d_gain[0]"},
+  };
   // clang-format on
   for (const auto& row : rows) {
     for (const Case& c : cases) {
