@@ -56,7 +56,7 @@ int pc_valid_dos_name(const char* name);  // 1 when a valid 8.3 name (no path)
 // The marks a name may hold besides the ASCII letters and digits: any of them in a name that is
 // opened, all but the last ('`') in a name the user types.
 inline constexpr char PC_NAME_MARKS[] = "!#$%&'()-@^_{}~`";
-inline constexpr unsigned PC_NAME_MARKS_TYPED = 15;
+inline constexpr unsigned PC_NAME_MARKS_TYPED = sizeof PC_NAME_MARKS - 2;
 // 1 when c may stand in a name; typed = 1 for a name the user types.
 int pc_name_char(unsigned char c, int typed);
 // Open a file as fopen does (always binary; modes r, w, a, with + and x). An existing file is
