@@ -75,10 +75,12 @@ enum {
   SCH_KEY_HELP_WIDTH_D = 40,  // of the Schedule D pages
 };
 // The three status line records that close every table of the schedules program.
-#define SCH_STATUS_LINE(key_help_width)                                                         \
-  {1, 25, "", sch_key_help, key_help_width, FD_S}, {47, 25, "FORM:", sch_form_name, 6, FD_S}, { \
-    60, 25, "FILE:", sch_file_name, 12, FD_S                                                    \
-  }
+// clang-format off
+#define SCH_STATUS_LINE(key_help_width)                   \
+  {1, 25, "", sch_key_help, key_help_width, FD_S},        \
+  {47, 25, "FORM:", sch_form_name, 6, FD_S},              \
+  {60, 25, "FILE:", sch_file_name, 12, FD_S}
+// clang-format on
 
 extern const FieldDef sch_page_c1[], sch_page_c2[], sch_page_c3[], sch_page_c4[], sch_page_c5[];
 extern const FieldDef sch_page_d1[], sch_page_d2[], sch_page_d3[], sch_page_d4[], sch_page_d5[],

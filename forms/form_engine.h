@@ -72,12 +72,13 @@ extern char
 
 // The three status line records that close every table of the main program, and the end record.
 // A 12-character file name ends one blank before "FORM:".
-#define FD_STATUS_LINE(key_help)                                                 \
-  {1, 25, "", key_help, 45, FD_S}, {49, 25, "FILE:", ret_file_name, 12, FD_S}, { \
-    68, 25, "FORM:", form_name, 6, FD_S                                          \
-  }
-#define FD_END \
-  { 0, 0, nullptr, nullptr, 0, 0, 0, 0, 0 }
+// clang-format off
+#define FD_STATUS_LINE(key_help)                           \
+  {1, 25, "", key_help, 45, FD_S},                         \
+  {49, 25, "FILE:", ret_file_name, 12, FD_S},              \
+  {68, 25, "FORM:", form_name, 6, FD_S}
+#define FD_END {0, 0, nullptr, nullptr, 0, 0, 0, 0, 0}
+// clang-format on
 
 // ---- Form codes (results of pages, menus and drivers) -------------------------------------
 // The codes of the ways through a page are the codes of their keys.
@@ -265,19 +266,25 @@ extern const BoxDef FORM_BOX_NUMBER;
 extern const BoxDef FORM_BOX_DATE;
 extern const BoxDef FORM_BOX_YES_AND_NO;
 // The rows of the editor's own checks in a setup's rules.
-#define FORM_EDITOR_CHECK_RULES                                           \
-  {RULE_BAD_NUMBER, &FORM_BOX_NUMBER, 1, 1, nullptr, nullptr, nullptr}, { \
-    RULE_BAD_DATE, &FORM_BOX_DATE, 1, 0, nullptr, nullptr, nullptr        \
-  }
+// clang-format off
+#define FORM_EDITOR_CHECK_RULES                                          \
+  {RULE_BAD_NUMBER, &FORM_BOX_NUMBER, 1, 1, nullptr, nullptr, nullptr},  \
+  {RULE_BAD_DATE, &FORM_BOX_DATE, 1, 0, nullptr, nullptr, nullptr}
+// clang-format on
 // The keys both programs' pages take alike, as rows of a setup's keys: F1 the report, Alt-C the
 // calculator, Alt-P the paste; Esc, PgUp and PgDn return; Enter, Down and Up move.
-#define FORM_SHARED_PAGE_KEYS                                                           \
-  {KEY_F1, PK_RETURN, FC_REPORT, nullptr}, {KEY_ALT_C, PK_RETURN, FC_CALC, nullptr},    \
-      {KEY_ALT_P, PK_PASTE, 0, nullptr}, {KEY_ESC, PK_RETURN, FC_ESC, nullptr},         \
-      {KEY_PGUP, PK_RETURN, FC_PGUP, nullptr}, {KEY_PGDN, PK_RETURN, FC_PGDN, nullptr}, \
-      {KEY_ENTER, PK_NEXT, 0, nullptr}, {KEY_DOWN, PK_NEXT, 0, nullptr}, {              \
-    KEY_UP, PK_PREV, 0, nullptr                                                         \
-  }
+// clang-format off
+#define FORM_SHARED_PAGE_KEYS                  \
+  {KEY_F1, PK_RETURN, FC_REPORT, nullptr},     \
+  {KEY_ALT_C, PK_RETURN, FC_CALC, nullptr},    \
+  {KEY_ALT_P, PK_PASTE, 0, nullptr},           \
+  {KEY_ESC, PK_RETURN, FC_ESC, nullptr},       \
+  {KEY_PGUP, PK_RETURN, FC_PGUP, nullptr},     \
+  {KEY_PGDN, PK_RETURN, FC_PGDN, nullptr},     \
+  {KEY_ENTER, PK_NEXT, 0, nullptr},            \
+  {KEY_DOWN, PK_NEXT, 0, nullptr},             \
+  {KEY_UP, PK_PREV, 0, nullptr}
+// clang-format on
 // Draws the page and runs its fields. Modes: 0 first visitable field, 1 *resume_field,
 // 2 *sub_resume_field, 4 last visitable field; a start index outside the page, or with no field
 // at or after it, falls back to the first visitable field (the last in mode 4); a page without
