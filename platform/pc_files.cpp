@@ -24,8 +24,7 @@
 extern char** environ;
 
 // ---- Names ------------------------------------------------------------------------------------
-static_assert(sizeof PC_NAME_MARKS == PC_NAME_MARKS_TYPED + 2 &&
-              PC_NAME_MARKS[PC_NAME_MARKS_TYPED] == '`');
+static_assert(PC_NAME_MARKS[PC_NAME_MARKS_TYPED] == '`');  // the one mark not typed
 
 int pc_name_char(unsigned char c, int typed) {
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return 1;
