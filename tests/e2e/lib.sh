@@ -236,3 +236,11 @@ e2e_fail() {
 }
 
 e2e_pass() { exit 0; }
+
+# e2e_slot RECORD SLOT: the offset of a slot in its record, by the names of the slot tables (the
+# test tool slotat), e.g. e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock first_name)" "PAT Q".
+e2e_slot() {
+  local at
+  at=$("${TAXDESK_TOOLS:?TAXDESK_TOOLS not set}/slotat" "$1" "$2") || e2e_fail "no slot $2 in $1"
+  echo "${at%% *}"
+}

@@ -23,8 +23,8 @@ e2e_leave
 [ "$E2E_STATUS" = 121 ] || e2e_fail "taxdesk: exit status $E2E_STATUS, not 121"
 
 # annex, asked for Schedule C by a prepared sch.tmp (the return record, 4299 bytes).
-e2e_sch_tmp 97                         # request_code: Schedule C
-e2e_put_bytes sch.tmp 0 "SAMPLE.X92"   # file_name
+e2e_sch_tmp 97                         # Schedule C
+e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock file_name)" "SAMPLE.X92"
 e2e_tmux kill-server
 e2e_start ./annex.chd
 e2e_wait "PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION"
@@ -38,5 +38,5 @@ e2e_wait "1.      31000"
 e2e_keys Escape
 e2e_wait_exit
 [ "$E2E_STATUS" = 121 ] || e2e_fail "annex: exit status $E2E_STATUS, not 121"
-[ "$(dd if=schc.x bs=1 skip=291 count=10 status=none)" = "     31000" ] || e2e_fail "line 1 not stored"
+[ "$(dd if=schc.x bs=1 skip="$(e2e_slot SchPartC sc_l1)" count=10 status=none)" = "     31000" ] || e2e_fail "line 1 not stored"
 e2e_pass
