@@ -214,11 +214,11 @@ e2e_leave() {
 }
 
 # e2e_sch_tmp CODE: the sch.tmp the main program hands the schedules program: one return record
-# (4299 bytes) of zeros asking for request CODE (its request_code at offset 13); e2e_put_bytes
-# fills in other slots.
+# (4299 bytes) of zeros asking for request CODE (in its request_code); e2e_put_bytes fills in
+# other slots.
 e2e_sch_tmp() {
   head -c 4299 /dev/zero > sch.tmp
-  e2e_put_bytes sch.tmp 13 "$1"
+  e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock request_code)" "$1"
 }
 
 # e2e_put_bytes FILE OFFSET TEXT: writes the text at a byte position of a file, in place (to build a
