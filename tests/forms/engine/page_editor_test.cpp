@@ -300,7 +300,7 @@ TEST_F(PageEditor, TextDateAndBoxFieldsKeepOvertype) {
 // once: Schedule EIC line 5 cleared, then line 6 left, shows line 7 and the credits recomputed.
 TEST_F(PageEditor, ComputedFieldsShowTheFiguresOfTheLastRecompute) {
   std::strcpy(form_return.eic_l1_child1_name1, "ANN");
-  std::strcpy(form_return.eic_l4, "      5000");
+  std::strcpy(form_return.f1040_l7, "      5000");  // line 4
   std::strcpy(form_return.eic_l2, "      1000");
   std::strcpy(form_return.eic_l7, "      6000");  // as the last recompute left it
   form_resume_field = 8;                          // line 5
@@ -782,7 +782,7 @@ TEST_F(PageEditor, EveryAcceptedEditShowsCurrentFiguresAtOnce) {
        [] {
          form_active_eic = 1;
          std::strcpy(form_return.eic_l1_child1_name1, "ANN");
-         std::strcpy(form_return.eic_l4, "     10000");
+         std::strcpy(form_return.f1040_l7, "     10000");  // line 4
          std::strcpy(form_return.eic_l2, "      1000");
        },
        8, "{Del*10}{Enter}", form_return.eic_l7, 10000},
