@@ -374,7 +374,7 @@ struct RuleBoxCase {
   int width, height;
   int line_c, line_r;  // one line of it
   const char* line;
-  bool steps_back;
+  bool refuses;
   bool bell;
 };
 
@@ -427,9 +427,9 @@ TEST_F(PageEditor, EveryRuleBoxIsShownAndClosed) {
         EXPECT_FALSE(tst_cursor().visible) << c.name;
       } else {
         EXPECT_NE(line, c.line) << c.name << ": still open";
-        // Stepped back, Enter brings the cursor to the same field; else it moved on.
+        // Refused, Enter brings the cursor to the same field; else it moved on.
         int expect = c.field;
-        if (!c.steps_back) {
+        if (!c.refuses) {
           const FieldDef* t = c.page < 0 ? TEST_PAGE : form_1040_pages[c.page];
           expect = c.field + 1;
           while (!form_is_visitable(&t[expect])) expect++;
@@ -531,14 +531,61 @@ TEST_F(PageEditor, KeysThatLeaveThePage) {
   EXPECT_EQ(help_request.first_page, 1);
   engine_reset();
   EXPECT_EQ(run_1040(0, 3, "{Alt+H}"), FC_HELP_MENU);
-  // The checks come first: the box, then the key takes effect (from the index stepped back).
+  // The checks come first: the box, then the key takes effect, the cursor kept on the field.
   engine_reset();
   EXPECT_EQ(run_1040(1, 1, "-{F1}{Enter}"), FC_REPORT);
-  EXPECT_EQ(form_field_index, 0);
-  // Up after a box that steps back: the visitable field before the previous record.
+  EXPECT_EQ(form_field_index, 1);
+  // Up after a box that refuses the field: the field is edited again.
   engine_reset();
   EXPECT_EQ(run_1040(2, 7, "1,2{Up}{Enter}"), -1);
-  EXPECT_EQ(form_field_index, 1);
+  EXPECT_EQ(form_field_index, 7);
+}
+
+// A field a box refuses keeps the cursor whichever key left it: a key that opens something over
+// the page (the report, calculator, menu, a form, help) returns with the cursor on the field, and
+// a key that would move it off (to another field or page) edits the field again.
+TEST_F(PageEditor, ARefusedFieldKeepsTheCursorWhicheverKeyLeftIt) {
+  struct Refusal {
+    const char* name;
+    int page;  // -1: the test page
+    int field;
+    const char* typed;
+    void (*setup)();
+    char* slot;
+  };
+  // clang-format off
+  const Refusal refusals[] = {
+      {"number", 2, 8, "abc", nullptr, form_return.f1040_l9},
+      {"date", -1, 3, "12/31", nullptr, form_section_2106.f2106_l12_v1},
+      {"yes and no", 0, 12, "x", [] { std::strcpy(form_return.f1040_campaign_you_no, "x"); },
+       form_return.f1040_campaign_you_yes},
+      {"bad box", 1, 1, "-", nullptr, form_return.f1040_l6a},
+  };
+  // clang-format on
+  struct Key {
+    const char* key;
+    bool returns;
+  };
+  const Key keys[] = {{"{F1}", true},    {"{Alt+C}", true},  {"{Alt+M}", true}, {"{Alt+F}", true},
+                      {"{Alt+H}", true}, {"{Enter}", false}, {"{Down}", false}, {"{Up}", false},
+                      {"{PgUp}", false}, {"{PgDn}", false}};
+  for (const Refusal& r : refusals) {
+    for (const Key& k : keys) {
+      engine_reset();
+      if (r.setup) r.setup();
+      const std::string typed = std::string(r.typed) + k.key + "{Space}";  // a key closes the box
+      const int result =
+          r.page < 0 ? run_test_page(r.field, typed) : run_1040(r.page, r.field, typed);
+      const FieldDef& f = (r.page < 0 ? TEST_PAGE : form_1040_pages[r.page])[r.field];
+      EXPECT_EQ(result >= 0, k.returns) << r.name << " " << k.key;
+      EXPECT_EQ(form_field_index, r.field) << r.name << " " << k.key;
+      EXPECT_STREQ(r.slot, r.typed) << r.name << " " << k.key;
+      if (!k.returns) {
+        EXPECT_EQ(tst_cursor().row, f.row) << r.name << " " << k.key;
+        EXPECT_EQ(tst_cursor().col, value_col(f)) << r.name << " " << k.key << "\n" << tst_dump();
+      }
+    }
+  }
 }
 
 TEST_F(PageEditor, MovingPastTheEnds) {
@@ -622,10 +669,10 @@ TEST_F(PageEditor, AltPPastesIntoEditableAmountsOnly) {
   EXPECT_STREQ(form_return.f1040_l7, "");
 }
 
-// Alt-F and Alt-H act on the field just edited, even after a box stepped the cursor back.
+// Alt-F and Alt-H act on the field just edited, even after a box refused it.
 TEST_F(PageEditor, MapsUseTheEditedField) {
   EXPECT_EQ(run_1040(2, 6, "1,2{Alt+F}{Enter}"), FC_SCH_B_INTEREST);
-  EXPECT_EQ(form_field_index, 5);
+  EXPECT_EQ(form_field_index, 6);
   engine_reset();
   EXPECT_EQ(run_1040(2, 6, "1,2{Alt+H}{Enter}"), FC_HELP_TOPIC);
   EXPECT_EQ(help_request.first_page, 2);
