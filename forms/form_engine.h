@@ -206,7 +206,8 @@ int16_t form_edit_line(char* text, int16_t width, int16_t cursor, uint8_t attr, 
 // The same editor with the extended keys (scan codes, 0-ended) that end the editing: the main
 // program's set is FORM_LINE_END_KEYS; the schedules program's adds Alt-N and Alt-T. With figure
 // 1 the text is a figure: when the first key is a typed character, the old text is cleared and
-// the character starts the new one; any other first key edits it in place.
+// the character starts the new one; any other first key edits it in place. A key the editor has
+// no use for (Alt with a digit, F2, Tab, ...) changes nothing, and is no first key.
 int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t attr,
                             int16_t read_only, const uint8_t* end_keys, int16_t figure);
 // The main program's ending keys, for the initialisers of both programs' sets.
