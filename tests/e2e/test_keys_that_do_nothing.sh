@@ -33,11 +33,7 @@ e2e_lacks "EXIT TO DOS" || e2e_fail "Alt with a digit asked to leave"
 e2e_leave 121
 
 # annex, asked for Schedule C by a prepared sch.tmp.
-e2e_sch_tmp 97
-e2e_put_bytes sch.tmp 0 "SAMPLE.X92"
-e2e_tmux kill-server
-e2e_start ./annex.chd
-e2e_wait "PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION"
+e2e_start_annex 97 "PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION"
 e2e_keys NPage
 e2e_wait " PART I   INCOME"
 e2e_type "28000"
@@ -52,11 +48,7 @@ e2e_wait_exit
 [ "$(dd if=schc.x bs=1 skip=291 count=10 status=none)" = "     28009" ] || e2e_fail "line 1 not stored"
 
 # The Schedule D percentage is a figure too: after Alt with a digit, a typed 5 still replaces it.
-e2e_sch_tmp 98
-e2e_put_bytes sch.tmp 0 "SAMPLE.X92"
-e2e_tmux kill-server
-e2e_start ./annex.chd
-e2e_wait "CAPITAL GAINS AND LOSSES"
+e2e_start_annex 98 "CAPITAL GAINS AND LOSSES"
 e2e_keys NPage NPage NPage NPage NPage NPage NPage NPage
 e2e_wait "PART VI  ELECTION NOT TO USE THE INSTALLMENT METHOD"
 e2e_keys Enter Enter

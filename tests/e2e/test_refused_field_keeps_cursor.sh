@@ -36,11 +36,7 @@ e2e_expect_screen " b  Tax-exempt interest income.......................? ______
 e2e_leave 121
 
 # annex, asked for Schedule C by a prepared sch.tmp.
-e2e_sch_tmp 97
-e2e_put_bytes sch.tmp 0 "SAMPLE.X92"
-e2e_tmux kill-server
-e2e_start ./annex.chd
-e2e_wait "PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION"
+e2e_start_annex 97 "PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION"
 e2e_keys NPage
 e2e_wait " PART I   INCOME"
 e2e_keys Down Down Down Down Down Down  # line 1 -> statutory box -> 2 -> 3 -> 4 -> 5 -> 6

@@ -545,23 +545,6 @@ TEST_F(PageEditor, KeysThatLeaveThePage) {
 // the page (the report, calculator, menu, a form, help) returns with the cursor on the field, and
 // a key that would move it off (to another field or page) edits the field again.
 TEST_F(PageEditor, ARefusedFieldKeepsTheCursorWhicheverKeyLeftIt) {
-  struct Refusal {
-    const char* name;
-    int page;  // -1: the test page
-    int field;
-    const char* typed;
-    void (*setup)();
-    char* slot;
-  };
-  // clang-format off
-  const Refusal refusals[] = {
-      {"number", 2, 8, "abc", nullptr, form_return.f1040_l9},
-      {"date", -1, 3, "12/31", nullptr, form_section_2106.f2106_l12_v1},
-      {"yes and no", 0, 12, "x", [] { std::strcpy(form_return.f1040_campaign_you_no, "x"); },
-       form_return.f1040_campaign_you_yes},
-      {"bad box", 1, 1, "-", nullptr, form_return.f1040_l6a},
-  };
-  // clang-format on
   struct Key {
     const char* key;
     bool returns;
@@ -569,20 +552,21 @@ TEST_F(PageEditor, ARefusedFieldKeepsTheCursorWhicheverKeyLeftIt) {
   const Key keys[] = {{"{F1}", true},    {"{Alt+C}", true},  {"{Alt+M}", true}, {"{Alt+F}", true},
                       {"{Alt+H}", true}, {"{Enter}", false}, {"{Down}", false}, {"{Up}", false},
                       {"{PgUp}", false}, {"{PgDn}", false}};
-  for (const Refusal& r : refusals) {
+  for (const RuleBoxCase& c : RULE_BOXES) {
+    if (!c.refuses) continue;
     for (const Key& k : keys) {
       engine_reset();
-      if (r.setup) r.setup();
-      const std::string typed = std::string(r.typed) + k.key + "{Space}";  // a key closes the box
+      if (c.setup) c.setup();
+      const std::string typed = std::string(c.typed) + k.key + "{Space}";  // a key closes the box
       const int result =
-          r.page < 0 ? run_test_page(r.field, typed) : run_1040(r.page, r.field, typed);
-      const FieldDef& f = (r.page < 0 ? TEST_PAGE : form_1040_pages[r.page])[r.field];
-      EXPECT_EQ(result >= 0, k.returns) << r.name << " " << k.key;
-      EXPECT_EQ(form_field_index, r.field) << r.name << " " << k.key;
-      EXPECT_STREQ(r.slot, r.typed) << r.name << " " << k.key;
+          c.page < 0 ? run_test_page(c.field, typed) : run_1040(c.page, c.field, typed);
+      const FieldDef& f = (c.page < 0 ? TEST_PAGE : form_1040_pages[c.page])[c.field];
+      EXPECT_EQ(result >= 0, k.returns) << c.name << " " << k.key;
+      EXPECT_EQ(form_field_index, c.field) << c.name << " " << k.key;
+      EXPECT_NE(std::string(f.value).find(c.typed), std::string::npos) << c.name << " " << k.key;
       if (!k.returns) {
-        EXPECT_EQ(tst_cursor().row, f.row) << r.name << " " << k.key;
-        EXPECT_EQ(tst_cursor().col, value_col(f)) << r.name << " " << k.key << "\n" << tst_dump();
+        EXPECT_EQ(tst_cursor().row, f.row) << c.name << " " << k.key;
+        EXPECT_EQ(tst_cursor().col, value_col(f)) << c.name << " " << k.key << "\n" << tst_dump();
       }
     }
   }
