@@ -16,6 +16,8 @@
 #   e2e_files                    # list the files of the scratch folder
 #   e2e_start_taxdesk [TEXT]     # start ./taxdesk, wait for its first page (TEXT, or the tax year)
 #   e2e_taxpayer KEY TEXT...     # on page 0, KEY three times past the tax year, each TEXT and Enter
+#   e2e_income_page [WAGES]      # from page 0 to the income page (line 7), WAGES typed there
+#   e2e_sch_d_short_term P B     # on Schedule D, the first short-term row: sales price P, basis B
 #   e2e_print                    # "Print return" from the command menu (Alt-M, then p)
 #   e2e_wait_pages N             # wait for N page ends in lpt1.prn; e2e_pages counts them
 #   e2e_leave [STATUS]           # Esc and y at the exit box, then e2e_wait_exit (status checked)
@@ -185,6 +187,34 @@ e2e_taxpayer() {
     e2e_keys Enter
   done
   e2e_wait "$1"
+}
+
+# e2e_income_page [WAGES]: from page 0 of Form 1040 two pages on to the income page, whose first
+# field is line 7; with WAGES, that text typed into line 7 and Enter.
+e2e_income_page() {
+  e2e_keys NPage NPage
+  e2e_wait "INCOME"
+  if [ -n "${1:-}" ]; then
+    e2e_type "$1"
+    e2e_keys Enter
+  fi
+}
+
+# e2e_sch_d_short_term PRICE BASIS: from the first page of Schedule D, the next page and its first
+# short-term row: Enter past the kind of property, bought 01/05/92, sold 02/10/92, then PRICE and
+# BASIS, each typed and Enter.
+e2e_sch_d_short_term() {
+  e2e_keys NPage
+  e2e_wait "SHORT-TERM CAPITAL GAINS AND LOSSES"
+  e2e_keys Enter
+  e2e_type "01/05/92"
+  e2e_keys Enter
+  e2e_type "02/10/92"
+  e2e_keys Enter
+  e2e_type "$1"
+  e2e_keys Enter
+  e2e_type "$2"
+  e2e_keys Enter
 }
 
 # e2e_print: "Print return" from the command menu, as the user asks for it (Alt-M, then p).

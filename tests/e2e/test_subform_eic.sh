@@ -6,10 +6,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_setup
 e2e_start_taxdesk
 e2e_taxpayer Down "PAT Q" "SAMPLE" "123-45-6789"
-e2e_keys NPage NPage
-e2e_wait "INCOME"
-e2e_type "10000"
-e2e_keys Enter
+e2e_income_page 10000
 
 # Page 6, line 56.
 e2e_keys NPage NPage NPage NPage

@@ -22,7 +22,7 @@ void expect_golden(const PrintRunResult& r, const char* golden) {
 }
 
 TEST(PrintGolden, EverySlotNamesItsOffset) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrtFixture f = fixture_all(offset_text);
   prt_set(f, PRINT_REC_BLOCK, 3661, "0");  // itemized deductions above the standard deduction
   PrintRunResult r = print_run_fixture(f);
@@ -37,14 +37,14 @@ TEST(PrintGolden, EverySlotNamesItsOffset) {
 }
 
 TEST(PrintGolden, FlaggedFormsWithEmptyRecordsPrintBlank) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrtFixture f;
   prt_flag_all(f);
   expect_golden(print_run_fixture(f), "blank.txt");
 }
 
 TEST(PrintGolden, FieldFillPrintsAsEmpty) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrtFixture f = fixture_all(fill_text);
   expect_golden(print_run_fixture(f), "blank.txt");
 }

@@ -19,7 +19,7 @@ int count_lines(const std::vector<std::string>& lines, const std::string& part) 
 }
 
 TEST(PrintRun, EmptyReturnPrintsOnlyForm1040) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrintRunResult r = print_run_fixture(PrtFixture());
   ASSERT_EQ(r.run.error, "");
   EXPECT_EQ(r.status, PRINT_EXIT_DONE);
@@ -47,7 +47,7 @@ TEST(PrintRun, FlagAndRecordBothNeeded) {
     };
   // clang-format on
   for (const auto& form : forms) {
-    ScratchDir scratch;
+    TstScratch scratch;
     PrtFixture f;
     prt_set(f, PRINT_REC_BLOCK, form.flag, "1");
     f.present[form.rec] = true;
@@ -69,7 +69,7 @@ TEST(PrintRun, FlagAndRecordBothNeeded) {
 }
 
 TEST(PrintRun, Form2106PrintsWheneverWagesReferToIt) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrtFixture f;
   f.present[PRINT_REC_2106] = true;
   prt_set(f, PRINT_REC_BLOCK, 3332, "       250");
@@ -95,7 +95,7 @@ TEST(PrintRun, WagesLeader) {
     };
   // clang-format on
   for (const auto& c : cases) {
-    ScratchDir scratch;
+    TstScratch scratch;
     PrtFixture f;
     prt_set(f, PRINT_REC_BLOCK, 3310, c.from_2441);
     prt_set(f, PRINT_REC_BLOCK, 3332, c.from_2106);
@@ -123,7 +123,7 @@ TEST(PrintRun, SchedulesAAndBByTheirTotals) {
     };
   // clang-format on
   for (const auto& c : cases) {
-    ScratchDir scratch;
+    TstScratch scratch;
     PrtFixture f;
     prt_set(f, PRINT_REC_BLOCK, 3650, c.itemized);
     prt_set(f, PRINT_REC_BLOCK, 3661, c.standard);
@@ -162,7 +162,7 @@ TEST(PrintRun, Form2441SecondPage) {
     };
   // clang-format on
   for (const auto& c : cases) {
-    ScratchDir scratch;
+    TstScratch scratch;
     PrtFixture f;
     prt_set(f, PRINT_REC_BLOCK, 91, "1");
     f.present[PRINT_REC_2441] = true;
@@ -194,7 +194,7 @@ TEST(PrintRun, Form2441SecondPage) {
 }
 
 TEST(PrintRun, Form2441NamePrintsWithBothWidthsFromOneSlot) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrtFixture f;
   prt_set(f, PRINT_REC_BLOCK, 91, "1");
   f.present[PRINT_REC_2441] = true;
@@ -212,7 +212,7 @@ TEST(PrintRun, Form2441NamePrintsWithBothWidthsFromOneSlot) {
 
 // The mended lines of the issue.
 TEST(PrintRun, MendedLines) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrtFixture f;
   prt_set(f, PRINT_REC_BLOCK, 367, "X");
   prt_set(f, PRINT_REC_BLOCK, 369, "Abcdefghijklmnopqrs");  // 19 characters
@@ -244,7 +244,7 @@ TEST(PrintRun, MendedLines) {
 }
 
 TEST(PrintRun, NoReturnFilePrintsNothing) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrintRunResult r = print_run_here();
   EXPECT_EQ(r.status, PRINT_EXIT_NOT_DELETED);
   EXPECT_EQ(r.spool, "");
@@ -267,7 +267,7 @@ TEST(PrintRun, DamagedPositionsMakeThatPartAbsent) {
     };
   // clang-format on
   for (const auto& c : cases) {
-    ScratchDir scratch;
+    TstScratch scratch;
     PrtFixture f;
     prt_set(f, PRINT_REC_BLOCK, 63, "1");
     prt_set(f, PRINT_REC_BLOCK, 67, "1");
@@ -287,7 +287,7 @@ TEST(PrintRun, DamagedPositionsMakeThatPartAbsent) {
 }
 
 TEST(PrintRun, UnreadableReturnRecordPrintsABlankForm1040) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrtFixture f;
   prt_set(f, PRINT_REC_BLOCK, 161, "JO");
   prt_set(f, PRINT_REC_BLOCK, 57, "1");
@@ -301,7 +301,7 @@ TEST(PrintRun, UnreadableReturnRecordPrintsABlankForm1040) {
 }
 
 TEST(PrintRun, ShortHeaderLeavesEveryPartAbsent) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrintRunResult r = print_run_image(std::string(100, '\0'));
   ASSERT_EQ(r.run.error, "");
   EXPECT_EQ(r.run.pages.size(), 2u);
@@ -310,7 +310,7 @@ TEST(PrintRun, ShortHeaderLeavesEveryPartAbsent) {
 }
 
 TEST(PrintRun, UnwritableSpoolKeepsTheReturnFile) {
-  ScratchDir scratch;
+  TstScratch scratch;
   std::filesystem::create_directory("lpt1.prn");
   PrtFixture f;
   PrintRunResult r = print_run_fixture(f);
@@ -323,8 +323,8 @@ namespace {
 TEST(PrintRun, PrinterReportingAFaultKeepsTheReturnFile) {
   const int faults[] = {PC_LPT_PAPER_OUT, PC_LPT_IO_ERROR};
   for (int fault : faults) {
-    ScratchDir scratch;
-    prt_write(prt_image(PrtFixture()));
+    TstScratch scratch;
+    tst_write_file("prt.tmp", prt_image(PrtFixture()));
     pc_test_reset();
     print_reset_return();
     pc_test_force_printer_status(fault);

@@ -321,7 +321,7 @@ TEST_F(PageEditor, NumberBoxStepsBackAndKeepsTheText) {
     EXPECT_EQ(run_1040(2, 1, std::string(bad) + "{Enter}"), -1) << bad;
     EXPECT_EQ(box_text(5, 5, 2, 2, 19), "Not a valid number.") << bad;
     EXPECT_EQ(box_text(5, 5, 3, 4, 17), "< PRESS ANY KEY >");
-    EXPECT_EQ(pc_test_attr(4, 4), 0x70);  // frame in the field attribute
+    EXPECT_EQ(tst_attr(4, 4), 0x70);  // frame in the field attribute
     EXPECT_EQ(pc_test_bells(), bells + 1);
     EXPECT_FALSE(tst_cursor().visible);
     // A key closes it (an extended key whole); Enter then comes back to the same field with the

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "forms/subform_pages.h"
+#include "tests/support/record_fixture.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool find_slot(const char* p, SlotHit* hit) {
     if (p >= base && p < base + r.desc->size) {
       hit->desc = r.desc;
       hit->offset = std::size_t(p - base);
-      hit->slot = form_slot_at(*r.desc, hit->offset);
+      hit->slot = fixture_slot_at(*r.desc, hit->offset);
       return true;
     }
   }
