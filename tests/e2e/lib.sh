@@ -22,6 +22,7 @@
 #   e2e_wait_pages N             # wait for N page ends in lpt1.prn; e2e_pages counts them
 #   e2e_leave [STATUS]           # Esc and y at the exit box, then e2e_wait_exit (status checked)
 #   e2e_sch_tmp CODE             # a sch.tmp that asks the schedules program for request CODE
+#   e2e_start_annex CODE TEXT    # end what runs, start ./annex.chd on such a sch.tmp, wait for TEXT
 #   e2e_put_bytes F OFFSET TEXT  # write a text at a byte position of file F, in place
 #   e2e_fail "message"           # print the screen and the message, end the test with status 1
 #   e2e_pass                     # end the test with status 0
@@ -249,6 +250,17 @@ e2e_leave() {
 e2e_sch_tmp() {
   head -c 4299 /dev/zero > sch.tmp
   e2e_put_bytes sch.tmp 13 "$1"
+}
+
+# e2e_start_annex CODE TEXT: the schedules program on its own, after whatever ran in tmux before
+# has been ended: a sch.tmp asking for request CODE for the return SAMPLE.X92, then ./annex.chd,
+# until its first page shows TEXT.
+e2e_start_annex() {
+  e2e_sch_tmp "$1"
+  e2e_put_bytes sch.tmp 0 "SAMPLE.X92"
+  e2e_tmux kill-server
+  e2e_start ./annex.chd
+  e2e_wait "$2"
 }
 
 # e2e_put_bytes FILE OFFSET TEXT: writes the text at a byte position of a file, in place (to build a

@@ -19,12 +19,8 @@ e2e_wait "7   Wages, salaries, tips, etc...................................?    
 e2e_leave
 [ "$E2E_STATUS" = 121 ] || e2e_fail "taxdesk: exit status $E2E_STATUS, not 121"
 
-# annex, asked for Schedule C by a prepared sch.tmp (the return record, 4299 bytes).
-e2e_sch_tmp 97                         # request_code: Schedule C
-e2e_put_bytes sch.tmp 0 "SAMPLE.X92"   # file_name
-e2e_tmux kill-server
-e2e_start ./annex.chd
-e2e_wait "PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION"
+# annex, asked for Schedule C by a prepared sch.tmp.
+e2e_start_annex 97 "PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION"
 e2e_keys NPage
 e2e_wait " PART I   INCOME"
 e2e_type "28000"

@@ -134,6 +134,28 @@ TEST_F(DialogsTest, ALoadEndsWithARecompute) {
   EXPECT_EQ(loaded, form_return.f1040_l62);
 }
 
+// A return saved with Schedule EIC line 4 other than Form 1040 line 7 (wages retyped after the
+// schedule had taken them) loads with line 4 and the credit worked out from line 7.
+TEST_F(DialogsTest, ALoadedReturnTakesScheduleEicLine4FromLine7) {
+  auto block = fixture_record<ReturnBlock>({{"filing_joint", "x"},
+                                            {"f1040_l7", "9000"},
+                                            {"agi", "9000"},
+                                            {"eic_l4", "14000"},
+                                            {"eic_l7", "14000"},
+                                            {"eic_l20", "1455"},
+                                            {"eic_l3", "600"},
+                                            {"eic_l1_child1_name1", "AMY"},
+                                            {"eic_l1_child2_name1", "BEN"}});
+  ASSERT_TRUE(tst_write_file("ANN.X92", fixture_return_image({.block = &block})));
+  pc_test_queue_text("\r");
+  EXPECT_EQ(menu_load_return(), 1);
+  EXPECT_EQ(form_active_eic, 1);
+  EXPECT_STREQ(form_return.eic_l4, "      9000");
+  EXPECT_EQ(util_slot_amount(form_return.eic_l7), 9000);
+  EXPECT_EQ(util_slot_amount(form_return.eic_l20), 1835);
+  EXPECT_EQ(util_slot_amount(form_return.f1040_l56), 1835);
+}
+
 // A file that opens but is no return (a wrong header, cut short, empty) is refused with its own
 // box; a staging file that cannot be written is a disk error. Either way the current return, its
 // part files and its name stay.

@@ -48,18 +48,19 @@ static const KeyName KEY_NAMES[] = {
     {"Del", KEY_DEL, 0}};
 // clang-format on
 
-static int alt_letter(const std::string& name) {
-  if (name.size() == 5 && name.compare(0, 4, "Alt+") == 0 &&
-      std::isalpha(static_cast<unsigned char>(name[4])))
-    return std::toupper(static_cast<unsigned char>(name[4])) - 'A';
+// The scan code of "Alt+" and a letter or a digit, else -1.
+static int alt_scan(const std::string& name) {
+  if (name.size() != 5 || name.compare(0, 4, "Alt+") != 0) return -1;
+  unsigned char c = static_cast<unsigned char>(name[4]);
+  if (std::isalpha(c)) return KEY_ALT_LETTER[std::toupper(c) - 'A'];
+  if (std::isdigit(c)) return KEY_ALT_DIGIT[c - '0'];
   return -1;
 }
 
 int tst_scan(const std::string& name) {
   for (const KeyName& k : KEY_NAMES)
     if (name == k.name) return k.scan;
-  int a = alt_letter(name);
-  return a >= 0 ? KEY_ALT_LETTER[a] : -1;
+  return alt_scan(name);
 }
 
 static void fail_name(const std::string& name) {
@@ -82,8 +83,8 @@ void tst_key(const std::string& name, int count) {
       break;
     }
     if (done) continue;
-    if (int a = alt_letter(name); a >= 0) {
-      pc_test_queue_ext(KEY_ALT_LETTER[a]);
+    if (int a = alt_scan(name); a >= 0) {
+      pc_test_queue_ext(static_cast<uint8_t>(a));
     } else if (name.size() == 6 && name.compare(0, 5, "Ctrl+") == 0 &&
                std::isalpha(static_cast<unsigned char>(name[5]))) {
       char b = static_cast<char>(std::toupper(static_cast<unsigned char>(name[5])) - 'A' + 1);

@@ -34,7 +34,7 @@ void tst_screen_start();
 
 // Queue keys. Plain characters stand for themselves; a name in braces is one key:
 //   {Enter} {Esc} {Tab} {Backspace} {Space} {F1}..{F10} {Up} {Down} {Left} {Right}
-//   {PgUp} {PgDn} {Home} {End} {Ins} {Del} {Alt+X} (any letter) {Ctrl+C} (any letter) {{ (a '{')
+//   {PgUp} {PgDn} {Home} {End} {Ins} {Del} {Alt+X} (any letter or digit) {Ctrl+C} (any letter) {{ (a '{')
 // A count may follow the name: {Down*3}.
 void tst_keys(const std::string& script);
 void tst_text(const std::string& text);                // ordinary characters only, no names

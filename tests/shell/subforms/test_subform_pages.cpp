@@ -146,8 +146,8 @@ TEST(SubformPages, ColourSetsAsListed) {
   std::map<std::string, int> count;
   for (const Page& p : PAGES)
     for (int i = 0; i < p.records; i++) count[set_of(p.table[i])]++;
-  EXPECT_EQ(count["O"], 406);
-  EXPECT_EQ(count["C"], 106);
+  EXPECT_EQ(count["O"], 405);
+  EXPECT_EQ(count["C"], 107);
   EXPECT_EQ(count["W"], 73);
   EXPECT_EQ(count["B"], 37);
   EXPECT_EQ(count["CB"], 1);
@@ -213,7 +213,10 @@ TEST(SubformPages, RecordsTheOtherRoutinesRelyOn) {
   // The IRA deductions are Form 1040 lines 24a and 24b.
   EXPECT_EQ(ws_ira_page1[13].value, form_return.f1040_l24a);
   EXPECT_EQ(ws_ira_page1[14].value, form_return.f1040_l24b);
-  // Computed fields: the AGI on EIC page 3 and Form 2441 page 2, line 4 of Form 4684.
+  // Computed fields: the wages (line 4) and the AGI on EIC page 3, the AGI on Form 2441 page 2,
+  // line 4 of Form 4684.
+  EXPECT_EQ(form_sch_eic_page3[4].value, form_return.eic_l4);
+  EXPECT_TRUE(form_is_computed(&form_sch_eic_page3[4]));
   EXPECT_EQ(form_sch_eic_page3[16].value, form_return.agi);
   EXPECT_TRUE(form_is_computed(&form_sch_eic_page3[16]));
   EXPECT_EQ(form_2441_page2[13].value, form_return.agi);
