@@ -38,7 +38,7 @@ const BoxDef BOX_TWO_METHODS = {41, 4, 24, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE
 
 // clang-format off
 const PageRuleAction SCH_RULES[] = {
-    // code, box, steps back, frame in the field attribute, before, show, kept keys
+    // code, box, refuses, frame in the field attribute, before, show, kept keys
     FORM_EDITOR_CHECK_RULES,
     {RULE_BAD_SSN, &BOX_BAD_SSN, 1, 1, nullptr, nullptr, nullptr},
     {RULE_LONG_TERM_DATES, &BOX_LONG_TERM, 0, 0, nullptr, nullptr, nullptr},
@@ -106,7 +106,7 @@ int16_t sch_is_date_field(const char* value) {
 const PageEditorSetup SCH_EDITOR = {
     &sch_field_index, &sch_resume_field, nullptr,         sch_edit_rules,
     SCH_RULES,        SCH_KEYS,          sch_width8_kind, SCH_LINE_END_KEYS,
-    sch_other_figure,
+    sch_other_figure, nullptr,
 };
 // clang-format on
 

@@ -45,9 +45,9 @@ void fill_everything() {
   std::memset(&form_return, 'a', sizeof form_return);
   form_clean_record(form_return);
   form_active_2106 = form_active_3903 = form_active_4684 = form_active_2441 = 1;
-  fixture_write_file("schc.x", fixture_bytes(fixture_record<SchPartC>({{"@0", "C"}})));
-  fixture_write_file("schd.x", fixture_bytes(fixture_record<SchPartD>({{"@0", "D"}})));
-  fixture_write_file("sche.x", fixture_bytes(fixture_record<SchPartE>({{"@0", "E"}})));
+  tst_write_file("schc.x", fixture_bytes(fixture_record<SchPartC>({{"@0", "C"}})));
+  tst_write_file("schd.x", fixture_bytes(fixture_record<SchPartD>({{"@0", "D"}})));
+  tst_write_file("sche.x", fixture_bytes(fixture_record<SchPartE>({{"@0", "E"}})));
 }
 
 // Program start until the first Form 1040 page waits for its first key.
@@ -90,7 +90,7 @@ void BM_LoadDialogListOf2000Returns(benchmark::State& state) {
   char name[16];
   for (int i = 0; i < 2000; i++) {
     std::snprintf(name, sizeof name, "R%d.X92", i);
-    fixture_write_file(name, {'x'});
+    tst_write_file(name, {'x'});
   }
   tst_reset();
   win_video_init();

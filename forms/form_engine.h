@@ -154,6 +154,7 @@ constexpr FieldRuleCode RULE_BAD_DATE = 113;
 // ---- Globals of the main program's form engine (never saved) -------------------------------
 extern int16_t form_page;               // current Form 1040 page, 0 to 6
 extern int16_t form_field_index;        // record the page editor left from
+extern int16_t form_field_refused;      // 1: that record holds a text a box refused
 extern int16_t form_resume_field;       // start record of entry mode 1
 extern int16_t form_sub_resume_field;   // start record of entry mode 2
 extern char form_name[FORM_NAME_SIZE];  // shown after "FORM:"; initially "1040"
@@ -205,7 +206,8 @@ int16_t form_edit_line(char* text, int16_t width, int16_t cursor, uint8_t attr, 
 // The same editor with the extended keys (scan codes, 0-ended) that end the editing: the main
 // program's set is FORM_LINE_END_KEYS; the schedules program's adds Alt-N and Alt-T. With figure
 // 1 the text is a figure: when the first key is a typed character, the old text is cleared and
-// the character starts the new one; any other first key edits it in place.
+// the character starts the new one; any other first key edits it in place. A key the editor has
+// no use for (Alt with a digit, F2, Tab, ...) changes nothing, and is no first key.
 int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t attr,
                             int16_t read_only, const uint8_t* end_keys, int16_t figure);
 // The main program's ending keys, for the initialisers of both programs' sets.
@@ -222,8 +224,8 @@ extern const uint8_t FORM_LINE_END_KEYS[];  // Up Down PgUp PgDn F1 F4 Alt-M Alt
 struct PageRuleAction {
   FieldRuleCode code;           // 0 ends the table
   const BoxDef* box;            // the box to show, or null
-  int16_t steps_back;           // 1: the index is lowered by one after the box (never on a
-                                //    field the user cannot edit)
+  int16_t refuses;              // 1: the field is refused: the cursor stays on it, whichever
+                                //    key left it (never on a field the user cannot edit)
   int16_t field_frame;          // 1: the box's frame is drawn in the field's attribute
   void (*before)();             // run before the box (a recomputation), or null
   void (*show)(const BoxDef*);  // shows the box its own way, or null (win_box)
@@ -234,7 +236,8 @@ struct PageRuleAction {
 // the table edit the same field again.
 enum PageKeyAction : int16_t {
   PK_STAY = 0,  // the same field is edited again
-  PK_RETURN,    // return result
+  PK_RETURN,    // return result (the caller comes back to the field)
+  PK_LEAVE,     // return result: the page is left for another
   PK_NEXT,      // next visitable field; past the end, return the key
   PK_PREV,      // previous visitable field; before the start, return FC_UP
   PK_PASTE,     // Alt-P: the calculator's result into an editable amount field, edit it again
@@ -259,6 +262,7 @@ struct PageEditorSetup {
   const uint8_t* line_end_keys;
   // Fields other than the amounts that are typed as figures (a percentage); null: none.
   int16_t (*other_figure)(const FieldDef* f);
+  int16_t* field_refused;  // 1 left behind when the page is left from a refused field; null: none
 };
 // What both programs' setups share. The boxes of the editor's own checks (the number box's frame
 // takes the field's attribute) and of a yes/no pair marked twice:
@@ -272,15 +276,15 @@ extern const BoxDef FORM_BOX_YES_AND_NO;
   {RULE_BAD_DATE, &FORM_BOX_DATE, 1, 0, nullptr, nullptr, nullptr}
 // clang-format on
 // The keys both programs' pages take alike, as rows of a setup's keys: F1 the report, Alt-C the
-// calculator, Alt-P the paste; Esc, PgUp and PgDn return; Enter, Down and Up move.
+// calculator, Alt-P the paste; Esc returns; PgUp and PgDn leave the page; Enter, Down and Up move.
 // clang-format off
 #define FORM_SHARED_PAGE_KEYS                  \
   {KEY_F1, PK_RETURN, FC_REPORT, nullptr},     \
   {KEY_ALT_C, PK_RETURN, FC_CALC, nullptr},    \
   {KEY_ALT_P, PK_PASTE, 0, nullptr},           \
   {KEY_ESC, PK_RETURN, FC_ESC, nullptr},       \
-  {KEY_PGUP, PK_RETURN, FC_PGUP, nullptr},     \
-  {KEY_PGDN, PK_RETURN, FC_PGDN, nullptr},     \
+  {KEY_PGUP, PK_LEAVE, FC_PGUP, nullptr},      \
+  {KEY_PGDN, PK_LEAVE, FC_PGDN, nullptr},      \
   {KEY_ENTER, PK_NEXT, 0, nullptr},            \
   {KEY_DOWN, PK_NEXT, 0, nullptr},             \
   {KEY_UP, PK_PREV, 0, nullptr}

@@ -4,6 +4,7 @@
 
 int16_t form_page = 0;
 int16_t form_field_index = 0;
+int16_t form_field_refused = 0;
 int16_t form_resume_field = 0;
 int16_t form_sub_resume_field = 0;
 char form_name[FORM_NAME_SIZE] = "1040";

@@ -209,7 +209,24 @@ void show_update(LineEdit* e, Update update, char key) {
   }
 }
 
-// One key that does not end the editing.
+// Whether a key that does not end the editing is one of the editor's: a typed character,
+// Backspace, Ins, or a key that moves the cursor or deletes. Any other key changes nothing.
+int is_editing_key(char key, char scan) {
+  uint8_t ch = static_cast<uint8_t>(key);
+  if ((ch >= 32 && ch <= 127) || key == KEY_BACKSPACE) return 1;
+  if (key != 0) return 0;
+  switch (static_cast<uint8_t>(scan)) {
+    case KEY_LEFT:
+    case KEY_RIGHT:
+    case KEY_HOME:
+    case KEY_END:
+    case KEY_DEL:
+    case KEY_INS: return 1;
+    default: return 0;
+  }
+}
+
+// One key of the editor's that does not end the editing.
 void edit_key(LineEdit* e, char key, char scan, int first_key, int16_t figure) {
   uint8_t ch = static_cast<uint8_t>(key);
   int typed = ch >= 32 && ch <= 127;
@@ -269,12 +286,15 @@ int16_t form_edit_line_keys(char* text, int16_t width, int16_t cursor, uint8_t a
   e.view_width = win_state.view_right - win_state.view_left + 1;
   open_halves(&e, text, cursor);
   int16_t result;
-  for (int first_key = 1;; first_key = 0) {
+  int first_key = 1;
+  for (;;) {
     char key, scan;
     win_read_key(&key, &scan);
     result = ending_result(key, scan, end_keys);
     if (result >= 0) break;
+    if (!is_editing_key(key, scan)) continue;
     edit_key(&e, key, scan, first_key, figure);
+    first_key = 0;
   }
 
   close_halves(&e, text, capacity);

@@ -196,6 +196,7 @@ const BoxDef FORM_BOX_YES_AND_NO = {41, 4, 24, 4, "", BOX_BELL_AFTER, BOX_WAIT_C
 FormCode form_page_editor(const PageEditorSetup* setup, const FieldDef* table, int16_t mode) {
   uint8_t caller_attr = win_state.draw_attr;
   int16_t& index = *setup->field_index;
+  if (setup->field_refused) *setup->field_refused = 0;
   win_clear();
   int16_t count = form_table_count(table);
   if (count < 0) {
@@ -220,6 +221,7 @@ FormCode form_page_editor(const PageEditorSetup* setup, const FieldDef* table, i
     int16_t key = form_edit_line_keys(f->value, f->width, 0, attr, !editable, setup->line_end_keys,
                                       is_figure(setup, f));
 
+    int refused = 0;
     if (key != KEY_ESC) {
       // The editor's own checks; a field they reject is not given to the rules.
       FieldRuleCode code = 0;
@@ -237,7 +239,7 @@ FormCode form_page_editor(const PageEditorSetup* setup, const FieldDef* table, i
       } else {
         if (a->before) a->before();
         show_box(a, attr);
-        if (a->steps_back && editable) index = edited - 1;
+        refused = a->refuses && editable;
         if (a->kept_keys && !key_listed(a->kept_keys, key)) key = a->code;
       }
       redraw_computed(table, count);
@@ -245,8 +247,12 @@ FormCode form_page_editor(const PageEditorSetup* setup, const FieldDef* table, i
 
     const PageKey* k = find_key(setup, key);
     int16_t action = k ? k->action : PK_STAY;
+    // A refused field keeps the cursor: a key that would move it off edits it again.
+    if (refused && (action == PK_NEXT || action == PK_PREV || action == PK_LEAVE)) action = PK_STAY;
+    if (setup->field_refused) *setup->field_refused = static_cast<int16_t>(refused);
     switch (action) {
-      case PK_RETURN: win_state.draw_attr = caller_attr; return k->result;
+      case PK_RETURN:
+      case PK_LEAVE: win_state.draw_attr = caller_attr; return k->result;
       case PK_MAP: win_state.draw_attr = caller_attr; return k->map(edited);
       case PK_NEXT:
         index = step_forward(table, count, index + 1);

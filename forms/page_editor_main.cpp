@@ -123,7 +123,7 @@ const int16_t KEPT_SE_HEALTH[] = {KEY_UP, KEY_ALT_F, KEY_ALT_M, KEY_ALT_H, KEY_A
 
 // clang-format off
 const PageRuleAction MAIN_RULES[] = {
-    // code, box, steps back, frame in the field attribute, before, show, kept keys
+    // code, box, refuses, frame in the field attribute, before, show, kept keys
     FORM_EDITOR_CHECK_RULES,
     {RULE_YES_AND_NO, &FORM_BOX_YES_AND_NO, 1, 0, nullptr, nullptr, nullptr},
     {RULE_TWO_STATUSES, &BOX_TWO_STATUSES, 1, 0, nullptr, nullptr, nullptr},
@@ -170,7 +170,7 @@ FieldRuleCode main_edit_rules(char* text, int16_t width, int16_t index) {
   FieldRuleCode code = form_check_field(text, width, index);
   const PageRuleAction* a = MAIN_RULES;
   while (a->code && a->code != code) a++;
-  if (!a->code || !a->steps_back) tax_recompute_all();
+  if (!a->code || !a->refuses) tax_recompute_all();
   return code;
 }
 
@@ -220,7 +220,7 @@ char* const FORM_DATE_FIELDS[] = {form_section_2106.f2106_l12_v1, form_section_2
 const PageEditorSetup FORM_MAIN_EDITOR = {
     &form_field_index, &form_resume_field, &form_sub_resume_field, main_edit_rules,
     MAIN_RULES,        MAIN_KEYS,          main_width8_kind,       FORM_LINE_END_KEYS,
-    nullptr,
+    nullptr,           &form_field_refused,
 };
 // clang-format on
 

@@ -82,7 +82,7 @@ const FieldDef form_sch_eic_page3[] = {
     {1, 2, "         You can take ALL THREE parts of the credit if you qualify", form_empty_text, 0, FD_O},  // [1]
     {1, 4, " 4  Enter the amount from line 7 of 1040A or 1040 (wages,etc).", form_empty_text, 0, FD_O},  // [2]
     {1, 5, "    (If received taxable scholarship/fellowship grant, see", form_empty_text, 0, FD_O},  // [3]
-    {1, 6, "     page 63 of 1040A booklet or EIC-1 of 1040 booklet)....... 4", form_return.eic_l4, 10, FD_O},  // [4]
+    {1, 6, "     page 63 of 1040A booklet or EIC-1 of 1040 booklet)....... 4", form_return.eic_l4, 10, FD_C},  // [4]
     {1, 7, " 5  If you received nontaxable earned income, such as combat", form_empty_text, 0, FD_O},  // [5]
     {1, 8, "    pay and military housing and subsistence, list type & amount:", form_empty_text, 0, FD_O},  // [6]
     {1, 9, "    ", form_return.eic_l2_type, 55, FD_O},  // [7]

@@ -127,8 +127,6 @@ void pc_test_queue_keys(const char* bytes, int n);  // raw PC key bytes (0, scan
 void pc_test_queue_text(const char* text);          // ordinary characters
 void pc_test_queue_ext(uint8_t scan);               // one extended key
 int pc_test_keys_left();
-void pc_test_screen_line(int row, char out[81]);        // row 1-25, the 80 characters as text
-uint8_t pc_test_attr(int col, int row);                 // 1-based
 void pc_test_cursor(int* col, int* row, int* visible);  // 1-based
 void pc_test_force_mode7(int on);                       // 1: a fresh monochrome adapter (mode 7)
 void pc_test_force_printer_status(int status);          // -1: real status

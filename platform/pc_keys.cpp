@@ -133,6 +133,7 @@ int pc_decode_key(const uint8_t* in, int n, int timed_out, uint8_t key[2], int* 
     }
     if (d >= 'a' && d <= 'z') return ext(key, key_len, KEY_ALT_LETTER[d - 'a']), 2;
     if (d >= 'A' && d <= 'Z') return ext(key, key_len, KEY_ALT_LETTER[d - 'A']), 2;
+    if (d >= '0' && d <= '9') return ext(key, key_len, KEY_ALT_DIGIT[d - '0']), 2;
     key[0] = KEY_ESC;  // Esc followed by something else: Esc, and the rest on its own
     *key_len = 1;
     return 1;

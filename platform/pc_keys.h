@@ -33,3 +33,8 @@ inline constexpr uint8_t KEY_ALT_LETTER[26] = {
     KEY_ALT_J, KEY_ALT_K, KEY_ALT_L, KEY_ALT_M, KEY_ALT_N, KEY_ALT_O, KEY_ALT_P, KEY_ALT_Q, KEY_ALT_R,
     KEY_ALT_S, KEY_ALT_T, KEY_ALT_U, KEY_ALT_V, KEY_ALT_W, KEY_ALT_X, KEY_ALT_Y, KEY_ALT_Z};
 // clang-format on
+// Alt with a digit, by digit 0 to 9: Alt-1 to Alt-9 are 78h to 80h, Alt-0 81h.
+// clang-format off
+inline constexpr uint8_t KEY_ALT_DIGIT[10] = {0x81, 0x78, 0x79, 0x7A, 0x7B,
+                                              0x7C, 0x7D, 0x7E, 0x7F, 0x80};
+// clang-format on

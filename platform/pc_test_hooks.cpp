@@ -73,19 +73,6 @@ void pc_test_keys_ran_out() {
 }
 
 // ---- The screen and the terminal ----------------------------------------------------------------
-void pc_test_screen_line(int row, char out[81]) {
-  out[0] = 0;
-  if (row < 1 || row > PC_ROWS) return;
-  const uint8_t* cells = pc_adapter_get()->cells + (row - 1) * PC_COLS * 2;
-  for (int c = 0; c < PC_COLS; c++) out[c] = static_cast<char>(cells[c * 2]);
-  out[PC_COLS] = 0;
-}
-
-uint8_t pc_test_attr(int col, int row) {
-  if (col < 1 || col > PC_COLS || row < 1 || row > PC_ROWS) return 0;
-  return pc_adapter_get()->cells[((row - 1) * PC_COLS + (col - 1)) * 2 + 1];
-}
-
 void pc_test_cursor(int* col, int* row, int* visible) {
   PcAdapter* a = pc_adapter_get();
   if (col) *col = a->cursor_col + 1;

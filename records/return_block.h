@@ -304,7 +304,7 @@ inline constexpr int REQUEST_RECALC_SCH_D = 123;
     SLOT(eic_l2, 2931, 11, SLOT_AMOUNT)                     /* in: Schedule EIC lines 2 and 5: nontaxable earned income */ \
     SLOT(reserved_2942, 2942, 56, SLOT_RESERVED)            /* reserved */ \
     SLOT(eic_l3, 2998, 11, SLOT_AMOUNT)                     /* in: Schedule EIC lines 3 and 15: health insurance paid for a qualifying child */ \
-    SLOT(eic_l4, 3009, 11, SLOT_AMOUNT)                     /* in: Schedule EIC line 4: wages */ \
+    SLOT(eic_l4, 3009, 11, SLOT_AMOUNT)                     /* calc: Schedule EIC line 4: wages */ \
     SLOT(eic_l6, 3020, 11, SLOT_AMOUNT)                     /* in: Schedule EIC line 6: self-employment earnings */ \
     SLOT(sch_c_net_profit, 3031, 11, SLOT_AMOUNT)           /* Schedule C net profit (from annex) */ \
     SLOT(sch_c_sec179_total, 3042, 11, SLOT_AMOUNT)         /* Section 179 expense total */ \

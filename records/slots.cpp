@@ -63,10 +63,6 @@ void form_set_box(char* slot, std::size_t size, int16_t marked) {
     form_clear_slot(slot, size);
 }
 
-int16_t form_box_marked(const char* slot, std::size_t size) {
-  return size > 0 && (slot[0] == 'x' || slot[0] == 'X') ? 1 : 0;
-}
-
 int16_t sch_box_marked(const char* slot, std::size_t size) {
   for (std::size_t i = 0; i < size && slot[i] != '\0'; ++i)
     if (slot[i] == 'x' || slot[i] == 'X') return 1;
@@ -104,11 +100,6 @@ int16_t form_read_record(FILE* f, void* record, const RecordDesc& desc) {
   return 1;
 }
 
-int16_t form_write_record(FILE* f, const void* record, const RecordDesc& desc) {
-  if (f == nullptr) return 0;
-  return pc_fwrite(record, desc.size, f) == desc.size ? 1 : 0;
-}
-
 int16_t form_load_record(const char* name, void* record, const RecordDesc& desc) {
   FILE* f = pc_fopen(name, "rb");
   if (f == nullptr) return -1;
@@ -117,27 +108,9 @@ int16_t form_load_record(const char* name, void* record, const RecordDesc& desc)
   return result;
 }
 
-int16_t form_store_record(const char* name, const void* record, const RecordDesc& desc) {
-  return util_write_file(name, record, desc.size, 0);
-}
-
 int16_t form_load_whole_record(const char* name, void* record, const RecordDesc& desc) {
   long size = pc_file_size(name);
   if (size < 0) return -1;
   if (size != static_cast<long>(desc.size)) return 0;
   return form_load_record(name, record, desc) == 1 ? 1 : 0;
-}
-
-const SlotDesc* form_slot_find(const RecordDesc& desc, const char* name) {
-  for (std::size_t i = 0; i < desc.count; ++i)
-    if (std::strcmp(desc.slots[i].name, name) == 0) return &desc.slots[i];
-  return nullptr;
-}
-
-const SlotDesc* form_slot_at(const RecordDesc& desc, std::size_t offset) {
-  for (std::size_t i = 0; i < desc.count; ++i) {
-    const SlotDesc& s = desc.slots[i];
-    if (offset >= s.offset && offset < static_cast<std::size_t>(s.offset) + s.size) return &s;
-  }
-  return nullptr;
 }

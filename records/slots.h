@@ -13,7 +13,6 @@
 //                                  integer, clamped to +-32767
 //   form_set_text(slot, text)      copies the text, cut to size - 1; 1 whole, 0 cut
 //   form_set_box(slot, marked)     "X" or empty
-//   form_box_marked(slot)          1 when the first character is 'x' or 'X'
 //   sch_box_marked(slot)           1 when 'x' or 'X' stands anywhere in the text (schedules program)
 //   form_clear_slot(slot)          zeroes the whole slot
 // Every write zeroes the slot's bytes behind the new text, so nothing of an earlier text stays.
@@ -24,16 +23,11 @@
 //                                  and the last byte becomes NUL (unused runs kept as read)
 //   form_read_record(f, rec)       reads one record from an open stream: 1 read and cleaned;
 //                                  0 the stream ended first: no record, rec unchanged
-//   form_write_record(f, rec)      1 all bytes written, 0 not
 //   form_load_record(name, rec)    opens, reads, closes: 1 read, 0 short (rec unchanged),
 //                                  -1 the file cannot be opened
-//   form_store_record(name, rec)   creates, writes, closes: 1 written, 0 write failed (no file
-//                                  left), -1 the file cannot be created
 //   form_load_whole_record(name, rec)  a file that holds the record and nothing else: 1 read and
 //                                  cleaned; 0 a file of another size or a short read, -1 no file
 //                                  (rec unchanged unless read)
-//   form_slot_find(desc, name)     descriptor of a slot by its name, nullptr when none
-//   form_slot_at(desc, offset)     descriptor of the slot that holds the byte, nullptr when none
 #pragma once
 
 #include <cstddef>
@@ -60,7 +54,6 @@ std::size_t form_slot_length(const char* slot, std::size_t size);
 int16_t form_slot_control(const char* slot, std::size_t size);
 int16_t form_set_text(char* slot, std::size_t size, const char* text);
 void form_set_box(char* slot, std::size_t size, int16_t marked);
-int16_t form_box_marked(const char* slot, std::size_t size);
 int16_t sch_box_marked(const char* slot, std::size_t size);
 void form_clear_slot(char* slot, std::size_t size);
 
@@ -84,10 +77,6 @@ int16_t form_set_text(char (&slot)[N], const char* text) {
 template <std::size_t N>
 void form_set_box(char (&slot)[N], int16_t marked) {
   form_set_box(slot, N, marked);
-}
-template <std::size_t N>
-int16_t form_box_marked(const char (&slot)[N]) {
-  return form_box_marked(slot, N);
 }
 template <std::size_t N>
 int16_t sch_box_marked(const char (&slot)[N]) {
@@ -137,12 +126,8 @@ void ret_prefill_heading(char* name_slot, std::size_t name_size, char* number_sl
 void form_clear_record(void* record, const RecordDesc& desc);
 void form_clean_record(void* record, const RecordDesc& desc);
 int16_t form_read_record(FILE* f, void* record, const RecordDesc& desc);
-int16_t form_write_record(FILE* f, const void* record, const RecordDesc& desc);
 int16_t form_load_record(const char* name, void* record, const RecordDesc& desc);
-int16_t form_store_record(const char* name, const void* record, const RecordDesc& desc);
 int16_t form_load_whole_record(const char* name, void* record, const RecordDesc& desc);
-const SlotDesc* form_slot_find(const RecordDesc& desc, const char* name);
-const SlotDesc* form_slot_at(const RecordDesc& desc, std::size_t offset);
 
 inline const RecordDesc& form_desc(const ReturnBlock&) { return RETURN_BLOCK_DESC; }
 inline const RecordDesc& form_desc(const FormSection2106&) { return SECTION_2106_DESC; }
@@ -167,16 +152,8 @@ int16_t form_read_record(FILE* f, R& r) {
   return form_read_record(f, &r, form_desc(r));
 }
 template <class R>
-int16_t form_write_record(FILE* f, const R& r) {
-  return form_write_record(f, &r, form_desc(r));
-}
-template <class R>
 int16_t form_load_record(const char* name, R& r) {
   return form_load_record(name, &r, form_desc(r));
-}
-template <class R>
-int16_t form_store_record(const char* name, const R& r) {
-  return form_store_record(name, &r, form_desc(r));
 }
 template <class R>
 int16_t form_load_whole_record(const char* name, R& r) {

@@ -185,7 +185,7 @@ FormCode run_subform(const SubformDriver& d, int16_t first_page, int16_t first_m
     } else if (code == FC_HELP_MENU) {
       help_menu();
     } else if (code == FC_MENU) {
-      e = d.menu;
+      e = form_field_refused ? AT_FIELD : d.menu;  // a refused field keeps the cursor
     } else if (d.schedule_a &&
                (code == FC_FORM_3903 || code == FC_FORM_4684 || code == FC_FORM_2106)) {
       form_sch_a_marker = ' ';

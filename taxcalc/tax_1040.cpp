@@ -8,7 +8,11 @@
 
 #include "taxcalc/tax_internal.h"
 
-const Tax1040Options TAX_1040_MAIN = {form_box_marked, 0, 1, 0};
+// The main program reads a box by its first character.
+static int16_t first_character_marked(const char* slot, std::size_t) {
+  return util_is_checked(slot);
+}
+const Tax1040Options TAX_1040_MAIN = {first_character_marked, 0, 1, 0};
 
 float tax_w_business_income = 0;
 float tax_w_farm_income = 0;

@@ -107,7 +107,7 @@ void tax_compute_2106() {
   const VehicleResult r2 = compute_vehicle(v2, pct2, sizeof pct2);
 
   const float standard =
-      form_box_marked(s.f2106_l22_box)
+      util_is_checked(s.f2106_l22_box)
           ? static_cast<float>((static_cast<double>(v1.business_miles) + v2.business_miles) * 0.28)
           : 0.0f;
   const float l1 = standard > 0 ? standard : r1.l29 + r2.l29;

@@ -33,7 +33,7 @@ void tax_compute_2441() {
   FormSection2441& s = form_section_2441;
   ReturnBlock& rb = form_return;
   tax_print_2441 = 0;
-  const bool joint = form_box_marked(rb.filing_joint) != 0;
+  const bool joint = util_is_checked(rb.filing_joint) != 0;
 
   // Part III.
   const float l17 = tax_amt(s.f2441_l17);
@@ -54,7 +54,7 @@ void tax_compute_2441() {
     l24 = l22 < l23 ? l22 : l23;
   else
     l24 = l22;
-  float l25 = form_box_marked(s.f2441_l25_box) ? 2500.0f : 5000.0f;
+  float l25 = util_is_checked(s.f2441_l25_box) ? 2500.0f : 5000.0f;
   if (l21 <= l25) l25 = l21;
   if (l24 <= l25) l25 = l24;
   const float l26 = tax_not_below_zero(l19 - l25);

@@ -6,7 +6,7 @@ static float at_most(float x, float limit) { return x <= limit ? x : limit; }
 void tax_compute_3903() {
   FormSection3903& s = form_section_3903;
   tax_print_3903 = 0;
-  const bool box = form_box_marked(s.f3903_part2_box) != 0;
+  const bool box = util_is_checked(s.f3903_part2_box) != 0;
 
   float l3 = tax_amt(s.f3903_l1) - tax_amt(s.f3903_l2);
   if (!(l3 > 0)) l3 = 0;

@@ -65,13 +65,13 @@ void tax_compute_4684() {
 
   // clang-format off
   const Property p[4] = {
-      {form_box_marked(s.f4684_a_st) != 0, form_box_marked(s.f4684_a_lt) != 0, tax_amt(s.f4684_l2_a),
+      {util_is_checked(s.f4684_a_st) != 0, util_is_checked(s.f4684_a_lt) != 0, tax_amt(s.f4684_l2_a),
        tax_amt(s.f4684_l3_a), tax_amt(s.f4684_l5_a), tax_amt(s.f4684_l6_a)},
-      {form_box_marked(s.f4684_b_st) != 0, form_box_marked(s.f4684_b_lt) != 0, tax_amt(s.f4684_l2_b),
+      {util_is_checked(s.f4684_b_st) != 0, util_is_checked(s.f4684_b_lt) != 0, tax_amt(s.f4684_l2_b),
        tax_amt(s.f4684_l3_b), tax_amt(s.f4684_l5_b), tax_amt(s.f4684_l6_b)},
-      {form_box_marked(s.f4684_c_st) != 0, form_box_marked(s.f4684_c_lt) != 0, tax_amt(s.f4684_l2_c),
+      {util_is_checked(s.f4684_c_st) != 0, util_is_checked(s.f4684_c_lt) != 0, tax_amt(s.f4684_l2_c),
        tax_amt(s.f4684_l3_c), tax_amt(s.f4684_l5_c), tax_amt(s.f4684_l6_c)},
-      {form_box_marked(s.f4684_d_st) != 0, form_box_marked(s.f4684_d_lt) != 0, tax_amt(s.f4684_l2_d),
+      {util_is_checked(s.f4684_d_st) != 0, util_is_checked(s.f4684_d_lt) != 0, tax_amt(s.f4684_l2_d),
        tax_amt(s.f4684_l3_d), tax_amt(s.f4684_l5_d), tax_amt(s.f4684_l6_d)},
   };
   // clang-format on

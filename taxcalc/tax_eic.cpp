@@ -46,13 +46,13 @@ static bool born_1992(const char (&slot)[N]) {
 void tax_compute_sch_eic() {
   ReturnBlock& rb = form_return;
   tax_print_eic = 0;
+  form_copy_slot(rb.eic_l4, rb.f1040_l7);  // line 4 is the wages of Form 1040 line 7
 
   const bool named1 = !form_slot_blank(rb.eic_l1_child1_name1);
   const bool named2 = !form_slot_blank(rb.eic_l1_child2_name1);
-  const bool applies = (named1 || named2) && !form_box_marked(rb.filing_separate);
+  const bool applies = (named1 || named2) && !util_is_checked(rb.filing_separate);
   float l20 = 0;
   if (applies) {
-    if (tax_amt(rb.eic_l4) == 0) form_copy_slot(rb.eic_l4, rb.f1040_l7);
     w.l7 = static_cast<float>(static_cast<double>(tax_amt(rb.eic_l4)) + tax_amt(rb.eic_l2) +
                               tax_amt(rb.eic_l6));
     const int16_t children = named1 && named2 ? 2 : 1;
@@ -80,7 +80,7 @@ void tax_compute_sch_eic() {
     w.l16 = l15 == 0 ? 0 : (w.l14 <= l15 ? w.l14 : l15);
 
     if ((born_1992(rb.eic_l1_child1_birth_year) || born_1992(rb.eic_l1_child2_birth_year)) &&
-        !form_box_marked(rb.eic_child_care_box)) {
+        !util_is_checked(rb.eic_child_care_box)) {
       w.l17 = static_cast<float>(tax_eic_table_c(w.l7));
       if (agi_test) {
         w.l18 = static_cast<float>(tax_eic_table_c(agi));

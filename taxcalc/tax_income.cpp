@@ -19,7 +19,7 @@ static const TaxBrackets BRACKETS[] = {
 const TaxBrackets& tax_brackets(const TaxStatus& st) { return tax_by_status(st, BRACKETS); }
 
 static const TaxBrackets& bracket_limits(const ReturnBlock& rb) {
-  return tax_brackets(tax_read_status(rb, form_box_marked));
+  return tax_brackets(tax_read_status(rb, TAX_1040_MAIN.box_marked));
 }
 
 float tax_table_mid_under25(float x) {

@@ -48,7 +48,7 @@ static float spousal_limit(const TaxStatus& st, float earned, float spouse_earne
 
 void tax_compute_ira() {
   ReturnBlock& rb = form_return;
-  const TaxStatus st = tax_read_status(rb, form_box_marked);
+  const TaxStatus st = tax_read_status(rb, TAX_1040_MAIN.box_marked);
 
   const float l7 = tax_amt(rb.f1040_l7);
   const float other = tax_amt(rb.ira_other_comp);

@@ -51,7 +51,7 @@ void tax_reset_working_values();
 // How a program's Form 1040 computation differs. The main program uses TAX_1040_MAIN; the schedules
 // program sets its own (its box test, plain-digit counts, no print flags).
 struct Tax1040Options {
-  int16_t (*box_marked)(const char* slot, std::size_t size);  // form_box_marked in the main program
+  int16_t (*box_marked)(const char* slot, std::size_t size);  // util_is_checked in the main program
   int16_t plain_counts;       // 1: lines 6a/6b and 6e as plain digits; 0: "%1.0f" and "%2.0f"
   int16_t write_print_flags;  // 1: the deduction choice sets the flags and they are copied out
   int16_t sa_l20_row3;        // 1: Schedule A line 20 row 3 (offset 1878) counts in line 21

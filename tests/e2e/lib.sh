@@ -16,10 +16,13 @@
 #   e2e_files                    # list the files of the scratch folder
 #   e2e_start_taxdesk [TEXT]     # start ./taxdesk, wait for its first page (TEXT, or the tax year)
 #   e2e_taxpayer KEY TEXT...     # on page 0, KEY three times past the tax year, each TEXT and Enter
+#   e2e_income_page [WAGES]      # from page 0 to the income page (line 7), WAGES typed there
+#   e2e_sch_d_short_term P B     # on Schedule D, the first short-term row: sales price P, basis B
 #   e2e_print                    # "Print return" from the command menu (Alt-M, then p)
 #   e2e_wait_pages N             # wait for N page ends in lpt1.prn; e2e_pages counts them
 #   e2e_leave [STATUS]           # Esc and y at the exit box, then e2e_wait_exit (status checked)
 #   e2e_sch_tmp CODE             # a sch.tmp that asks the schedules program for request CODE
+#   e2e_start_annex CODE TEXT    # end what runs, start ./annex.chd on such a sch.tmp, wait for TEXT
 #   e2e_put_bytes F OFFSET TEXT  # write a text at a byte position of file F, in place
 #   e2e_fail "message"           # print the screen and the message, end the test with status 1
 #   e2e_pass                     # end the test with status 0
@@ -186,6 +189,34 @@ e2e_taxpayer() {
   e2e_wait "$1"
 }
 
+# e2e_income_page [WAGES]: from page 0 of Form 1040 two pages on to the income page, whose first
+# field is line 7; with WAGES, that text typed into line 7 and Enter.
+e2e_income_page() {
+  e2e_keys NPage NPage
+  e2e_wait "INCOME"
+  if [ -n "${1:-}" ]; then
+    e2e_type "$1"
+    e2e_keys Enter
+  fi
+}
+
+# e2e_sch_d_short_term PRICE BASIS: from the first page of Schedule D, the next page and its first
+# short-term row: Enter past the kind of property, bought 01/05/92, sold 02/10/92, then PRICE and
+# BASIS, each typed and Enter.
+e2e_sch_d_short_term() {
+  e2e_keys NPage
+  e2e_wait "SHORT-TERM CAPITAL GAINS AND LOSSES"
+  e2e_keys Enter
+  e2e_type "01/05/92"
+  e2e_keys Enter
+  e2e_type "02/10/92"
+  e2e_keys Enter
+  e2e_type "$1"
+  e2e_keys Enter
+  e2e_type "$2"
+  e2e_keys Enter
+}
+
 # e2e_print: "Print return" from the command menu, as the user asks for it (Alt-M, then p).
 e2e_print() {
   e2e_keys M-m
@@ -219,6 +250,17 @@ e2e_leave() {
 e2e_sch_tmp() {
   head -c 4299 /dev/zero > sch.tmp
   e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock request_code)" "$1"
+}
+
+# e2e_start_annex CODE TEXT: the schedules program on its own, after whatever ran in tmux before
+# has been ended: a sch.tmp asking for request CODE for the return SAMPLE.X92, then ./annex.chd,
+# until its first page shows TEXT.
+e2e_start_annex() {
+  e2e_sch_tmp "$1"
+  e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock file_name)" "SAMPLE.X92"
+  e2e_tmux kill-server
+  e2e_start ./annex.chd
+  e2e_wait "$2"
 }
 
 # e2e_put_bytes FILE OFFSET TEXT: writes the text at a byte position of a file, in place (to build a

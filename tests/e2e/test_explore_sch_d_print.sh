@@ -8,22 +8,11 @@ e2e_start_taxdesk
 e2e_taxpayer Enter "PAT Q"
 
 # Line 13 on page 2, with no income yet: Schedule D with one short-term loss of 2000.
-e2e_keys NPage NPage
-e2e_wait "INCOME"
+e2e_income_page
 e2e_keys Down Down Down Down Down Down Down
 e2e_keys M-f
 e2e_wait "CAPITAL GAINS AND LOSSES"
-e2e_keys NPage
-e2e_wait "SHORT-TERM CAPITAL GAINS AND LOSSES"
-e2e_keys Enter
-e2e_type "01/05/92"
-e2e_keys Enter
-e2e_type "02/10/92"
-e2e_keys Enter
-e2e_type "1000"
-e2e_keys Enter
-e2e_type "3000"
-e2e_keys Enter
+e2e_sch_d_short_term 1000 3000
 e2e_wait "3000       2000"
 e2e_keys Escape
 e2e_wait "13  Capital gain (or loss) from Sch D ( ALT F for Sch D).........?      -2000"

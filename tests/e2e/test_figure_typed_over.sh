@@ -4,10 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 e2e_start_taxdesk
-e2e_keys NPage NPage
-e2e_wait "INCOME"
-e2e_type "10000"
-e2e_keys Enter
+e2e_income_page 10000
 e2e_wait "7   Wages, salaries, tips, etc...................................?      10000"
 e2e_keys Up
 e2e_type "20000"
@@ -22,12 +19,8 @@ e2e_wait "7   Wages, salaries, tips, etc...................................?    
 e2e_leave
 [ "$E2E_STATUS" = 121 ] || e2e_fail "taxdesk: exit status $E2E_STATUS, not 121"
 
-# annex, asked for Schedule C by a prepared sch.tmp (the return record, 4299 bytes).
-e2e_sch_tmp 97                         # Schedule C
-e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock file_name)" "SAMPLE.X92"
-e2e_tmux kill-server
-e2e_start ./annex.chd
-e2e_wait "PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION"
+# annex, asked for Schedule C by a prepared sch.tmp.
+e2e_start_annex 97 "PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION"
 e2e_keys NPage
 e2e_wait " PART I   INCOME"
 e2e_type "28000"

@@ -7,10 +7,7 @@ e2e_start_taxdesk
 e2e_expect_screen "FILE: NEW.X92      FORM: 1040"
 
 # Page 2: wages, and taxable interest.
-e2e_keys NPage NPage
-e2e_wait "INCOME"
-e2e_type "1234.56"
-e2e_keys Enter
+e2e_income_page 1234.56
 e2e_wait "7   Wages, salaries, tips, etc...................................?       1235"
 e2e_type "250"
 e2e_keys Enter

@@ -5,8 +5,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_setup
 e2e_start_taxdesk
 
-e2e_keys NPage NPage
-e2e_wait "INCOME"
+e2e_income_page
 e2e_keys M-h
 e2e_wait "1040 Lines Help      <ESC> to Exit"
 e2e_expect_screen "LINE 7  WAGES, SALARIES, TIPS, ETC."

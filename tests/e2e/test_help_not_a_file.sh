@@ -8,8 +8,7 @@ rm -f ln1040.hlp
 mkfifo ln1040.hlp
 
 e2e_start_taxdesk
-e2e_keys NPage NPage
-e2e_wait "INCOME"
+e2e_income_page
 e2e_keys M-h
 e2e_wait "The help file ln1040.hlp is not found" 3
 e2e_expect_screen "Press any key to continue."

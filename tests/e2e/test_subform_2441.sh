@@ -7,10 +7,7 @@ e2e_start_taxdesk
 e2e_taxpayer Down "PAT Q" "SAMPLE" "123-45-6789"
 
 # Wages on line 7, then page 5, line 41.
-e2e_keys NPage NPage
-e2e_wait "INCOME"
-e2e_type "20000"
-e2e_keys Enter
+e2e_income_page 20000
 e2e_keys NPage NPage NPage
 e2e_wait "41  Child and dependent care credit"
 e2e_keys Down Down M-f

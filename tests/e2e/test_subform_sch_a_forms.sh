@@ -5,10 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 e2e_start_taxdesk
-e2e_keys NPage NPage
-e2e_wait "INCOME"
-e2e_type "30000"
-e2e_keys Enter
+e2e_income_page 30000
 e2e_keys NPage NPage
 e2e_wait "DEDUCTIONS (ALT F to calculate itemized deductions on Sch A)"
 e2e_keys M-f

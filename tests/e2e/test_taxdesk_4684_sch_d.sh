@@ -8,10 +8,7 @@ e2e_start_taxdesk
 e2e_taxpayer Enter "PAT Q"
 
 # Line 7, wages of 30000.
-e2e_keys NPage NPage
-e2e_wait "INCOME"
-e2e_type "30000"
-e2e_keys Enter
+e2e_income_page 30000
 e2e_wait "?      30000"
 
 # Form 4684, property A long term: basis 10000, reimbursed 12000, a gain of 2000 shown at once.
@@ -37,17 +34,7 @@ e2e_wait "FORM: 1040"
 # gain to line 13 and the total income.
 e2e_keys Down Down Down Down Down Down M-f
 e2e_wait "CAPITAL GAINS AND LOSSES"
-e2e_keys NPage
-e2e_wait "SHORT-TERM CAPITAL GAINS AND LOSSES"
-e2e_keys Enter
-e2e_type "01/05/92"
-e2e_keys Enter
-e2e_type "02/10/92"
-e2e_keys Enter
-e2e_type "3000"
-e2e_keys Enter
-e2e_type "1000"
-e2e_keys Enter
+e2e_sch_d_short_term 3000 1000
 e2e_keys Escape
 e2e_wait "13  Capital gain (or loss) from Sch D ( ALT F for Sch D).........?       4000"
 e2e_keys F1

@@ -9,8 +9,7 @@ e2e_setup
 e2e_start_taxdesk
 e2e_taxpayer Down "PAT Q" "SAMPLE"
 
-e2e_keys NPage NPage
-e2e_wait "INCOME"
+e2e_income_page
 e2e_keys Down Down Down Down Down Down
 e2e_keys M-f
 e2e_wait "PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION"

@@ -14,7 +14,7 @@ PrintRunResult print_run_here() {
   print_reset_return();
   r.status = print_main();
   pc_printer_flush();
-  r.spool = file_read("lpt1.prn");
+  r.spool = tst_read_file("lpt1.prn");
   r.run = printer_read(r.spool);
   r.lines = printer_render(r.run);
   r.prt_left = pc_file_exists("prt.tmp") != 0;
@@ -22,7 +22,7 @@ PrintRunResult print_run_here() {
 }
 
 PrintRunResult print_run_image(const std::string& image) {
-  prt_write(image);
+  tst_write_file("prt.tmp", image);
   return print_run_here();
 }
 

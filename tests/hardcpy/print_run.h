@@ -7,6 +7,7 @@
 
 #include "tests/hardcpy/printer_pages.h"
 #include "tests/hardcpy/prt_fixture.h"
+#include "tests/support/harness.h"
 
 struct PrintRunResult {
   int status = -1;

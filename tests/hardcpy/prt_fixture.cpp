@@ -3,12 +3,8 @@
 #include "tests/support/record_fixture.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 const SlotDesc* find_slot(PrintRecord rec, int offset) {
@@ -94,37 +90,4 @@ std::string prt_image(const PrtFixture& fixture) {
   if (fixture.cut_to >= 0 && static_cast<std::size_t>(fixture.cut_to) < image.size())
     image.resize(static_cast<std::size_t>(fixture.cut_to));
   return image;
-}
-
-void prt_write(const std::string& image, const char* name) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out.write(image.data(), static_cast<std::streamsize>(image.size()));
-}
-
-std::string file_read(const char* name) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(name, ec)) return "";
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-ScratchDir::ScratchDir() {
-  old_dir = std::filesystem::current_path().string();
-  std::string templ = old_dir + "/hardcpy-XXXXXX";
-  char* made = mkdtemp(templ.data());
-  if (made == nullptr) {
-    ADD_FAILURE() << "no scratch folder";
-    return;
-  }
-  dir = made;
-  std::filesystem::current_path(dir);
-}
-
-ScratchDir::~ScratchDir() {
-  std::filesystem::current_path(old_dir);
-  if (!dir.empty()) {
-    std::error_code ec;
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
-    std::filesystem::remove_all(dir, ec);
-  }
 }

@@ -26,13 +26,3 @@ void prt_fill(PrtFixture& fixture, PrintRecord rec, std::string (*text)(int offs
 void prt_flag_all(PrtFixture& fixture);
 
 std::string prt_image(const PrtFixture& fixture);
-void prt_write(const std::string& image, const char* name = "prt.tmp");
-std::string file_read(const char* name);
-
-// A scratch folder made in the current directory and entered for the life of the object.
-struct ScratchDir {
-  std::string old_dir;
-  std::string dir;
-  ScratchDir();
-  ~ScratchDir();
-};

@@ -24,7 +24,7 @@ void expect_golden(const PrintRunResult& r, const char* golden) {
 }
 
 TEST(PrintGolden, EverySlotNamesItsOffset) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrtFixture f = fixture_all(offset_text);
   // Itemized deductions above the standard deduction.
   prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f1040_std_deduction), "0");
@@ -40,14 +40,14 @@ TEST(PrintGolden, EverySlotNamesItsOffset) {
 }
 
 TEST(PrintGolden, FlaggedFormsWithEmptyRecordsPrintBlank) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrtFixture f;
   prt_flag_all(f);
   expect_golden(print_run_fixture(f), "blank.txt");
 }
 
 TEST(PrintGolden, FieldFillPrintsAsEmpty) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrtFixture f = fixture_all(fill_text);
   expect_golden(print_run_fixture(f), "blank.txt");
 }

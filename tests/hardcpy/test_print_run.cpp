@@ -20,7 +20,7 @@ int count_lines(const std::vector<std::string>& lines, const std::string& part) 
 }
 
 TEST(PrintRun, EmptyReturnPrintsOnlyForm1040) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrintRunResult r = print_run_fixture(PrtFixture());
   ASSERT_EQ(r.run.error, "");
   EXPECT_EQ(r.status, PRINT_EXIT_DONE);
@@ -51,7 +51,7 @@ TEST(PrintRun, FlagAndRecordBothNeeded) {
     };
   // clang-format on
   for (const auto& form : forms) {
-    ScratchDir scratch;
+    TstScratch scratch;
     PrtFixture f;
     prt_set(f, PRINT_REC_BLOCK, form.flag, "1");
     f.present[form.rec] = true;
@@ -73,7 +73,7 @@ TEST(PrintRun, FlagAndRecordBothNeeded) {
 }
 
 TEST(PrintRun, Form2106PrintsWheneverWagesReferToIt) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrtFixture f;
   f.present[PRINT_REC_2106] = true;
   prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, wages_from_2106), "       250");
@@ -99,7 +99,7 @@ TEST(PrintRun, WagesLeader) {
     };
   // clang-format on
   for (const auto& c : cases) {
-    ScratchDir scratch;
+    TstScratch scratch;
     PrtFixture f;
     prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, wages_from_2441), c.from_2441);
     prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, wages_from_2106), c.from_2106);
@@ -127,7 +127,7 @@ TEST(PrintRun, SchedulesAAndBByTheirTotals) {
     };
   // clang-format on
   for (const auto& c : cases) {
-    ScratchDir scratch;
+    TstScratch scratch;
     PrtFixture f;
     prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, sa_l26), c.itemized);
     prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f1040_std_deduction), c.standard);
@@ -166,7 +166,7 @@ TEST(PrintRun, Form2441SecondPage) {
     };
   // clang-format on
   for (const auto& c : cases) {
-    ScratchDir scratch;
+    TstScratch scratch;
     PrtFixture f;
     prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f2441_print_flag), "1");
     f.present[PRINT_REC_2441] = true;
@@ -198,7 +198,7 @@ TEST(PrintRun, Form2441SecondPage) {
 }
 
 TEST(PrintRun, Form2441NamePrintsWithBothWidthsFromOneSlot) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrtFixture f;
   prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f2441_print_flag), "1");
   f.present[PRINT_REC_2441] = true;
@@ -216,7 +216,7 @@ TEST(PrintRun, Form2441NamePrintsWithBothWidthsFromOneSlot) {
 
 // The mended lines of the issue.
 TEST(PrintRun, MendedLines) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrtFixture f;
   prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, filing_separate), "X");
   const char* spouse_name = "Abcdefghijklmnopqrs";  // 19 characters
@@ -249,7 +249,7 @@ TEST(PrintRun, MendedLines) {
 }
 
 TEST(PrintRun, NoReturnFilePrintsNothing) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrintRunResult r = print_run_here();
   EXPECT_EQ(r.status, PRINT_EXIT_NOT_DELETED);
   EXPECT_EQ(r.spool, "");
@@ -272,7 +272,7 @@ TEST(PrintRun, DamagedPositionsMakeThatPartAbsent) {
     };
   // clang-format on
   for (const auto& c : cases) {
-    ScratchDir scratch;
+    TstScratch scratch;
     PrtFixture f;
     prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, sch_d_flag), "1");
     prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, sch_e_flag), "1");
@@ -292,7 +292,7 @@ TEST(PrintRun, DamagedPositionsMakeThatPartAbsent) {
 }
 
 TEST(PrintRun, UnreadableReturnRecordPrintsABlankForm1040) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrtFixture f;
   prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, first_name), "JO");
   prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, sch_c_flag), "1");
@@ -306,7 +306,7 @@ TEST(PrintRun, UnreadableReturnRecordPrintsABlankForm1040) {
 }
 
 TEST(PrintRun, ShortHeaderLeavesEveryPartAbsent) {
-  ScratchDir scratch;
+  TstScratch scratch;
   PrintRunResult r = print_run_image(std::string(100, '\0'));
   ASSERT_EQ(r.run.error, "");
   EXPECT_EQ(r.run.pages.size(), 2u);
@@ -315,7 +315,7 @@ TEST(PrintRun, ShortHeaderLeavesEveryPartAbsent) {
 }
 
 TEST(PrintRun, UnwritableSpoolKeepsTheReturnFile) {
-  ScratchDir scratch;
+  TstScratch scratch;
   std::filesystem::create_directory("lpt1.prn");
   PrtFixture f;
   PrintRunResult r = print_run_fixture(f);
@@ -328,8 +328,8 @@ namespace {
 TEST(PrintRun, PrinterReportingAFaultKeepsTheReturnFile) {
   const int faults[] = {PC_LPT_PAPER_OUT, PC_LPT_IO_ERROR};
   for (int fault : faults) {
-    ScratchDir scratch;
-    prt_write(prt_image(PrtFixture()));
+    TstScratch scratch;
+    tst_write_file("prt.tmp", prt_image(PrtFixture()));
     pc_test_reset();
     print_reset_return();
     pc_test_force_printer_status(fault);

@@ -594,22 +594,7 @@ TEST_F(Files, PrinterStatusLooksAtTheSpoolAgain) {
 // A byte the printer refuses is dropped, never held for a later write; the failure is reported by
 // the next status of the same print, and a new print (function 01h) starts clean.
 TEST_F(Files, PrinterDropsARefusedByteAndANewPrintStartsClean) {
-  struct Case {
-    const char* what;
-    int forced;
-    void (*fail)();
-    void (*mend)();
-  };
-  // clang-format off
-  const Case cases[] = {
-      {"not responding", PC_LPT_IO_ERROR, [] {}, [] {}},
-      {"out of paper", PC_LPT_PAPER_OUT, [] {}, [] {}},
-      {"spool that cannot be opened", -1, [] { mkdir("lpt1.prn", 0755); }, [] { rmdir("lpt1.prn"); }},
-      {"spool that takes no byte", -1, [] { ASSERT_EQ(symlink("/dev/full", "lpt1.prn"), 0); },
-       [] { unlink("lpt1.prn"); }},
-  };
-  // clang-format on
-  for (const Case& c : cases) {
+  for (const TstPrinterFault& c : TST_PRINTER_FAULTS) {
     for (int same_print = 0; same_print < 2; ++same_print) {
       tst_reset();
       std::remove("lpt1.prn");

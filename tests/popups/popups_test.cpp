@@ -28,6 +28,18 @@ class Popups : public ::testing::Test {
 
 // ---- Calculator ----------------------------------------------------------------------------
 
+// The tape turned on with the heading "H", "S" and the list name "L", then the keypad; and the
+// heading the tape prints of them.
+const std::string TAPE_HSL =
+    "y{Enter}"
+    "H{Enter}"
+    "S{Enter}"
+    "L{Enter}"
+    "x";
+const std::string TAPE_HSL_HEADING = std::string(39, ' ') + "\x1b-1H\x1b-0\n" +
+                                     std::string(39, ' ') + "S\n" + "\n\n\n" + "\x1b-1L\x1b-0" +
+                                     "\n";
+
 TEST_F(Popups, CalculatorAddsAndKeepsTheResult) {
   tst_keys(
       "n{Enter}"
@@ -154,62 +166,42 @@ TEST_F(Popups, CalculatorTapeGoesToThePrinter) {
 TEST_F(Popups, CalculatorTapeLinesOfEveryOperator) {
   TstScratch scratch;
   // 20 +, 3 *, 4 /, T, C, then P (a form feed) and Esc.
-  tst_keys(
-      "y{Enter}"
-      "H{Enter}"
-      "S{Enter}"
-      "L{Enter}"
-      "x"
-      "20{Enter}{Enter}"
-      "3{Enter}*{Enter}"
-      "4{Enter}/{Enter}"
-      "{Enter}t{Enter}"
-      "{Enter}c{Enter}"
-      "{Enter}p{Enter}"
-      "{Esc}");
+  tst_keys(TAPE_HSL +
+           "20{Enter}{Enter}"
+           "3{Enter}*{Enter}"
+           "4{Enter}/{Enter}"
+           "{Enter}t{Enter}"
+           "{Enter}c{Enter}"
+           "{Enter}p{Enter}"
+           "{Esc}");
   EXPECT_FALSE(tst_run(calc_run)) << tst_dump();
-  const std::string heading = std::string(39, ' ') + "\x1b-1H\x1b-0\n" + std::string(39, ' ') +
-                              "S\n" + "\n\n\n" + "\x1b-1L\x1b-0" + "\n";
   const std::string steps = std::string(" +      20.00\n") + " *       3.00\n" + "   ==========\n" +
                             "        60.00   subtotal" + "\n\n" + "   ==========\n" +
                             "        60.00   subtotal" + "\n" + " /       4.00\n" +
                             "   ==========\n" + "        15.00   subtotal" + "\n\n" +
                             "   __________\n" + "        15.00   TOTAL" + "\n\n\n" +
                             "   **********\n" + "         0.00   CLEAR" + "\n\n" + "\f";
-  EXPECT_EQ(tst_spool(), heading + steps + "\n\f");
+  EXPECT_EQ(tst_spool(), TAPE_HSL_HEADING + steps + "\n\f");
   EXPECT_EQ(std::string(calc_result), "      0.00");
 }
 
 // A step the calculator refuses (a division by zero, a total beyond its row) is not on the tape.
 TEST_F(Popups, CalculatorTapeLeavesOutRefusedSteps) {
   TstScratch scratch;
-  tst_keys(
-      "y{Enter}"
-      "H{Enter}"
-      "S{Enter}"
-      "L{Enter}"
-      "x"
-      "20{Enter}{Enter}"
-      "0{Enter}/{Enter}"
-      "9999999{Enter}*{Enter}"
-      "{Esc}");
+  tst_keys(TAPE_HSL +
+           "20{Enter}{Enter}"
+           "0{Enter}/{Enter}"
+           "9999999{Enter}*{Enter}"
+           "{Esc}");
   EXPECT_FALSE(tst_run(calc_run)) << tst_dump();
   EXPECT_EQ(pc_test_bells(), 2);
-  const std::string heading = std::string(39, ' ') + "\x1b-1H\x1b-0\n" + std::string(39, ' ') +
-                              "S\n" + "\n\n\n" + "\x1b-1L\x1b-0" + "\n";
-  EXPECT_EQ(tst_spool(), heading + " +      20.00\n" + "\n\f");
+  EXPECT_EQ(tst_spool(), TAPE_HSL_HEADING + " +      20.00\n" + "\n\f");
   EXPECT_EQ(std::string(calc_result), "     20.00");
 }
 
 // A printer that is not ready when the tape starts: its box tells the user that the tape is now
 // off (each box, when both faults are shown in turn), and nothing goes to the printer.
 TEST_F(Popups, CalculatorTapeIsOffWhenThePrinterIsNotReady) {
-  const std::string opening =
-      "y{Enter}"
-      "H{Enter}"
-      "S{Enter}"
-      "L{Enter}"
-      "x";
   struct Box {
     const char* keys;
     int col;
@@ -227,7 +219,7 @@ TEST_F(Popups, CalculatorTapeIsOffWhenThePrinterIsNotReady) {
       {PC_LPT_PAPER_OUT | PC_LPT_IO_ERROR, {paper_out, {"x", 13, not_responding.first_line}}, 2},
   };
   for (const Case& c : cases) {
-    std::string keys = opening;
+    std::string keys = TAPE_HSL;
     for (int i = 0; i < c.count; ++i) {
       SetUp();
       TstScratch scratch;
@@ -247,7 +239,7 @@ TEST_F(Popups, CalculatorTapeIsOffWhenThePrinterIsNotReady) {
     SetUp();
     TstScratch scratch;
     pc_test_force_printer_status(c.status);
-    tst_keys(opening + (c.count == 2 ? "x" : "") +
+    tst_keys(TAPE_HSL + (c.count == 2 ? "x" : "") +
              "x"
              "100{Enter}{Enter}"
              "{Esc}");

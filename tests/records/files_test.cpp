@@ -4,14 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "records/records.h"
 #include "platform/pc.h"
+#include "tests/support/harness.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
@@ -19,21 +18,9 @@ namespace {
 // Each test works in a fresh folder of its own (the records' files live in the current folder).
 class RecordFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    pc_test_reset();
-    ASSERT_NE(getcwd(home_, sizeof home_), nullptr);
-    std::strcpy(dir_, "/tmp/recfilesXXXXXX");
-    ASSERT_NE(mkdtemp(dir_), nullptr);
-    ASSERT_EQ(chdir(dir_), 0);
-  }
-  void TearDown() override {
-    for (const char* n : {"rec.tmp", "schc.x", "schd.x", "sche.x", "sch.tmp", "prt.tmp"}) unlink(n);
-    EXPECT_EQ(chdir(home_), 0);
-    rmdir(dir_);
-    pc_test_reset();
-  }
-  char home_[PATH_MAX];
-  char dir_[32];
+  void SetUp() override { pc_test_reset(); }
+  void TearDown() override { pc_test_reset(); }
+  TstScratch scratch_;
 };
 
 // Fills every slot of a record with text of the PC character set up to its last byte, and the unused runs
@@ -56,8 +43,8 @@ void round_trip() {
   R out{}, in{};
   fill_all(&out, form_desc(out));
   std::memset(&in, 0x55, sizeof in);
-  ASSERT_EQ(form_store_record("rec.tmp", out), 1);
-  EXPECT_EQ(fixture_read_file("rec.tmp").size(), sizeof(R));
+  ASSERT_EQ(fixture_store_record("rec.tmp", out), 1);
+  EXPECT_EQ(tst_read_bytes("rec.tmp").size(), sizeof(R));
   ASSERT_EQ(form_load_record("rec.tmp", in), 1);
   EXPECT_EQ(std::memcmp(&out, &in, sizeof(R)), 0) << form_desc(out).name;
 }
@@ -77,10 +64,10 @@ TEST_F(RecordFiles, EachRecordGoesToAFileAndBackByteForByte) {
 TEST_F(RecordFiles, AShortFileIsNoRecord) {
   SchPartD part = fixture_record<SchPartD>({{"sd_name", "OLD"}});
   std::vector<unsigned char> bytes(SCH_PART_D_SIZE - 1, 'A');
-  ASSERT_TRUE(fixture_write_file("schd.x", bytes));
+  ASSERT_TRUE(tst_write_file("schd.x", bytes));
   EXPECT_EQ(form_load_record(SCH_D_FILE, part), 0);
   EXPECT_STREQ(part.sd_name, "OLD");
-  ASSERT_TRUE(fixture_write_file("schd.x", {}));
+  ASSERT_TRUE(tst_write_file("schd.x", ""));
   EXPECT_EQ(form_load_record(SCH_D_FILE, part), 0);
   EXPECT_STREQ(part.sd_name, "OLD");
   EXPECT_EQ(form_load_record("none.x", part), -1);
@@ -89,7 +76,7 @@ TEST_F(RecordFiles, AShortFileIsNoRecord) {
   // On an open stream: the first record reads, the second is short.
   ReturnBlock r{};
   std::vector<unsigned char> two(RETURN_BLOCK_SIZE + 100, 'B');
-  ASSERT_TRUE(fixture_write_file("sch.tmp", two));
+  ASSERT_TRUE(tst_write_file("sch.tmp", two));
   FILE* f = pc_fopen("sch.tmp", "rb");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(form_read_record(f, r), 1);
@@ -104,7 +91,7 @@ TEST_F(RecordFiles, HostileBytesAreCleanedOnRead) {
   std::vector<unsigned char> bytes(RETURN_BLOCK_SIZE);
   for (std::size_t i = 0; i < bytes.size(); ++i)
     bytes[i] = static_cast<unsigned char>(i % 3 == 0 ? 0x07 : i % 3 == 1 ? 0x7F : 'Q');
-  ASSERT_TRUE(fixture_write_file("sch.tmp", bytes));
+  ASSERT_TRUE(tst_write_file("sch.tmp", bytes));
   ReturnBlock r;
   ASSERT_EQ(form_load_record("sch.tmp", r), 1);
   for (std::size_t i = 0; i < RETURN_BLOCK_DESC.count; ++i) {
@@ -120,20 +107,20 @@ TEST_F(RecordFiles, HostileBytesAreCleanedOnRead) {
 TEST_F(RecordFiles, AFailedWriteIsReported) {
   SchPartC c = fixture_record<SchPartC>({{"sc_a_business", "PLUMBER"}});
   pc_test_fail_write_after(1);
-  EXPECT_EQ(form_store_record(SCH_C_FILE, c), 0);
+  EXPECT_EQ(fixture_store_record(SCH_C_FILE, c), 0);
   pc_test_fail_write_after(-1);
   pc_test_fail_next_create();
-  EXPECT_EQ(form_store_record(SCH_C_FILE, c), -1);
-  EXPECT_EQ(form_store_record("a/b.x", c), -1);
-  EXPECT_EQ(form_store_record(SCH_C_FILE, c), 1);
+  EXPECT_EQ(fixture_store_record(SCH_C_FILE, c), -1);
+  EXPECT_EQ(fixture_store_record("a/b.x", c), -1);
+  EXPECT_EQ(fixture_store_record(SCH_C_FILE, c), 1);
 }
 
 TEST_F(RecordFiles, ClearingLeavesNothingOfTheOldTaxpayerInTheFile) {
   ReturnBlock r = fixture_record<ReturnBlock>(
       {{"first_name", "JONATHAN"}, {"ssn", "123-45-6789"}, {"f1040_l7", "45000"}});
   form_clear_record(r);
-  ASSERT_EQ(form_store_record("sch.tmp", r), 1);
-  std::vector<unsigned char> bytes = fixture_read_file("sch.tmp");
+  ASSERT_EQ(fixture_store_record("sch.tmp", r), 1);
+  std::vector<unsigned char> bytes = tst_read_bytes("sch.tmp");
   ASSERT_EQ(bytes.size(), RETURN_BLOCK_SIZE);
   for (unsigned char b : bytes) ASSERT_EQ(b, 0);
 }
@@ -202,7 +189,7 @@ TEST_F(RecordFiles, ReturnImageWithEverySectionAndPart) {
   EXPECT_EQ(std::memcmp(image.data() + 10418, &se, sizeof se), 0);
 
   // Read back as the loader does: the header, the record, then each record at its position.
-  ASSERT_TRUE(fixture_write_file("prt.tmp", image));
+  ASSERT_TRUE(tst_write_file("prt.tmp", image));
   FILE* f = pc_fopen("prt.tmp", "rb");
   ASSERT_NE(f, nullptr);
   ReturnFileHeader rh;
@@ -285,25 +272,25 @@ TEST(ReturnHeader, LayoutOfAFile) {
 TEST_F(RecordFiles, ExchangeFileIsTheRecordAndIsReadBackOnlyWhole) {
   fixture_fill(form_return, {{"first_name", "ANN"}});
   ASSERT_EQ(ret_write_exchange("sch.tmp"), 1);
-  EXPECT_EQ(fixture_read_file("sch.tmp"), fixture_bytes(form_return));
+  EXPECT_EQ(tst_read_bytes("sch.tmp"), fixture_bytes(form_return));
 
   for (size_t size : {size_t(0), size_t(4298), size_t(4300)}) {
     auto other = fixture_record<ReturnBlock>({{"first_name", "BOB"}});
     auto whole = fixture_bytes(other);
     std::vector<unsigned char> bytes(size, 'x');
     if (size) std::memcpy(bytes.data(), whole.data(), std::min(size, whole.size()));
-    ASSERT_TRUE(fixture_write_file("sch.tmp", bytes));
+    ASSERT_TRUE(tst_write_file("sch.tmp", bytes));
     EXPECT_EQ(ret_read_exchange("sch.tmp"), 0) << size;
     EXPECT_STREQ(form_return.first_name, "ANN") << size;
   }
   auto other = fixture_record<ReturnBlock>({{"first_name", "BOB\x02"}});
-  ASSERT_TRUE(fixture_write_file("sch.tmp", fixture_bytes(other)));
+  ASSERT_TRUE(tst_write_file("sch.tmp", fixture_bytes(other)));
   EXPECT_EQ(ret_read_exchange("sch.tmp"), 1);
   EXPECT_STREQ(form_return.first_name, "BOB ");  // cleaned
 }
 
 TEST_F(RecordFiles, AFailedExchangeWriteLeavesNoFile) {
-  ASSERT_TRUE(fixture_write_file("sch.tmp", std::vector<unsigned char>(10, 'x')));
+  ASSERT_TRUE(tst_write_file("sch.tmp", std::vector<unsigned char>(10, 'x')));
   pc_test_fail_write_after(1);
   EXPECT_EQ(ret_write_exchange("sch.tmp"), 0);
   EXPECT_NE(access("sch.tmp", F_OK), 0);

@@ -213,7 +213,7 @@ TEST(SlotBoxes, FirstCharacterOrAnywhere) {
   for (const auto& c : cases) {
     char slot[4] = {};
     std::strncpy(slot, c.text, sizeof slot - 1);
-    EXPECT_EQ(form_box_marked(slot), c.first) << c.text;
+    EXPECT_EQ(util_is_checked(slot), c.first) << c.text;
     EXPECT_EQ(sch_box_marked(slot), c.anywhere) << c.text;
   }
   struct {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "records/records.h"
+#include "tests/support/record_fixture.h"
 
 namespace {
 
@@ -57,13 +58,13 @@ TEST(RecordTables, EachTableCoversItsRecordSlotBySlot) {
         EXPECT_FALSE(starts_with(s.name, "reserved_") || starts_with(s.name, "unused_")) << s.name;
         EXPECT_TRUE(starts_with(s.name, t.prefix)) << s.name;
       }
-      EXPECT_EQ(form_slot_find(*t.desc, s.name), &s);
-      EXPECT_EQ(form_slot_at(*t.desc, s.offset + s.size - 1u), &s);
+      EXPECT_EQ(fixture_find(*t.desc, s.name), &s);
+      EXPECT_EQ(fixture_slot_at(*t.desc, s.offset + s.size - 1u), &s);
     }
     EXPECT_EQ(next, t.size);
     EXPECT_EQ(slots, t.slots);
-    EXPECT_EQ(form_slot_at(*t.desc, t.size), nullptr);
-    EXPECT_EQ(form_slot_find(*t.desc, "no_such_slot"), nullptr);
+    EXPECT_EQ(fixture_slot_at(*t.desc, t.size), nullptr);
+    EXPECT_EQ(fixture_find(*t.desc, "no_such_slot"), nullptr);
   }
 }
 
@@ -77,8 +78,8 @@ TEST(RecordTables, ReturnBlockRegions) {
   }
   EXPECT_EQ(control_reserved, 36u);
   EXPECT_EQ(reserved, 55u);
-  EXPECT_EQ(form_slot_at(RETURN_BLOCK_DESC, 143)->offset, 142);
-  EXPECT_EQ(form_slot_at(RETURN_BLOCK_DESC, 144)->offset, 144);
+  EXPECT_EQ(fixture_slot_at(RETURN_BLOCK_DESC, 143)->offset, 142);
+  EXPECT_EQ(fixture_slot_at(RETURN_BLOCK_DESC, 144)->offset, 144);
 }
 
 // Slots that the computations, the print program and the hand-off address by their offset.
@@ -187,7 +188,7 @@ const Named NAMED[] = {
 
 TEST(RecordTables, SlotsAtTheirOffsets) {
   for (const Named& n : NAMED) {
-    const SlotDesc* s = form_slot_at(*n.desc, n.offset);
+    const SlotDesc* s = fixture_slot_at(*n.desc, n.offset);
     ASSERT_NE(s, nullptr) << n.desc->name << " " << n.offset;
     EXPECT_EQ(s->offset, n.offset) << n.desc->name << " " << n.name;
     EXPECT_EQ(s->size, n.size) << n.desc->name << " " << n.name;
@@ -205,7 +206,7 @@ TEST(RecordTables, ScheduleDTransactionRows) {
   const unsigned at[] = {0, 12, 21, 30, 41};
   for (unsigned r : rows)
     for (int c = 0; c < 5; ++c) {
-      const SlotDesc* s = form_slot_at(SCH_PART_D_DESC, r + at[c]);
+      const SlotDesc* s = fixture_slot_at(SCH_PART_D_DESC, r + at[c]);
       ASSERT_NE(s, nullptr);
       EXPECT_EQ(s->offset, r + at[c]);
       const char* dot = std::strrchr(s->name, '.');

@@ -1,8 +1,5 @@
 // The message-box routine, the library's boxes and the printer primitives.
-#include <cstdio>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "screen_fixture.h"
 
@@ -38,8 +35,8 @@ TEST_F(Boxes, DiskSpaceBoxFollowsTheConvention) {
 uint8_t seen_frame_attr, seen_text_attr;
 int seen_visible;
 void look_at_box() {
-  seen_frame_attr = pc_test_attr(15, 4);
-  seen_text_attr = pc_test_attr(17, 5);
+  seen_frame_attr = tst_attr(15, 4);
+  seen_text_attr = tst_attr(17, 5);
   pc_test_cursor(nullptr, nullptr, &seen_visible);
 }
 
@@ -97,8 +94,8 @@ TEST_F(Boxes, WaitKinds) {
   EXPECT_EQ(win_box(&QUESTION, &id), 'y');
   EXPECT_EQ(pc_test_bells(), bells + 1);
   EXPECT_EQ(win_state.current_window, id);  // still open for the caller
-  EXPECT_EQ(pc_test_attr(19, 7), 0x0F);
-  EXPECT_EQ(pc_test_attr(21, 9), 0x07);
+  EXPECT_EQ(tst_attr(19, 7), 0x0F);
+  EXPECT_EQ(tst_attr(21, 9), 0x07);
   int visible;
   pc_test_cursor(nullptr, nullptr, &visible);
   EXPECT_TRUE(visible);
@@ -120,28 +117,7 @@ TEST_F(Boxes, LineTextFilledInAtRunTime) {
 
 class Printer : public ScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    old_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/screen_lpt_XXXXXX";
-    dir_ = mkdtemp(pattern);
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-  }
-  std::string spool() {
-    pc_printer_flush();
-    FILE* f = std::fopen("lpt1.prn", "rb");
-    if (!f) return "";
-    std::string s;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s += char(c);
-    std::fclose(f);
-    return s;
-  }
-  std::filesystem::path old_, dir_;
+  TstScratch scratch_;
 };
 
 TEST_F(Printer, ReadyGivesOneWithoutABox) {
@@ -177,8 +153,8 @@ TEST_F(Printer, SendsBytesAndFormatsTheTape) {
   lpt_center_line("0123456789");
   lpt_center_line("01234567890");
   lpt_center_underlined("TAPE");
-  EXPECT_EQ(spool(), "AB\x1b-1" + std::string(35, ' ') + "0123456789\n" + std::string(34, ' ') +
-                         "01234567890\n" + std::string(38, ' ') + "\x1b-1TAPE\x1b-0\n");
+  EXPECT_EQ(tst_spool(), "AB\x1b-1" + std::string(35, ' ') + "0123456789\n" + std::string(34, ' ') +
+                             "01234567890\n" + std::string(38, ' ') + "\x1b-1TAPE\x1b-0\n");
 
   char amount[12] = "123";
   EXPECT_STREQ(lpt_underlined_field(amount, 11), "\x1b-1       123\x1b-0");

@@ -1,10 +1,8 @@
 // The bar menu, the list picker and the file picker, driven by queued keys.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "screen_fixture.h"
 #include "tests/support/harness.h"
@@ -77,7 +75,7 @@ int handler_calls;
 uint8_t attr_of_hot_letter_while_running;
 int16_t handler_zero_queueing_q() {
   ++handler_calls;
-  attr_of_hot_letter_while_running = pc_test_attr(10, 5);  // the "A" of "Active forms"
+  attr_of_hot_letter_while_running = tst_attr(10, 5);  // the "A" of "Active forms"
   pc_test_queue_text("Q");  // typed while the handler ran: thrown away by the menu
   return 0;
 }
@@ -116,10 +114,10 @@ TEST_F(Menu, AWaitingExtendedKeyIsThrownAwayWhole) {
 
 uint8_t seen_attrs[4];
 void look_at_menu_attrs() {
-  seen_attrs[0] = pc_test_attr(10, 5);  // "L" of the selected "Load a file "
-  seen_attrs[1] = pc_test_attr(11, 5);  // "o"
-  seen_attrs[2] = pc_test_attr(10, 6);  // "S" of "Save a file "
-  seen_attrs[3] = pc_test_attr(11, 6);  // "a"
+  seen_attrs[0] = tst_attr(10, 5);  // "L" of the selected "Load a file "
+  seen_attrs[1] = tst_attr(11, 5);  // "o"
+  seen_attrs[2] = tst_attr(10, 6);  // "S" of "Save a file "
+  seen_attrs[3] = tst_attr(11, 6);  // "a"
 }
 
 TEST_F(Menu, CapitalsShineWhileTheMenuWaits) {
@@ -142,7 +140,7 @@ class Picker : public ScreenTest {
   std::string shown(int row) { return screen_text(35, 1 + row, 12); }
   int highlighted_row() {
     for (int r = 1; r <= 5; ++r)
-      if (pc_test_attr(35, 1 + r) == 0x70) return r;
+      if (tst_attr(35, 1 + r) == 0x70) return r;
     return 0;
   }
 };
@@ -255,19 +253,7 @@ TEST_F(Picker, PutsTheCursorShapeBack) {
 
 class FilePicker : public Picker {
  protected:
-  void SetUp() override {
-    Picker::SetUp();
-    old_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/screen_pick_XXXXXX";
-    dir_ = mkdtemp(pattern);
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-  }
-  static void touch(const char* name) { std::fclose(std::fopen(name, "wb")); }
-  std::filesystem::path old_, dir_;
+  TstScratch scratch_;
 };
 
 TEST_F(FilePicker, NoMatchLeavesTheOutputAlone) {
@@ -279,9 +265,9 @@ TEST_F(FilePicker, NoMatchLeavesTheOutputAlone) {
 }
 
 TEST_F(FilePicker, ListsAndChooses) {
-  touch("SMITH.X92");
-  touch("jones.x92");
-  touch("notes.txt");
+  tst_write_file("SMITH.X92", "");
+  tst_write_file("jones.x92", "");
+  tst_write_file("notes.txt", "");
   std::filesystem::create_directory("sub.x92");
   char chosen[WIN_PICK_NAME_SIZE] = "keep";
   int held = win_test_blocks_held();
@@ -298,9 +284,9 @@ TEST_F(FilePicker, ListsAndChooses) {
 }
 
 TEST_F(FilePicker, OutOfMemoryFreesWhatItTook) {
-  touch("a.x92");
-  touch("b.x92");
-  touch("c.x92");
+  tst_write_file("a.x92", "");
+  tst_write_file("b.x92", "");
+  tst_write_file("c.x92", "");
   char chosen[WIN_PICK_NAME_SIZE] = "keep";
   int held = win_test_blocks_held();
   auto before = screen_lines();
@@ -316,8 +302,8 @@ TEST_F(FilePicker, OutOfMemoryFreesWhatItTook) {
 
 // A test leaves the key wait by an exception: the name list goes all the same.
 TEST_F(FilePicker, LeftByAnExceptionFreesTheList) {
-  touch("a.x92");
-  touch("b.x92");
+  tst_write_file("a.x92", "");
+  tst_write_file("b.x92", "");
   char chosen[WIN_PICK_NAME_SIZE] = "keep";
   int held = win_test_blocks_held();
   pc_test_on_keys_exhausted([] { throw KeysExhausted{}; });
@@ -332,7 +318,7 @@ TEST_F(FilePicker, TwoThousandReturnsAreListedAtOnce) {
   char name[16];
   for (int i = 0; i < 2000; ++i) {
     std::snprintf(name, sizeof name, "R%d.X92", i);
-    touch(name);
+    tst_write_file(name, "");
   }
   char chosen[WIN_PICK_NAME_SIZE] = "keep";
   pc_test_queue_ext(KEY_PGDN);

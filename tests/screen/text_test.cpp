@@ -58,11 +58,11 @@ TEST_F(Text, HotLetters) {
   win_state.draw_attr = 0x70;
   win_state.hot_letters = 1;
   win_print_at(1, 1, "Load a file");
-  EXPECT_EQ(pc_test_attr(21, 6), 0x78);
-  for (int c = 22; c <= 30; ++c) EXPECT_EQ(pc_test_attr(c, 6), 0x70) << c;
+  EXPECT_EQ(tst_attr(21, 6), 0x78);
+  for (int c = 22; c <= 30; ++c) EXPECT_EQ(tst_attr(c, 6), 0x70) << c;
   win_state.hot_letters = 0;
   win_print_at(1, 2, "Load");
-  EXPECT_EQ(pc_test_attr(21, 7), 0x70);
+  EXPECT_EQ(tst_attr(21, 7), 0x70);
 }
 
 TEST_F(Text, ClearsAndBars) {
@@ -72,16 +72,16 @@ TEST_F(Text, ClearsAndBars) {
   EXPECT_EQ(row(1), "xxxxxxxxxx");
   win_clear_eol(4, 1);
   EXPECT_EQ(row(1), "xxx       ");
-  EXPECT_EQ(pc_test_attr(25, 6), 0x07);  // the window's attribute
+  EXPECT_EQ(tst_attr(25, 6), 0x07);      // the window's attribute
   EXPECT_EQ(win_state.draw_attr, 0x70);  // put back
 
   win_fill_bar(2, 2, 3, 0x70);
-  EXPECT_EQ(pc_test_attr(22, 7), 0x70);
-  EXPECT_EQ(pc_test_attr(25, 7), 0x07);
+  EXPECT_EQ(tst_attr(22, 7), 0x70);
+  EXPECT_EQ(tst_attr(25, 7), 0x07);
   EXPECT_EQ(win_state.draw_attr, 0x70);
   win_state.draw_attr = 0x07;
   win_blank_field(1, 3, 4);
-  EXPECT_EQ(pc_test_attr(21, 8), 0x0F);
+  EXPECT_EQ(tst_attr(21, 8), 0x0F);
   EXPECT_EQ(win_state.draw_attr, 0x0F);  // left so
 }
 

@@ -118,8 +118,8 @@ TEST_F(Windows, FrameTitleAndClearedInterior) {
   EXPECT_EQ(screen_text(2, 1, 12), "\xDATITLE\xC4\xC4\xC4\xC4\xC4\xBF");
   EXPECT_EQ(screen_text(2, 2, 12), "\xB3          \xB3");
   EXPECT_EQ(screen_text(2, 4, 12), "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9");
-  EXPECT_EQ(pc_test_attr(2, 1), 0x07);
-  EXPECT_EQ(pc_test_attr(3, 2), 0x70);
+  EXPECT_EQ(tst_attr(2, 1), 0x07);
+  EXPECT_EQ(tst_attr(3, 2), 0x70);
   EXPECT_EQ(win_state.current_window, id);
   EXPECT_EQ(win_state.window_depth, 1);
   EXPECT_EQ(win_state.draw_attr, 0x70);

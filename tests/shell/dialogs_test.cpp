@@ -96,7 +96,7 @@ TEST_F(DialogsTest, LoadWithNoSavedReturnShowsTheNoFilesBox) {
 TEST_F(DialogsTest, EscInTheListLoadsNothing) {
   for (const char* name : {"ANN.X92", "BOB.X92"}) {
     auto block = fixture_record<ReturnBlock>({{"first_name", name}});
-    ASSERT_TRUE(fixture_write_file(name, fixture_return_image({.block = &block})));
+    ASSERT_TRUE(tst_write_file(name, fixture_return_image({.block = &block})));
   }
   fixture_fill(form_return, {{"first_name", "CAY"}});
   note_waits();  // the list is left with Esc
@@ -109,7 +109,7 @@ TEST_F(DialogsTest, EscInTheListLoadsNothing) {
 TEST_F(DialogsTest, LoadTakesThePickedReturnAndItsName) {
   for (const char* name : {"ANN.X92", "BOB.X92"}) {
     auto block = fixture_record<ReturnBlock>({{"first_name", name}});
-    ASSERT_TRUE(fixture_write_file(name, fixture_return_image({.block = &block})));
+    ASSERT_TRUE(tst_write_file(name, fixture_return_image({.block = &block})));
   }
   std::snprintf(form_name, sizeof form_name, "%s", "Sch A");
   pc_test_queue_text("b\r");
@@ -125,13 +125,35 @@ TEST_F(DialogsTest, LoadTakesThePickedReturnAndItsName) {
 TEST_F(DialogsTest, ALoadEndsWithARecompute) {
   auto block = fixture_record<ReturnBlock>(
       {{"filing_single", "x"}, {"f1040_l7", "     20000"}, {"f1040_l54", "      9000"}});
-  ASSERT_TRUE(fixture_write_file("ANN.X92", fixture_return_image({.block = &block})));
+  ASSERT_TRUE(tst_write_file("ANN.X92", fixture_return_image({.block = &block})));
   pc_test_queue_text("\r");
   EXPECT_EQ(menu_load_return(), 1);
   const std::string loaded = form_return.f1040_l62;
   EXPECT_GT(util_slot_amount(form_return.f1040_l62), 0) << loaded;
   tax_recompute_all();
   EXPECT_EQ(loaded, form_return.f1040_l62);
+}
+
+// A return saved with Schedule EIC line 4 other than Form 1040 line 7 (wages retyped after the
+// schedule had taken them) loads with line 4 and the credit worked out from line 7.
+TEST_F(DialogsTest, ALoadedReturnTakesScheduleEicLine4FromLine7) {
+  auto block = fixture_record<ReturnBlock>({{"filing_joint", "x"},
+                                            {"f1040_l7", "9000"},
+                                            {"agi", "9000"},
+                                            {"eic_l4", "14000"},
+                                            {"eic_l7", "14000"},
+                                            {"eic_l20", "1455"},
+                                            {"eic_l3", "600"},
+                                            {"eic_l1_child1_name1", "AMY"},
+                                            {"eic_l1_child2_name1", "BEN"}});
+  ASSERT_TRUE(tst_write_file("ANN.X92", fixture_return_image({.block = &block})));
+  pc_test_queue_text("\r");
+  EXPECT_EQ(menu_load_return(), 1);
+  EXPECT_EQ(form_active_eic, 1);
+  EXPECT_STREQ(form_return.eic_l4, "      9000");
+  EXPECT_EQ(util_slot_amount(form_return.eic_l7), 9000);
+  EXPECT_EQ(util_slot_amount(form_return.eic_l20), 1835);
+  EXPECT_EQ(util_slot_amount(form_return.f1040_l56), 1835);
 }
 
 // A file that opens but is no return (a wrong header, cut short, empty) is refused with its own
@@ -155,7 +177,7 @@ TEST_F(DialogsTest, AFileThatIsNoReturnIsRefusedWithItsOwnBox) {
   };
   // clang-format on
   for (const Case& c : cases) {
-    ASSERT_TRUE(fixture_write_file("BAD.X92", c.bytes)) << c.what;
+    ASSERT_TRUE(tst_write_file("BAD.X92", c.bytes)) << c.what;
     fixture_fill(form_return, {{"first_name", "ANN"}, {"sch_c_flag", "1"}});
     write_bytes("schc.x", SCH_PART_C_SIZE, 'c');
     std::snprintf(ret_file_name, sizeof ret_file_name, "%s", "ANN.X92");
@@ -239,7 +261,7 @@ TEST_F(DialogsTest, BoxesStandWhereTheyBelongWithTheirBells) {
 
 TEST_F(DialogsTest, TheListOfSavedReturnsStandsInItsWindow) {
   auto block = fixture_record<ReturnBlock>({{"first_name", "ANN"}});
-  ASSERT_TRUE(fixture_write_file("ANN.X92", fixture_return_image({.block = &block})));
+  ASSERT_TRUE(tst_write_file("ANN.X92", fixture_return_image({.block = &block})));
   record_waits();
   EXPECT_EQ(menu_load_return(), 1);
   ASSERT_EQ(seen_waits().size(), 1u);

@@ -285,22 +285,7 @@ TEST_F(HandoffTest, NothingIsPrintedWhenThePrinterIsNotReady) {
 TEST_F(HandoffTest, AFormFeedRefusedByThePrinterIsNotCarriedIntoTheNextPrint) {
   INSTALL_CHILD("hardcpy.chd");
   write_text("testchild.cfg", "log\ndel_prt\n");
-  struct Case {
-    const char* what;
-    int forced;
-    void (*fail)();
-    void (*mend)();
-  };
-  // clang-format off
-  const Case cases[] = {
-      {"not responding", PC_LPT_IO_ERROR, [] {}, [] {}},
-      {"out of paper", PC_LPT_PAPER_OUT, [] {}, [] {}},
-      {"spool that cannot be opened", -1, [] { mkdir("lpt1.prn", 0755); }, [] { rmdir("lpt1.prn"); }},
-      {"spool that takes no byte", -1, [] { ASSERT_EQ(symlink("/dev/full", "lpt1.prn"), 0); },
-       [] { unlink("lpt1.prn"); }},
-  };
-  // clang-format on
-  for (const Case& c : cases) {
+  for (const TstPrinterFault& c : TST_PRINTER_FAULTS) {
     // A fresh machine and an empty spool for each case.
     pc_test_reset();
     win_video_init();
@@ -464,7 +449,7 @@ TEST_F(HandoffTest, AnnexKilledAtAnyFileChangeLeavesTheScheduleAndItsFiguresToge
       const std::string at = std::string(c.what) + ", killed at change " + std::to_string(n);
       std::memset(&form_return, 0, sizeof form_return);
       fixture_fill(form_return, c.old_return);
-      ASSERT_TRUE(fixture_write_file(c.part, c.old_part));
+      ASSERT_TRUE(tst_write_file(c.part, c.old_part));
       write_text("annexkill.cfg", std::to_string(n));
       std::remove("annexkill.log");
       record_waits();

@@ -55,7 +55,7 @@ TEST_F(MenusTest, QuitOrEscInASecondMenuBringsTheCommandMenuBack) {
       back = screen_has("Forms menu  ") && !screen_has("schedule A") && !screen_has("Ira");
       for (int row = 1; row <= 25; row++) {
         size_t col = screen_line(row).find(item);
-        if (col != std::string::npos) selection_attr = pc_test_attr(int(col) + 1, row);
+        if (col != std::string::npos) selection_attr = tst_attr(int(col) + 1, row);
       }
     });
     EXPECT_EQ(run_command_menu(), FC_NONE) << keys;

@@ -38,9 +38,9 @@ ReturnState snapshot() {
   s.s3903 = fixture_bytes(form_section_3903);
   s.s4684 = fixture_bytes(form_section_4684);
   s.header.assign(ret_header, ret_header + sizeof ret_header);
-  s.c = fixture_read_file("schc.x");
-  s.d = fixture_read_file("schd.x");
-  s.e = fixture_read_file("sche.x");
+  s.c = tst_read_bytes("schc.x");
+  s.d = tst_read_bytes("schd.x");
+  s.e = tst_read_bytes("sche.x");
   // clang-format off
   int16_t flags[6] = {form_active_2106, form_active_2441, form_active_3903, form_active_4684,
                       form_active_eic, form_active_ira};
@@ -58,9 +58,9 @@ void fill_everything() {
   fixture_fill(form_section_4684, {{"@0", "CASUALTY"}});
   fixture_fill(form_section_2441, {{"@0", "CARE"}});
   form_active_2106 = form_active_3903 = form_active_4684 = form_active_2441 = 1;
-  fixture_write_file("schc.x", fixture_bytes(fixture_record<SchPartC>({{"@0", "CCC"}})));
-  fixture_write_file("schd.x", fixture_bytes(fixture_record<SchPartD>({{"@0", "DDD"}})));
-  fixture_write_file("sche.x", fixture_bytes(fixture_record<SchPartE>({{"@0", "EEE"}})));
+  tst_write_file("schc.x", fixture_bytes(fixture_record<SchPartC>({{"@0", "CCC"}})));
+  tst_write_file("schd.x", fixture_bytes(fixture_record<SchPartD>({{"@0", "DDD"}})));
+  tst_write_file("sche.x", fixture_bytes(fixture_record<SchPartE>({{"@0", "EEE"}})));
 }
 
 }  // namespace
@@ -229,14 +229,14 @@ TEST_F(ReturnFileTest, ADamagedFileIsRefusedAndChangesNothing) {
   const ReturnState before = snapshot();
 
   for (const Case& c : cases) {
-    ASSERT_TRUE(fixture_write_file("BAD.X92", c.bytes));
+    ASSERT_TRUE(tst_write_file("BAD.X92", c.bytes));
     EXPECT_EQ(ret_load("BAD.X92"), RET_LOAD_NOT_RETURN) << c.what;
     EXPECT_TRUE(snapshot() == before) << c.what;
   }
   EXPECT_EQ(ret_load("NONE.X92"), RET_LOAD_REFUSED);
   EXPECT_TRUE(snapshot() == before);
 
-  ASSERT_TRUE(fixture_write_file("GOOD.X92", good));
+  ASSERT_TRUE(tst_write_file("GOOD.X92", good));
   EXPECT_EQ(ret_load("GOOD.X92"), RET_LOAD_OK);
   EXPECT_STREQ(form_return.first_name, "BOB");
 }
@@ -250,8 +250,7 @@ TEST_F(ReturnFileTest, LoadReplacesTheWholeReturn) {
   // The file: Form 2106 only.
   auto block = fixture_record<ReturnBlock>({{"first_name", "BOB"}});
   auto s2106 = fixture_record<FormSection2106>({{"f2106_name", "BOB"}});
-  ASSERT_TRUE(
-      fixture_write_file("BOB.X92", fixture_return_image({.block = &block, .f2106 = &s2106})));
+  ASSERT_TRUE(tst_write_file("BOB.X92", fixture_return_image({.block = &block, .f2106 = &s2106})));
 
   ASSERT_EQ(ret_load("BOB.X92"), RET_LOAD_OK);
   EXPECT_FALSE(exists("schc.x"));
@@ -269,7 +268,7 @@ TEST_F(ReturnFileTest, LoadCleansEverySlot) {
               "B\x7f",
               4);
   std::memset(block.last_name, 'Z', sizeof block.last_name);  // no NUL
-  ASSERT_TRUE(fixture_write_file("DIRT.X92", fixture_return_image({.block = &block})));
+  ASSERT_TRUE(tst_write_file("DIRT.X92", fixture_return_image({.block = &block})));
   ASSERT_EQ(ret_load("DIRT.X92"), RET_LOAD_OK);
   EXPECT_STREQ(form_return.first_name, "A B ");
   EXPECT_EQ(form_return.last_name[sizeof form_return.last_name - 1], 0);
@@ -291,7 +290,7 @@ TEST_F(ReturnFileTest, LoadSetsTheEicAndIraFlagsWhenTheirInputsAreInUse) {
   // clang-format on
   for (const Case& c : cases) {
     auto block = fixture_record<ReturnBlock>(c.slots);
-    ASSERT_TRUE(fixture_write_file("F.X92", fixture_return_image({.block = &block})));
+    ASSERT_TRUE(tst_write_file("F.X92", fixture_return_image({.block = &block})));
     form_active_eic = form_active_ira = 1 - c.eic;
     ASSERT_EQ(ret_load("F.X92"), RET_LOAD_OK);
     EXPECT_EQ(form_active_eic, c.eic);
@@ -302,7 +301,7 @@ TEST_F(ReturnFileTest, LoadSetsTheEicAndIraFlagsWhenTheirInputsAreInUse) {
 TEST_F(ReturnFileTest, LoadWithoutRoomForThePartsChangesNothing) {
   auto block = fixture_record<ReturnBlock>({{"first_name", "BOB"}});
   auto part = fixture_record<SchPartE>({});
-  ASSERT_TRUE(fixture_write_file("E.X92", fixture_return_image({.block = &block, .sch_e = &part})));
+  ASSERT_TRUE(tst_write_file("E.X92", fixture_return_image({.block = &block, .sch_e = &part})));
   write_bytes("schc.x", SCH_PART_C_SIZE, 'c');
   const ReturnState before = snapshot();
   pc_test_force_disk_free(SCH_PART_E_SIZE - 1);
@@ -372,8 +371,7 @@ TEST_F(ReturnFileTest, ClearingASectionEmptiesOnlyItsInputs) {
 TEST_F(ReturnFileTest, ASaveAfterALoadCarriesTheLoadedHeaderBytes) {
   auto header = fixture_record<ReturnFileHeader>({{"reserved_22", "KEEP"}, {"reserved_418", "ME"}});
   auto block = fixture_record<ReturnBlock>({{"first_name", "BOB"}});
-  ASSERT_TRUE(
-      fixture_write_file("IN.X92", fixture_return_image({.block = &block, .header = &header})));
+  ASSERT_TRUE(tst_write_file("IN.X92", fixture_return_image({.block = &block, .header = &header})));
   ASSERT_EQ(ret_load("IN.X92"), RET_LOAD_OK);
   ASSERT_EQ(ret_save("OUT.X92", RET_RETURN_FILE), RET_SAVE_OK);
   auto out = file_bytes("OUT.X92");

@@ -33,28 +33,21 @@ inline void keys_out() { throw KeysExhausted{}; }
 inline std::string tools_dir() { return TAXDESK_TEST_TOOLS; }
 
 inline std::vector<unsigned char> file_bytes(const std::string& name) {
-  return fixture_read_file(name);
+  return tst_read_bytes(name);
 }
 inline bool exists(const std::string& name) { return std::filesystem::exists(name); }
 inline void write_text(const std::string& name, const std::string& text) {
-  std::ofstream(name, std::ios::binary) << text;
+  tst_write_file(name, text);
 }
-inline std::string read_text(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+inline std::string read_text(const std::string& name) { return tst_read_file(name); }
 inline void write_bytes(const std::string& name, size_t size, char c) {
-  std::ofstream(name, std::ios::binary) << std::string(size, c);
+  tst_write_file(name, std::string(size, c));
 }
 
 // The screen as the user sees it.
 inline std::string screen_line(int row) { return tst_line(row); }
 // The 25 rows, each ended by a newline.
-inline std::string screen_text() {
-  std::string all;
-  for (const std::string& line : tst_screen()) all += line + "\n";
-  return all;
-}
+inline std::string screen_text() { return tst_screen_text(); }
 inline bool screen_has(const std::string& text) { return tst_has(text); }
 // n characters of a screen_text() snapshot from (col, row), both from 1.
 inline std::string snapshot_at(const std::string& screen, int col, int row, size_t n) {
@@ -83,7 +76,7 @@ inline void record_waits() {
     w.bells = pc_test_bells();
     pc_test_cursor(&w.cursor_col, &w.cursor_row, &w.cursor_visible);
     for (int row = 1; row <= 25; row++)
-      for (int col = 1; col <= 80; col++) w.attrs.push_back(pc_test_attr(col, row));
+      for (int col = 1; col <= 80; col++) w.attrs.push_back(tst_attr(col, row));
     seen_waits().push_back(w);
   });
 }

@@ -1,5 +1,7 @@
 // In-process test harness; see harness.h.
 #include "tests/support/harness.h"
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -46,18 +48,19 @@ static const KeyName KEY_NAMES[] = {
     {"Del", KEY_DEL, 0}};
 // clang-format on
 
-static int alt_letter(const std::string& name) {
-  if (name.size() == 5 && name.compare(0, 4, "Alt+") == 0 &&
-      std::isalpha(static_cast<unsigned char>(name[4])))
-    return std::toupper(static_cast<unsigned char>(name[4])) - 'A';
+// The scan code of "Alt+" and a letter or a digit, else -1.
+static int alt_scan(const std::string& name) {
+  if (name.size() != 5 || name.compare(0, 4, "Alt+") != 0) return -1;
+  unsigned char c = static_cast<unsigned char>(name[4]);
+  if (std::isalpha(c)) return KEY_ALT_LETTER[std::toupper(c) - 'A'];
+  if (std::isdigit(c)) return KEY_ALT_DIGIT[c - '0'];
   return -1;
 }
 
 int tst_scan(const std::string& name) {
   for (const KeyName& k : KEY_NAMES)
     if (name == k.name) return k.scan;
-  int a = alt_letter(name);
-  return a >= 0 ? KEY_ALT_LETTER[a] : -1;
+  return alt_scan(name);
 }
 
 static void fail_name(const std::string& name) {
@@ -80,8 +83,8 @@ void tst_key(const std::string& name, int count) {
       break;
     }
     if (done) continue;
-    if (int a = alt_letter(name); a >= 0) {
-      pc_test_queue_ext(KEY_ALT_LETTER[a]);
+    if (int a = alt_scan(name); a >= 0) {
+      pc_test_queue_ext(static_cast<uint8_t>(a));
     } else if (name.size() == 6 && name.compare(0, 5, "Ctrl+") == 0 &&
                std::isalpha(static_cast<unsigned char>(name[5]))) {
       char b = static_cast<char>(std::toupper(static_cast<unsigned char>(name[5])) - 'A' + 1);
@@ -141,16 +144,28 @@ int tst_run_exit(const std::function<void()>& fn) {
   return -1;
 }
 
+// Video memory holds a character and its attribute for each cell, row by row.
+static const uint8_t* cell(int col, int row) {
+  return pc_video_memory() + ((row - 1) * PC_COLS + (col - 1)) * 2;
+}
+
 std::string tst_line(int row) {
-  char line[81];
-  pc_test_screen_line(row, line);
-  return std::string(line, row >= 1 && row <= PC_ROWS ? PC_COLS : 0);
+  std::string line;
+  if (row < 1 || row > PC_ROWS) return line;
+  for (int c = 1; c <= PC_COLS; c++) line.push_back(static_cast<char>(cell(c, row)[0]));
+  return line;
 }
 
 std::vector<std::string> tst_screen() {
   std::vector<std::string> rows;
   for (int r = 1; r <= PC_ROWS; r++) rows.push_back(tst_line(r));
   return rows;
+}
+
+std::string tst_screen_text() {
+  std::string all;
+  for (const std::string& line : tst_screen()) all += line + "\n";
+  return all;
 }
 
 std::string tst_text_at(int col, int row, int n) {
@@ -173,11 +188,14 @@ bool tst_find(const std::string& text, int* col, int* row) {
 
 bool tst_has(const std::string& text) { return tst_find(text); }
 
-uint8_t tst_attr(int col, int row) { return pc_test_attr(col, row); }
+uint8_t tst_attr(int col, int row) {
+  if (col < 1 || col > PC_COLS || row < 1 || row > PC_ROWS) return 0;
+  return cell(col, row)[1];
+}
 
 bool tst_attr_run(int col, int row, int n, uint8_t attr) {
   for (int i = 0; i < n; i++)
-    if (pc_test_attr(col + i, row) != attr) return false;
+    if (tst_attr(col + i, row) != attr) return false;
   return true;
 }
 
@@ -232,9 +250,21 @@ std::string tst_read_file(const std::string& name) {
   return s.str();
 }
 
-void tst_write_file(const std::string& name, const std::string& bytes) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out << bytes;
+std::vector<unsigned char> tst_read_bytes(const std::string& name) {
+  std::string bytes = tst_read_file(name);
+  return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
+
+bool tst_write_file(const std::string& name, std::string_view bytes) {
+  FILE* f = std::fopen(name.c_str(), "wb");
+  if (f == nullptr) return false;
+  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+bool tst_write_file(const std::string& name, const std::vector<unsigned char>& bytes) {
+  return tst_write_file(
+      name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::string tst_help_file(int width, int height, const char* const* pages, int n) {
@@ -262,3 +292,13 @@ std::string tst_spool() {
   pc_fclose(f);
   return bytes;
 }
+
+// clang-format off
+const TstPrinterFault TST_PRINTER_FAULTS[4] = {
+    {"not responding", PC_LPT_IO_ERROR, [] {}, [] {}},
+    {"out of paper", PC_LPT_PAPER_OUT, [] {}, [] {}},
+    {"spool that cannot be opened", -1, [] { mkdir("lpt1.prn", 0755); }, [] { rmdir("lpt1.prn"); }},
+    {"spool that takes no byte", -1, [] { ASSERT_EQ(symlink("/dev/full", "lpt1.prn"), 0); },
+     [] { unlink("lpt1.prn"); }},
+};
+// clang-format on

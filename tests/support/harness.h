@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "platform/pc.h"
 
@@ -33,7 +34,7 @@ void tst_screen_start();
 
 // Queue keys. Plain characters stand for themselves; a name in braces is one key:
 //   {Enter} {Esc} {Tab} {Backspace} {Space} {F1}..{F10} {Up} {Down} {Left} {Right}
-//   {PgUp} {PgDn} {Home} {End} {Ins} {Del} {Alt+X} (any letter) {Ctrl+C} (any letter) {{ (a '{')
+//   {PgUp} {PgDn} {Home} {End} {Ins} {Del} {Alt+X} (any letter or digit) {Ctrl+C} (any letter) {{ (a '{')
 // A count may follow the name: {Down*3}.
 void tst_keys(const std::string& script);
 void tst_text(const std::string& text);                // ordinary characters only, no names
@@ -49,6 +50,7 @@ int tst_run_exit(const std::function<void()>& fn);
 
 // ---- The screen ------------------------------------------------------------------------------
 std::vector<std::string> tst_screen();             // 25 strings of 80 characters
+std::string tst_screen_text();                     // the 25 rows, each ended by a newline
 std::string tst_line(int row);                     // one row, 80 characters
 std::string tst_text_at(int col, int row, int n);  // n characters from (col, row)
 bool tst_find(const std::string& text, int* col = nullptr, int* row = nullptr);  // first match
@@ -75,8 +77,22 @@ struct TstScratch {
   std::string path;
   std::string previous;
 };
-std::string tst_read_file(const std::string& name);  // whole file, "" when missing
-void tst_write_file(const std::string& name, const std::string& bytes);
+// A whole file, empty when missing: as text, or as the bytes of a record image.
+std::string tst_read_file(const std::string& name);
+std::vector<unsigned char> tst_read_bytes(const std::string& name);
+// Writes the bytes over the file (made when missing); true when all were written.
+bool tst_write_file(const std::string& name, std::string_view bytes);
+bool tst_write_file(const std::string& name, const std::vector<unsigned char>& bytes);
 // A help file's bytes: the page width and height, then the pages, each filled out with blanks.
 std::string tst_help_file(int width, int height, const char* const* pages, int n);
 std::string tst_spool();  // the printer spool lpt1.prn (any case), after a printer flush
+
+// The ways the printer refuses a byte: a forced status (PC_LPT_IO_ERROR, PC_LPT_PAPER_OUT), or
+// forced -1 and a spool that fail makes unusable and mend puts right.
+struct TstPrinterFault {
+  const char* what;
+  int forced;
+  void (*fail)();
+  void (*mend)();
+};
+extern const TstPrinterFault TST_PRINTER_FAULTS[4];

@@ -12,10 +12,12 @@ const SlotDesc* fixture_find(const RecordDesc& desc, const char* name) {
     char* end = nullptr;
     long offset = std::strtol(name + 1, &end, 10);
     if (end == name + 1 || *end != '\0' || offset < 0) return nullptr;
-    const SlotDesc* s = form_slot_at(desc, static_cast<std::size_t>(offset));
+    const SlotDesc* s = fixture_slot_at(desc, static_cast<std::size_t>(offset));
     return s != nullptr && s->offset == offset ? s : nullptr;
   }
-  return form_slot_find(desc, name);
+  for (std::size_t i = 0; i < desc.count; ++i)
+    if (std::strcmp(desc.slots[i].name, name) == 0) return &desc.slots[i];
+  return nullptr;
 }
 
 static bool plain_integer(const char* text) {
@@ -117,21 +119,14 @@ std::vector<unsigned char> fixture_return_image(const FixtureReturn& parts) {
   return out;
 }
 
-bool fixture_write_file(const std::string& path, const std::vector<unsigned char>& bytes) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) return false;
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && ok;
+const SlotDesc* fixture_slot_at(const RecordDesc& desc, std::size_t offset) {
+  for (std::size_t i = 0; i < desc.count; ++i) {
+    const SlotDesc& s = desc.slots[i];
+    if (offset >= s.offset && offset < static_cast<std::size_t>(s.offset) + s.size) return &s;
+  }
+  return nullptr;
 }
 
-std::vector<unsigned char> fixture_read_file(const std::string& path) {
-  std::vector<unsigned char> bytes;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return bytes;
-  unsigned char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-    bytes.insert(bytes.end(), buffer, buffer + n);
-  std::fclose(f);
-  return bytes;
+int16_t fixture_store_record(const char* name, const void* record, const RecordDesc& desc) {
+  return util_write_file(name, record, desc.size, 0);
 }

@@ -4,7 +4,7 @@
 //   ReturnBlock r = fixture_record<ReturnBlock>({{"first_name", "ANN"}, {"f1040_l7", "30000"}});
 //   fixture_fill(form_return, {{"@3009", "1200"}});            // "@offset": the slot at that offset
 //   auto bytes = fixture_return_image({.block = &r, .f2441 = &s});    // header + record + present parts
-//   fixture_write_file("prt.tmp", bytes);
+//   tst_write_file("prt.tmp", bytes);                          // tests/support/harness.h
 //
 // A name is a descriptor name (member name; for rows "sd_l1a[0].price") or "@<offset>" of a slot's
 // first byte. An unknown name or a text longer than the slot fails the test (ADD_FAILURE) and is
@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -77,6 +78,13 @@ std::vector<unsigned char> fixture_bytes(const R& record) {
   return std::vector<unsigned char>(p, p + sizeof(R));
 }
 
-// Writes the bytes to a file (a path); true when all were written. Reads a whole file.
-bool fixture_write_file(const std::string& path, const std::vector<unsigned char>& bytes);
-std::vector<unsigned char> fixture_read_file(const std::string& path);
+// The descriptor of the slot that holds the byte at offset; nullptr when none.
+const SlotDesc* fixture_slot_at(const RecordDesc& desc, std::size_t offset);
+
+// Creates the file and writes the record into it: 1 written, 0 the write failed (no file left),
+// -1 the file cannot be created.
+int16_t fixture_store_record(const char* name, const void* record, const RecordDesc& desc);
+template <class R>
+int16_t fixture_store_record(const char* name, const R& record) {
+  return fixture_store_record(name, &record, form_desc(record));
+}

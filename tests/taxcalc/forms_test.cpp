@@ -338,16 +338,43 @@ TEST_F(ScheduleEic, Tables) {
   EXPECT_EQ(tax_eic_table_a(15000, 1), 923);
 }
 
+// Line 4 is the wages of Form 1040 line 7 at every computation, whatever it held before and
+// whether or not the credit applies.
+TEST_F(ScheduleEic, Line4IsTheWagesOfForm1040Line7) {
+  struct Case {
+    const char* what;
+    FixtureSlots slots;
+    const char* line4;
+    long line7;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"another figure", {{"eic_l1_child1_name1", "AMY"}, {"eic_l4", "14000"}, {"f1040_l7", "9000"}},
+       "      9000", 9000},
+      {"line 7 empty", {{"eic_l1_child1_name1", "AMY"}, {"eic_l4", "14000"}}, "", 0},
+      {"no credit", {{"filing_separate", "X"}, {"eic_l1_child1_name1", "AMY"}, {"eic_l4", "14000"},
+                     {"f1040_l7", "9000"}}, "      9000", 0},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    tax_test_clean();
+    fixture_fill(form_return, c.slots);
+    tax_compute_sch_eic();
+    EXPECT_EQ(text(form_return.eic_l4), c.line4) << c.what;
+    EXPECT_EQ(amt(form_return.eic_l7), c.line7) << c.what;
+  }
+}
+
 TEST_F(ScheduleEic, CreditDoesNotApply) {
   // Married filing separately, or no child named (a drawn empty row is no name).
   fixture_fill(form_return,
-               {{"filing_separate", "X"}, {"eic_l1_child1_name1", "DAN"}, {"eic_l4", "7000"}});
+               {{"filing_separate", "X"}, {"eic_l1_child1_name1", "DAN"}, {"f1040_l7", "7000"}});
   tax_compute_sch_eic();
   EXPECT_EQ(amt(form_return.eic_l20), 0);
   EXPECT_EQ(amt(form_return.f1040_l56), 0);
   EXPECT_EQ(tax_print_eic, 0);
   tax_test_clean();
-  fixture_fill(form_return, {{"eic_l1_child1_name1", "___________________"}, {"eic_l4", "7000"}});
+  fixture_fill(form_return, {{"eic_l1_child1_name1", "___________________"}, {"f1040_l7", "7000"}});
   tax_compute_sch_eic();
   EXPECT_EQ(amt(form_return.eic_l20), 0);
 }
@@ -355,7 +382,7 @@ TEST_F(ScheduleEic, CreditDoesNotApply) {
 TEST_F(ScheduleEic, DrawnEmptySecondRowIsNoSecondChild) {
   fixture_fill(form_return, {{"eic_l1_child1_name1", "ELLA"},
                              {"eic_l1_child2_name1", "___________________"},
-                             {"eic_l4", "7450"}});
+                             {"f1040_l7", "7450"}});
   tax_compute_sch_eic();
   EXPECT_EQ(amt(form_return.eic_l8), tax_eic_table_a(7450, 1));
 }
@@ -364,7 +391,7 @@ TEST_F(ScheduleEic, ChildBorn1992AndTheChildCareBox) {
   fixture_fill(form_return, {{"eic_l1_child1_name1", "FAY"},
                              {"eic_l1_child2_name1", "GUS"},
                              {"eic_l1_child2_birth_year", "1992"},
-                             {"eic_l4", "7450"},
+                             {"f1040_l7", "7450"},
                              {"eic_child_care_box", "X"}});
   tax_compute_sch_eic();
   EXPECT_EQ(amt(form_return.eic_l17), 0);
@@ -377,7 +404,7 @@ TEST_F(ScheduleEic, ChildBorn1992AndTheChildCareBox) {
 
 TEST_F(ScheduleEic, AgiTestAt11850) {
   fixture_fill(form_return, {{"eic_l1_child1_name1", "HAL"},
-                             {"eic_l4", "7000"},
+                             {"f1040_l7", "7000"},
                              {"eic_l3", "1000"},
                              {"eic_l1_child1_birth_year", "1992"},
                              {"agi", "11849"}});

@@ -46,7 +46,11 @@ TEST_F(Recompute, EicFollowsChangedWagesInOneRecompute) {
   ASSERT_EQ(amt(form_return.eic_l10), 1300);
   fixture_fill(form_return, {{"f1040_l7", "15000"}});
   tax_recompute_pass();
-  // One pass: line 9 shows the new income, line 10 was worked out from the old one.
+  // One pass: line 4 and the earned income lines take the new wages, line 9 shows the new
+  // income, line 10 was worked out from the old one.
+  EXPECT_EQ(text(form_return.eic_l4), "     15000");
+  EXPECT_EQ(amt(form_return.eic_l7), 15000);
+  EXPECT_EQ(amt(form_return.eic_l8), 923);
   EXPECT_EQ(amt(form_return.agi), 15000);
   EXPECT_EQ(amt(form_return.eic_l10), 1300);
   tax_recompute_all();

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "records/records.h"
+#include "tests/support/record_fixture.h"
 
 namespace {
 const RecordDesc* record_named(const char* name) {
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const RecordDesc* record = record_named(argv[1]);
-  const SlotDesc* slot = record ? form_slot_find(*record, argv[2]) : nullptr;
+  const SlotDesc* slot = record ? fixture_find(*record, argv[2]) : nullptr;
   if (slot == nullptr) {
     std::fprintf(stderr, "slotat: no slot %s in %s\n", argv[2], argv[1]);
     return 1;

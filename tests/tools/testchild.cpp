@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "records/records.h"
+#include "tests/support/record_fixture.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void write_file(const char* name, const std::vector<char>& data) {
 
 // The text of a slot of the sch.tmp record, by the slot's name.
 std::string slot_text(const std::vector<char>& rec, const char* name) {
-  const SlotDesc* slot = form_slot_find(RETURN_BLOCK_DESC, name);
+  const SlotDesc* slot = fixture_find(RETURN_BLOCK_DESC, name);
   std::string s;
   for (size_t i = slot->offset; i < slot->offset + slot->size && i < rec.size() && rec[i]; i++)
     s += rec[i];
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
       char name[64] = {0};
       int n = 0;
       if (std::sscanf(rest.c_str(), "%63s %n", name, &n) < 1) continue;
-      const SlotDesc* slot = form_slot_find(RETURN_BLOCK_DESC, name);
+      const SlotDesc* slot = fixture_find(RETURN_BLOCK_DESC, name);
       if (slot == nullptr) continue;
       std::string text = rest.substr(n);
       bool ok = false;

@@ -3,13 +3,12 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "platform/pc.h"
 #include "util/util.h"
+#include "tests/support/harness.h"
 
 namespace {
 
@@ -17,43 +16,20 @@ namespace fs = std::filesystem;
 
 class UtilFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    pc_test_reset();
-    old_ = fs::current_path();
-    char pattern[] = "/tmp/screen_files_XXXXXX";
-    dir_ = mkdtemp(pattern);
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-  static void touch(const char* name, const char* text = "x") {
-    FILE* f = std::fopen(name, "wb");
-    std::fputs(text, f);
-    std::fclose(f);
-  }
-  static std::string read(const char* name) {
-    FILE* f = std::fopen(name, "rb");
-    if (!f) return "<missing>";
-    char buf[64] = {};
-    size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-    std::fclose(f);
-    return std::string(buf, n);
-  }
-  fs::path old_, dir_;
+  void SetUp() override { pc_test_reset(); }
+  TstScratch scratch_;
 };
 
 TEST_F(UtilFiles, RenameNeverReplacesAndRefusesPaths) {
-  touch("annex.chd", "child");
+  tst_write_file("annex.chd", "child");
   EXPECT_EQ(util_rename_file("missing.chd", "x.exe"), 0);
   EXPECT_EQ(util_rename_file("annex.chd", "annex.exe"), 1);
   EXPECT_EQ(util_rename_file("annex.chd", "annex.exe"), 0);  // second time: nothing to rename
-  EXPECT_EQ(read("annex.exe"), "child");
-  touch("other.x92", "other");
+  EXPECT_EQ(tst_read_file("annex.exe"), "child");
+  tst_write_file("other.x92", "other");
   EXPECT_EQ(util_rename_file("annex.exe", "other.x92"), 0);
-  EXPECT_EQ(read("other.x92"), "other");
-  EXPECT_EQ(read("annex.exe"), "child");
+  EXPECT_EQ(tst_read_file("other.x92"), "other");
+  EXPECT_EQ(tst_read_file("annex.exe"), "child");
   EXPECT_EQ(util_rename_file("annex.exe", "../annex.exe"), 0);
   EXPECT_EQ(util_rename_file("annex.exe", "toolongname.exe"), 0);
   EXPECT_TRUE(fs::exists("annex.exe"));
@@ -63,11 +39,11 @@ TEST_F(UtilFiles, DeleteGivesDosErrors) {
   errno = 0;
   EXPECT_EQ(util_delete_file("prt.tmp"), -1);
   EXPECT_EQ(errno, 2);
-  touch("prt.tmp");
+  tst_write_file("prt.tmp", "x");
   EXPECT_EQ(util_delete_file("PRT.TMP"), 0);  // names match without regard to case
   EXPECT_FALSE(fs::exists("prt.tmp"));
   fs::create_directory("sub");
-  touch("sub/a.tmp");
+  tst_write_file("sub/a.tmp", "x");
   EXPECT_EQ(util_delete_file("sub/a.tmp"), -1);
   EXPECT_EQ(util_delete_file("../a.tmp"), -1);
   EXPECT_TRUE(fs::exists("sub/a.tmp"));
@@ -75,10 +51,10 @@ TEST_F(UtilFiles, DeleteGivesDosErrors) {
 
 TEST_F(UtilFiles, CountAndExists) {
   EXPECT_EQ(util_count_files("*.x92"), 0);
-  touch("SMITH.X92");
-  touch("jones.x92");
-  touch("notes.txt");
-  touch("waytoolongname.x92");
+  tst_write_file("SMITH.X92", "x");
+  tst_write_file("jones.x92", "x");
+  tst_write_file("notes.txt", "x");
+  tst_write_file("waytoolongname.x92", "x");
   fs::create_directory("dir.x92");
   EXPECT_EQ(util_count_files("*.x92"), 2);
   EXPECT_EQ(util_count_files("*.*"), 3);
@@ -88,7 +64,7 @@ TEST_F(UtilFiles, CountAndExists) {
   EXPECT_EQ(util_file_exists("../smith.x92"), 0);
   EXPECT_EQ(util_current_drive() >= 0, true);
   fs::create_directory("sub");
-  touch("sub/deep.x92");
+  tst_write_file("sub/deep.x92", "x");
   EXPECT_EQ(util_count_files("sub/*.x92"), 0);  // no path reaches another folder
   EXPECT_EQ(util_count_files("../*"), 0);
 }
@@ -105,14 +81,14 @@ TEST_F(UtilFiles, DiskFree) {
 // The temporary file is created exclusively: one already there (another writer's, or a leftover
 // that the next start removes) is neither opened nor removed, and the old file stays.
 TEST_F(UtilFiles, WriteReplacingNeverOpensATemporaryFileAlreadyThere) {
-  touch("SMITH.X92", "old");
-  touch("smith.$$$", "other");
+  tst_write_file("SMITH.X92", "old");
+  tst_write_file("smith.$$$", "other");
   EXPECT_EQ(util_write_replacing("SMITH.X92", "new", 3), -1);
-  EXPECT_EQ(read("SMITH.X92"), "old");
-  EXPECT_EQ(read("smith.$$$"), "other");
+  EXPECT_EQ(tst_read_file("SMITH.X92"), "old");
+  EXPECT_EQ(tst_read_file("smith.$$$"), "other");
   std::remove("smith.$$$");
   EXPECT_EQ(util_write_replacing("SMITH.X92", "new", 3), 1);
-  EXPECT_EQ(read("SMITH.X92"), "new");
+  EXPECT_EQ(tst_read_file("SMITH.X92"), "new");
   EXPECT_FALSE(fs::exists("SMITH.$$$"));
 }
 

@@ -29,6 +29,19 @@ class SchComputeTest : public ::testing::Test {
   void TearDown() override { sch_test_clean(); }
 };
 
+// Schedule D transactions: short term a gain of 2,000 and a loss of 500; long term a gain of
+// 8,000, capital gain distributions of 500 and a carryover loss of 1,000 from 1991.
+inline void fill_sch_d_gains() {
+  fixture_fill(sch_d_data, {{"sd_l1a[0].price", "5000"},
+                            {"sd_l1a[0].basis", "3000"},
+                            {"sd_l1a[1].price", "1000"},
+                            {"sd_l1a[1].basis", "1500"},
+                            {"sd_l9a[0].price", "20000"},
+                            {"sd_l9a[0].basis", "12000"},
+                            {"sd_l14", "500"},
+                            {"sd_l16", "1000"}});
+}
+
 // An amount as the computations write it: whole dollars right-justified in 10.
 inline std::string amount_text(long dollars) {
   char buf[32];

@@ -137,14 +137,7 @@ TEST_F(Sch1040, SchedulesReachTheReturn) {
   // Schedule E rents 5,000 net.
   single_return("40000");
   fixture_fill(sch_c_data, {{"sc_l1", "30000"}, {"sc_l26", "10000"}});
-  fixture_fill(sch_d_data, {{"sd_l1a[0].price", "5000"},
-                            {"sd_l1a[0].basis", "3000"},
-                            {"sd_l1a[1].price", "1000"},
-                            {"sd_l1a[1].basis", "1500"},
-                            {"sd_l9a[0].price", "20000"},
-                            {"sd_l9a[0].basis", "12000"},
-                            {"sd_l14", "500"},
-                            {"sd_l16", "1000"}});
+  fill_sch_d_gains();
   fixture_fill(
       sch_e_data,
       {{"se_amounts.l3[0]", "12000"}, {"se_amounts.l9[0]", "4000"}, {"se_amounts.l20[0]", "3000"}});

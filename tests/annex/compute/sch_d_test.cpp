@@ -20,14 +20,7 @@ TEST_F(ScheduleD, GainsAtTheMaximumRate) {
   // gain of 8,000, capital gain distributions of 500 and a carryover loss of 1,000 from 1991.
   fixture_fill(form_return,
                {{"filing_single", "X"}, {"f1040_l37", "60000"}, {"f1040_l35", "62300"}});
-  fixture_fill(sch_d_data, {{"sd_l1a[0].price", "5000"},
-                            {"sd_l1a[0].basis", "3000"},
-                            {"sd_l1a[1].price", "1000"},
-                            {"sd_l1a[1].basis", "1500"},
-                            {"sd_l9a[0].price", "20000"},
-                            {"sd_l9a[0].basis", "12000"},
-                            {"sd_l14", "500"},
-                            {"sd_l16", "1000"}});
+  fill_sch_d_gains();
   sch_compute_d();
   expect_slots(
       sch_d_data,

@@ -100,6 +100,30 @@ std::string downs_to(const FieldDef* table, const char* slot) {
   return "{Down*" + std::to_string(n) + "}";
 }
 
+// A refused figure keeps the cursor whichever key left it: the report, the calculator and the
+// page keys of the loop come back to it, the keys that move edit it again (line 6, after the
+// computed line 5).
+TEST_F(PagesTest, ARefusedFieldKeepsTheCursorWhicheverKeyLeftIt) {
+  struct Case {
+    const char* key;
+    const char* after;  // what closes the report or the calculator
+  };
+  const Case cases[] = {{"{F1}", "{Space}"}, {"{Alt+C}", "n{Enter}{Esc}"},
+                        {"{F4}", ""},        {"{Alt+N}", ""},
+                        {"{Alt+T}", ""},     {"{Enter}", ""},
+                        {"{Down}", ""},      {"{Up}", ""},
+                        {"{PgUp}", ""},      {"{PgDn}", ""}};
+  for (const Case& c : cases) {
+    annex_reset();
+    run_session(REQUEST_SCH_C, "{PgDn}" + downs_to(sch_page_c2, sch_c_data.sc_l6) + "1,234" +
+                                   c.key + "{Space}" + c.after);
+    EXPECT_FALSE(tst_has("Not a valid number.")) << c.key;
+    EXPECT_TRUE(tst_has(" PART I   INCOME")) << c.key << "\n" << tst_dump();
+    EXPECT_TRUE(cursor_on(record_of(sch_page_c2, sch_c_data.sc_l6))) << c.key << "\n" << tst_dump();
+    EXPECT_STREQ(sch_c_data.sc_l6, "1,234") << c.key;
+  }
+}
+
 // Every edit of an amount recomputes the schedule and the page shows it at once; every page is
 // drawn from figures of the last edit (utilities typed on page C3, then page C4).
 TEST_F(PagesTest, PagesShowTheFiguresOfTheLastEdit) {

@@ -21,16 +21,16 @@ ReturnBlock exchange(const char* request) {
 }
 
 void write_exchange(const ReturnBlock& r) {
-  ASSERT_TRUE(fixture_write_file("sch.tmp", fixture_bytes(r)));
+  ASSERT_TRUE(tst_write_file("sch.tmp", fixture_bytes(r)));
 }
 template <class R>
 void write_part(const char* name, const R& part) {
-  ASSERT_TRUE(fixture_write_file(name, fixture_bytes(part)));
+  ASSERT_TRUE(tst_write_file(name, fixture_bytes(part)));
 }
 template <class R>
 R read_part(const char* name) {
   R part{};
-  std::vector<unsigned char> bytes = fixture_read_file(name);
+  std::vector<unsigned char> bytes = tst_read_bytes(name);
   EXPECT_EQ(bytes.size(), sizeof(R)) << name;
   if (bytes.size() == sizeof(R)) std::memcpy(&part, bytes.data(), sizeof(R));
   return part;
@@ -247,7 +247,7 @@ TEST_F(ProgramTest, PartsComeBackByteForByte) {
     EXPECT_EQ(sch_save_part(c.file), 1) << c.file;
     std::memset(c.part, 0, c.size);
     EXPECT_EQ(sch_load_part(c.file), 1) << c.file;
-    EXPECT_EQ(fixture_read_file(c.file), bytes) << c.file;
+    EXPECT_EQ(tst_read_bytes(c.file), bytes) << c.file;
     // Reading ends every slot within its size; every other byte comes back as stored.
     std::vector<unsigned char> expected = bytes;
     for (size_t i = 0; i < c.desc->count; i++) {

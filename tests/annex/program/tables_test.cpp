@@ -122,7 +122,7 @@ TEST(SchTables, ValuesAreSlotsOfTheirScheduleAndColoursAreTheSets) {
       EXPECT_FALSE(b) << where(p, i);
       long off = offset_in(p, f.value);
       ASSERT_GE(off, 0) << where(p, i) << ": value outside the part";
-      const SlotDesc* s = form_slot_at(*p.desc, static_cast<size_t>(off));
+      const SlotDesc* s = fixture_slot_at(*p.desc, static_cast<size_t>(off));
       ASSERT_NE(s, nullptr) << where(p, i);
       EXPECT_EQ(s->offset, off) << where(p, i) << ": not the start of " << s->name;
       EXPECT_NE(s->kind, SLOT_UNUSED) << where(p, i);

@@ -32,8 +32,8 @@ const PageRuleAction OTHER_RULES[] = {
 
 // clang-format off
 const PageKey OTHER_KEYS[] = {
-    {KEY_ESC, PK_RETURN, FC_ESC, nullptr},      {KEY_PGUP, PK_RETURN, FC_PGUP, nullptr},
-    {KEY_PGDN, PK_RETURN, FC_PGDN, nullptr},    {KEY_ENTER, PK_NEXT, 0, nullptr},
+    {KEY_ESC, PK_RETURN, FC_ESC, nullptr},      {KEY_PGUP, PK_LEAVE, FC_PGUP, nullptr},
+    {KEY_PGDN, PK_LEAVE, FC_PGDN, nullptr},     {KEY_ENTER, PK_NEXT, 0, nullptr},
     {KEY_DOWN, PK_NEXT, 0, nullptr},            {KEY_UP, PK_PREV, 0, nullptr},
     {KEY_F1, PK_RETURN, FC_REPORT, nullptr},    {KEY_F4, PK_RETURN, KEY_F4, nullptr},
     {KEY_ALT_C, PK_RETURN, FC_CALC, nullptr},   {KEY_ALT_N, PK_RETURN, KEY_ALT_N, nullptr},
@@ -52,7 +52,7 @@ int16_t other_width8(const FieldDef* f) { return f->value == sold ? WIDTH8_DATE 
 
 // clang-format off
 const PageEditorSetup OTHER = {&other_index, &other_resume, nullptr, other_rules, OTHER_RULES,
-                              OTHER_KEYS,   other_width8,  OTHER_END_KEYS, nullptr};
+                              OTHER_KEYS,   other_width8,  OTHER_END_KEYS, nullptr, nullptr};
 // clang-format on
 
 // clang-format off
@@ -100,7 +100,7 @@ TEST_F(VariantTest, WidthEightAmountsAndDates) {
   EXPECT_EQ(run(1, "{Esc}"), FC_ESC);  // mode 1 from other_resume (0)
   other_resume = 1;
   EXPECT_EQ(run(1, "12/31{Enter}{Enter}"), -1);
-  EXPECT_EQ(other_index, 1);  // the date box stepped back
+  EXPECT_EQ(other_index, 1);  // the date box refused the field
   EXPECT_EQ(run(0, "1,5{Enter}"), -1);
   EXPECT_TRUE(tst_has("Not a valid number."));
 }

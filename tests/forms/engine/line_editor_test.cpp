@@ -8,20 +8,24 @@ struct Edit {
   std::string text;
 };
 
-// Edits text in a field at (5, 3) of the base window.
-Edit edit(const char* start, int width, const std::string& keys, int read_only = 0) {
+// Edits text in a field at (5, 3) of the base window; with figure 1 the text is a figure, which a
+// typed first key replaces.
+Edit edit(const char* start, int width, const std::string& keys, int read_only = 0,
+          int figure = 0) {
   char buf[64] = {};
   std::strcpy(buf, start);
   tst_keys(keys);
   Edit e{-1, ""};
   win_gotoxy(5, 3);
+  const int16_t w = static_cast<int16_t>(width), ro = static_cast<int16_t>(read_only);
   tst_run([&] {
-    e.key =
-        form_edit_line(buf, static_cast<int16_t>(width), 0, 0x70, static_cast<int16_t>(read_only));
+    e.key = figure ? form_edit_line_keys(buf, w, 0, 0x70, ro, FORM_LINE_END_KEYS, 1)
+                   : form_edit_line(buf, w, 0, 0x70, ro);
   });
   e.text = buf;
   return e;
 }
+Edit edit_figure(const char* start, const std::string& keys) { return edit(start, 10, keys, 0, 1); }
 
 }  // namespace
 
@@ -104,4 +108,24 @@ TEST_F(LineEditor, WrapsOverTheWindowEdge) {
   EXPECT_STREQ(buf, "abcx");
   EXPECT_EQ(tst_text_at(77, 3, 4), "abcx");
   EXPECT_EQ(tst_text_at(1, 4, 2), "  ");
+}
+
+// A key the editor does not list (Alt with a digit or a letter it has no use for, F2, F10, Tab,
+// a control character, a byte from 128 up) leaves the edit as it was: the text, its trailing
+// blanks, the cursor, and in a figure the first key still to come.
+TEST_F(LineEditor, KeysItDoesNotListChangeNothing) {
+  for (const char* other :
+       {"{Alt+5}", "{Alt+1}", "{Alt+0}", "{Alt+Q}", "{F2}", "{F10}", "{Tab}", "{Ctrl+A}", "\x82"}) {
+    const std::string k = other;
+    EXPECT_EQ(edit("ABC", 10, "{End}" + k + "Z{Enter}").text, "ABCZ") << k;
+    EXPECT_EQ(edit("ABC", 10, "{Right}" + k + "{Ins}Z{Enter}").text, "AZBC") << k;
+    EXPECT_EQ(edit("ab   ", 10, k + "{Enter}").text, "ab   ") << k;
+    edit("ABC", 10, "{End}" + k);
+    EXPECT_EQ(tst_cursor().col, 8) << k;
+    EXPECT_EQ(tst_text_at(5, 3, 10), "ABC       ") << k;
+    EXPECT_EQ(edit_figure("     15000", "{End}{Backspace}" + k + "9{Enter}").text, "     15009")
+        << k;
+    EXPECT_EQ(edit_figure("     15000", k + "9{Enter}").text, "9") << k;
+    EXPECT_EQ(edit_figure("     15000", k + k + "{Enter}").text, "     15000") << k;
+  }
 }

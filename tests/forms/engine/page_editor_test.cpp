@@ -300,7 +300,7 @@ TEST_F(PageEditor, TextDateAndBoxFieldsKeepOvertype) {
 // once: Schedule EIC line 5 cleared, then line 6 left, shows line 7 and the credits recomputed.
 TEST_F(PageEditor, ComputedFieldsShowTheFiguresOfTheLastRecompute) {
   std::strcpy(form_return.eic_l1_child1_name1, "ANN");
-  std::strcpy(form_return.eic_l4, "      5000");
+  std::strcpy(form_return.f1040_l7, "      5000");  // line 4
   std::strcpy(form_return.eic_l2, "      1000");
   std::strcpy(form_return.eic_l7, "      6000");  // as the last recompute left it
   form_resume_field = 8;                          // line 5
@@ -321,7 +321,7 @@ TEST_F(PageEditor, NumberBoxStepsBackAndKeepsTheText) {
     EXPECT_EQ(run_1040(2, 1, std::string(bad) + "{Enter}"), -1) << bad;
     EXPECT_EQ(box_text(5, 5, 2, 2, 19), "Not a valid number.") << bad;
     EXPECT_EQ(box_text(5, 5, 3, 4, 17), "< PRESS ANY KEY >");
-    EXPECT_EQ(pc_test_attr(4, 4), 0x70);  // frame in the field attribute
+    EXPECT_EQ(tst_attr(4, 4), 0x70);  // frame in the field attribute
     EXPECT_EQ(pc_test_bells(), bells + 1);
     EXPECT_FALSE(tst_cursor().visible);
     // A key closes it (an extended key whole); Enter then comes back to the same field with the
@@ -374,7 +374,7 @@ struct RuleBoxCase {
   int width, height;
   int line_c, line_r;  // one line of it
   const char* line;
-  bool steps_back;
+  bool refuses;
   bool bell;
 };
 
@@ -427,9 +427,9 @@ TEST_F(PageEditor, EveryRuleBoxIsShownAndClosed) {
         EXPECT_FALSE(tst_cursor().visible) << c.name;
       } else {
         EXPECT_NE(line, c.line) << c.name << ": still open";
-        // Stepped back, Enter brings the cursor to the same field; else it moved on.
+        // Refused, Enter brings the cursor to the same field; else it moved on.
         int expect = c.field;
-        if (!c.steps_back) {
+        if (!c.refuses) {
           const FieldDef* t = c.page < 0 ? TEST_PAGE : form_1040_pages[c.page];
           expect = c.field + 1;
           while (!form_is_visitable(&t[expect])) expect++;
@@ -531,14 +531,45 @@ TEST_F(PageEditor, KeysThatLeaveThePage) {
   EXPECT_EQ(help_request.first_page, 1);
   engine_reset();
   EXPECT_EQ(run_1040(0, 3, "{Alt+H}"), FC_HELP_MENU);
-  // The checks come first: the box, then the key takes effect (from the index stepped back).
+  // The checks come first: the box, then the key takes effect, the cursor kept on the field.
   engine_reset();
   EXPECT_EQ(run_1040(1, 1, "-{F1}{Enter}"), FC_REPORT);
-  EXPECT_EQ(form_field_index, 0);
-  // Up after a box that steps back: the visitable field before the previous record.
+  EXPECT_EQ(form_field_index, 1);
+  // Up after a box that refuses the field: the field is edited again.
   engine_reset();
   EXPECT_EQ(run_1040(2, 7, "1,2{Up}{Enter}"), -1);
-  EXPECT_EQ(form_field_index, 1);
+  EXPECT_EQ(form_field_index, 7);
+}
+
+// A field a box refuses keeps the cursor whichever key left it: a key that opens something over
+// the page (the report, calculator, menu, a form, help) returns with the cursor on the field, and
+// a key that would move it off (to another field or page) edits the field again.
+TEST_F(PageEditor, ARefusedFieldKeepsTheCursorWhicheverKeyLeftIt) {
+  struct Key {
+    const char* key;
+    bool returns;
+  };
+  const Key keys[] = {{"{F1}", true},    {"{Alt+C}", true},  {"{Alt+M}", true}, {"{Alt+F}", true},
+                      {"{Alt+H}", true}, {"{Enter}", false}, {"{Down}", false}, {"{Up}", false},
+                      {"{PgUp}", false}, {"{PgDn}", false}};
+  for (const RuleBoxCase& c : RULE_BOXES) {
+    if (!c.refuses) continue;
+    for (const Key& k : keys) {
+      engine_reset();
+      if (c.setup) c.setup();
+      const std::string typed = std::string(c.typed) + k.key + "{Space}";  // a key closes the box
+      const int result =
+          c.page < 0 ? run_test_page(c.field, typed) : run_1040(c.page, c.field, typed);
+      const FieldDef& f = (c.page < 0 ? TEST_PAGE : form_1040_pages[c.page])[c.field];
+      EXPECT_EQ(result >= 0, k.returns) << c.name << " " << k.key;
+      EXPECT_EQ(form_field_index, c.field) << c.name << " " << k.key;
+      EXPECT_NE(std::string(f.value).find(c.typed), std::string::npos) << c.name << " " << k.key;
+      if (!k.returns) {
+        EXPECT_EQ(tst_cursor().row, f.row) << c.name << " " << k.key;
+        EXPECT_EQ(tst_cursor().col, value_col(f)) << c.name << " " << k.key << "\n" << tst_dump();
+      }
+    }
+  }
 }
 
 TEST_F(PageEditor, MovingPastTheEnds) {
@@ -622,10 +653,10 @@ TEST_F(PageEditor, AltPPastesIntoEditableAmountsOnly) {
   EXPECT_STREQ(form_return.f1040_l7, "");
 }
 
-// Alt-F and Alt-H act on the field just edited, even after a box stepped the cursor back.
+// Alt-F and Alt-H act on the field just edited, even after a box refused it.
 TEST_F(PageEditor, MapsUseTheEditedField) {
   EXPECT_EQ(run_1040(2, 6, "1,2{Alt+F}{Enter}"), FC_SCH_B_INTEREST);
-  EXPECT_EQ(form_field_index, 5);
+  EXPECT_EQ(form_field_index, 6);
   engine_reset();
   EXPECT_EQ(run_1040(2, 6, "1,2{Alt+H}{Enter}"), FC_HELP_TOPIC);
   EXPECT_EQ(help_request.first_page, 2);
@@ -782,7 +813,7 @@ TEST_F(PageEditor, EveryAcceptedEditShowsCurrentFiguresAtOnce) {
        [] {
          form_active_eic = 1;
          std::strcpy(form_return.eic_l1_child1_name1, "ANN");
-         std::strcpy(form_return.eic_l4, "     10000");
+         std::strcpy(form_return.f1040_l7, "     10000");  // line 4
          std::strcpy(form_return.eic_l2, "      1000");
        },
        8, "{Del*10}{Enter}", form_return.eic_l7, 10000},

@@ -29,7 +29,7 @@ SlotHit slot_of(const char* value) {
     const char* base = static_cast<const char*>(r.base);
     if (value >= base && value < base + r.desc->size) {
       long off = value - base;
-      return {form_slot_at(*r.desc, off), off};
+      return {fixture_slot_at(*r.desc, off), off};
     }
   }
   return {nullptr, -1};

@@ -177,6 +177,23 @@ TEST_F(InterviewTest, ReportCalculatorHelpAndMenuComeBackToTheSameField) {
   }
 }
 
+// "abc" on line 9 is refused with the number box; whichever key left the field, the page comes
+// back to line 9 after the report, calculator, help, menu or Schedule B, the text still on it.
+TEST_F(InterviewTest, ARefusedFieldIsWhereTheCursorComesBack) {
+  const uint8_t keys[] = {KEY_F1, KEY_ALT_C, KEY_ALT_H, KEY_ALT_M, KEY_ALT_F};
+  for (uint8_t key : keys) {
+    restart();
+    pc_test_queue_text("abc");
+    pc_test_queue_ext(key);
+    pc_test_queue_text("\r");  // closes the number box
+    EXPECT_EQ(run_at(2, 8), FC_EXIT) << int(key);
+    EXPECT_EQ(seen.page, 2) << int(key);
+    EXPECT_EQ(seen.field, 8) << int(key);
+    EXPECT_EQ(seen.name, "1040") << int(key);
+    EXPECT_STREQ(form_return.f1040_l9, "abc") << int(key);
+  }
+}
+
 TEST_F(InterviewTest, AltFOnLine12AsksForScheduleC) {
   pc_test_queue_ext(KEY_ALT_F);
   EXPECT_EQ(run_at(2, 11), FC_SCH_C);

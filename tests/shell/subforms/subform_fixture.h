@@ -8,7 +8,6 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -27,11 +26,7 @@ namespace subform_test {
 
 inline std::string screen_line(int row) { return tst_line(row); }
 // The 25 rows, each ended by a newline.
-inline std::string screen_text() {
-  std::string all;
-  for (const std::string& line : tst_screen()) all += line + "\n";
-  return all;
-}
+inline std::string screen_text() { return tst_screen_text(); }
 inline bool screen_has(const std::string& text) { return tst_has(text); }
 // The text at (col, row) of the screen, n characters.
 inline std::string screen_at(int col, int row, int n) { return tst_text_at(col, row, n); }
@@ -106,10 +101,8 @@ class SubformTest : public ::testing::Test {
 
   // A help file of one page of one line, so that a topic shows as that text.
   static void write_help_file(const char* name, const std::string& text) {
-    std::ofstream out(name, std::ios::binary);
-    unsigned char head[4] = {uint8_t(text.size()), 0, 1, 0};
-    out.write(reinterpret_cast<const char*>(head), 4);
-    out << text;
+    const char* page = text.c_str();
+    tst_write_file(name, tst_help_file(int(text.size()), 1, &page, 1));
   }
 
   TstScratch scratch_;

@@ -278,6 +278,34 @@ TEST_F(Drivers, AltMNeverOpensTheCommandMenu) {
   }
 }
 
+// A figure refused with the number box keeps the cursor after Alt-M too, in the drivers that
+// otherwise enter the page again at its first field or where it was entered.
+TEST_F(Drivers, AltMOnARefusedFieldComesBackToIt) {
+  struct Case {
+    const char* name;
+    void (*run)(int16_t);
+    const FieldDef* page;
+    int downs;  // from the first field
+    int field;
+  };
+  const Case cases[] = {{"Sch A", run_sch_a, form_sch_a_page0, 1, 4},
+                        {"Sch B", form_run_sch_b, form_sch_b_page0, 1, 4},
+                        {"IRA", ws_run_ira_deduction, ws_ira_page0, 2, 6},
+                        {"dependent", run_dependent, ws_dependent_page, 1, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    for (int i = 0; i < c.downs; i++) ext(KEY_DOWN);
+    keys("abc");
+    ext(KEY_ALT_M);
+    key(' ');  // closes the number box
+    EXPECT_FALSE(run_until_keys_out([&] { c.run(0); }));
+    EXPECT_FALSE(screen_has("Not a valid number."));
+    expect_cursor_on(c.page[c.field]);
+    EXPECT_STREQ(c.page[c.field].value, "abc");
+  }
+}
+
 TEST_F(Drivers, AltFOutsideScheduleAEntersTheSameFieldAgain) {
   // Whatever the Form 1040 map gives for the page and index, the driver stays on the field.
   struct Case {

@@ -115,6 +115,37 @@ TEST_F(Figures, TheEarnedIncomeCreditIsAPayment) {
   EXPECT_EQ(AMOUNT(form_return.f1040_l60), AMOUNT(form_return.eic_l20));
 }
 
+// Schedule EIC line 4 is the wages of Form 1040 line 7 at every recompute. A couple with two
+// children and health insurance premiums whose wages of 14,000, once the schedule has worked with
+// them, are retyped as 9,000 gets the credit on 9,000 (1,384 of Table A and 451 of Table B), as
+// when 9,000 was typed from the start; line 4 is a computed line: typing on it changes nothing.
+TEST_F(Figures, TheEarnedIncomeCreditFollowsTheWagesRetyped) {
+  for (const char* wages : {"14000{Enter}{Up}9000{Enter}", "9000{Enter}"}) {
+    restart();
+    fixture_fill(form_return, {{"filing_joint", "x"},
+                               {"f1040_l6a", "x"},
+                               {"f1040_l6b", "x"},
+                               {"eic_l1_child1_name1", "AMY"},
+                               {"eic_l1_child2_name1", "BEN"},
+                               {"eic_l3", "600"}});
+    form_active_eic = 1;
+    form_page = 2;
+    form_resume_field = 1;  // line 7
+    tst_keys(wages);
+    EXPECT_FALSE(run_until_keys_out([] { form_edit_page(form_1040_page2, 1); })) << wages;
+    tst_keys("5000{Enter}");  // on line 4, the first field of page 3
+    EXPECT_FALSE(run_until_keys_out([] { form_run_sch_eic(3); })) << wages;
+    const FieldDef& line4 = form_sch_eic_page3[4];
+    EXPECT_EQ(screen_at(value_col(line4), line4.row, 10), "      9000") << wages << "\n"
+                                                                        << tst_dump();
+    EXPECT_STREQ(form_return.eic_l4, "      9000") << wages;
+    EXPECT_EQ(AMOUNT(form_return.eic_l7), 9000) << wages;
+    EXPECT_EQ(AMOUNT(form_return.eic_l20), 1835) << wages;
+    EXPECT_EQ(AMOUNT(form_return.f1040_l56), 1835) << wages;
+    EXPECT_EQ(AMOUNT(form_return.f1040_l62), 1835) << wages;  // the refund
+  }
+}
+
 TEST_F(Figures, TheIraWorksheetsDeductionsAreLines24aAnd24b) {
   util_set_amount(form_return.f1040_l7, 30000);
   form_set_text(form_return.ira_under_70, "y");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "forms/subform_pages.h"
+#include "tests/support/record_fixture.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool find_slot(const char* p, SlotHit* hit) {
     if (p >= base && p < base + r.desc->size) {
       hit->desc = r.desc;
       hit->offset = std::size_t(p - base);
-      hit->slot = form_slot_at(*r.desc, hit->offset);
+      hit->slot = fixture_slot_at(*r.desc, hit->offset);
       return true;
     }
   }
@@ -145,8 +146,8 @@ TEST(SubformPages, ColourSetsAsListed) {
   std::map<std::string, int> count;
   for (const Page& p : PAGES)
     for (int i = 0; i < p.records; i++) count[set_of(p.table[i])]++;
-  EXPECT_EQ(count["O"], 406);
-  EXPECT_EQ(count["C"], 106);
+  EXPECT_EQ(count["O"], 405);
+  EXPECT_EQ(count["C"], 107);
   EXPECT_EQ(count["W"], 73);
   EXPECT_EQ(count["B"], 37);
   EXPECT_EQ(count["CB"], 1);
@@ -212,7 +213,10 @@ TEST(SubformPages, RecordsTheOtherRoutinesRelyOn) {
   // The IRA deductions are Form 1040 lines 24a and 24b.
   EXPECT_EQ(ws_ira_page1[13].value, form_return.f1040_l24a);
   EXPECT_EQ(ws_ira_page1[14].value, form_return.f1040_l24b);
-  // Computed fields: the AGI on EIC page 3 and Form 2441 page 2, line 4 of Form 4684.
+  // Computed fields: the wages (line 4) and the AGI on EIC page 3, the AGI on Form 2441 page 2,
+  // line 4 of Form 4684.
+  EXPECT_EQ(form_sch_eic_page3[4].value, form_return.eic_l4);
+  EXPECT_TRUE(form_is_computed(&form_sch_eic_page3[4]));
   EXPECT_EQ(form_sch_eic_page3[16].value, form_return.agi);
   EXPECT_TRUE(form_is_computed(&form_sch_eic_page3[16]));
   EXPECT_EQ(form_2441_page2[13].value, form_return.agi);
