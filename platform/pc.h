@@ -145,6 +145,10 @@ void pc_test_on_keys_exhausted(void (*handler)());
 // with the status; it must not return (the harness throws). Without one the process exits.
 void pc_test_on_exit(void (*handler)(int status));
 int pc_test_bells();  // bells rung (BEL written) since the reset
+// What the files of the layer cost since the reset: the syncs to disk (of a file or the folder)
+// and the readings of the whole folder.
+int pc_test_syncs();
+int pc_test_folder_reads();
 // In a test the refresh writes into memory instead of a terminal: the bytes sent since the reset
 // or the last clear. The first refresh after a reset paints the whole screen.
 const char* pc_test_output(size_t* n);

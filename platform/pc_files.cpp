@@ -54,12 +54,23 @@ static int valid_83(const char* text, int wildcards) {
 
 int pc_valid_dos_name(const char* name) { return valid_83(name, 0); }
 
+// Every sync to disk and every reading of the whole folder goes through these.
+static int sync_fd(int fd) {
+  pc_test_count_sync();
+  return fsync(fd);
+}
+
+static DIR* open_folder() {
+  pc_test_count_folder_read();
+  return opendir(".");
+}
+
 int pc_resolve_name(const char* name, char out[13]) {
   if (!pc_valid_dos_name(name)) return 0;
   std::snprintf(out, 13, "%s", name);
   struct stat st;
   if (lstat(name, &st) == 0) return 1;
-  DIR* d = opendir(".");
+  DIR* d = open_folder();
   if (!d) return 1;
   std::string best;
   while (struct dirent* e = readdir(d)) {
@@ -159,10 +170,10 @@ int pc_fclose(FILE* f) {
 }
 
 int pc_fflush_durable(FILE* f) {
-  if (!f || std::fflush(f) != 0 || fsync(fileno(f)) != 0) return -1;
+  if (!f || std::fflush(f) != 0 || sync_fd(fileno(f)) != 0) return -1;
   int dir = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return -1;
-  int rc = fsync(dir);
+  int rc = sync_fd(dir);
   close(dir);
   return rc == 0 ? 0 : -1;
 }
@@ -199,7 +210,7 @@ int pc_replace_file(const char* from_name, const char* to_name) {
   if (rename(from, to) != 0) return dos_error(errno);
   int dir = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
-    fsync(dir);
+    sync_fd(dir);
     close(dir);
   }
   return 0;
@@ -281,7 +292,7 @@ static void collect(const char* pattern) {
   snapshot_search++;
   char p[11];
   fcb_form(pattern, p);
-  DIR* d = opendir(".");
+  DIR* d = open_folder();
   if (!d) return;
   while (struct dirent* e = readdir(d)) {
     if (!pc_valid_dos_name(e->d_name) || !matches(p, e->d_name)) continue;

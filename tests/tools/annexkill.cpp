@@ -2,7 +2,7 @@
 // own sch_main on the folder's sch.tmp, without a terminal, and ends by SIGKILL at the entry of
 // its Nth file change (a write, a rename or a delete; N from annexkill.cfg). A write that is hit
 // gets half of its bytes onto the disk first. A run that gets to its end without reaching the
-// Nth change appends "ended after K changes" to annexkill.log.
+// Nth change appends "ended after K changes, S syncs, R folder reads" to annexkill.log.
 //
 // The pages of Schedule C get line 1 "9000"; every other key wait is answered with Esc.
 #include <dlfcn.h>
@@ -72,7 +72,8 @@ int main() {
   sch_main();
   armed = false;
   if (FILE* log = std::fopen("annexkill.log", "ab")) {
-    std::fprintf(log, "ended after %ld changes\n", changes);
+    std::fprintf(log, "ended after %ld changes, %d syncs, %d folder reads\n", changes,
+                 pc_test_syncs(), pc_test_folder_reads());
     std::fclose(log);
   }
   return 0;
