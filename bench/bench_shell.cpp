@@ -226,6 +226,7 @@ void BM_HandOffWithEmptyChild(benchmark::State& state) {
   std::filesystem::copy_file("/bin/true", "annex.exe");
   for (auto _ : state) {
     std::snprintf(form_return.request_code, sizeof form_return.request_code, "97");
+    pc_test_queue_text(" ");  // the box of a child that handed nothing back
     menu_schedules_run();
   }
 }

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <unistd.h>
 #include <ftw.h>
+#include <dirent.h>
+#include <algorithm>
 
 #include "platform/pc_keys.h"
 #include "screen/screen.h"
@@ -230,6 +232,19 @@ std::string tst_read_file(const std::string& name) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::vector<std::string> tst_hidden_files() {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(".")) {
+    while (struct dirent* e = readdir(d))
+      if (e->d_name[0] == '.' && std::strcmp(e->d_name, ".") != 0 &&
+          std::strcmp(e->d_name, "..") != 0)
+        names.push_back(e->d_name);
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 void tst_write_file(const std::string& name, const std::string& bytes) {

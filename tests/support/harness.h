@@ -76,6 +76,7 @@ struct TstScratch {
   std::string previous;
 };
 std::string tst_read_file(const std::string& name);  // whole file, "" when missing
+std::vector<std::string> tst_hidden_files();  // names in the folder beginning with '.', sorted
 void tst_write_file(const std::string& name, const std::string& bytes);
 // A help file's bytes: the page width and height, then the pages, each filled out with blanks.
 std::string tst_help_file(int width, int height, const char* const* pages, int n);
