@@ -138,3 +138,5 @@ int pc_test_create_fails();                         // 1: this create is the one
 int pc_test_rename_fails();                         // 1: this rename is the one to fail
 long long pc_test_disk_free();                      // the free space forced, -1 none
 int pc_test_printer_status();                       // the printer status forced, -1 none
+void pc_test_count_sync();
+void pc_test_count_folder_read();
