@@ -29,7 +29,7 @@ void pc_test_reset() {
   test_syncs = 0;
   test_folder_reads = 0;
   capture.clear();
-  pc_charset = PcCharset{};
+  pc_terminfo_read(nullptr, &pc_termcaps);  // no terminal: the fallbacks, UTF-8
   pc_printer_reset();
   fail_write_countdown = -1;
   fail_create = 0;
