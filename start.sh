@@ -38,23 +38,30 @@ if [ -d "$work" ]; then
   [ "$rc" = 75 ] && refuse_in_use
 fi
 
-"$src/scripts/install-packages.sh" run
-cmake -S "$src" -B "$src/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$src/build" --target taxdesk annex hardcpy help_files >/dev/null
-mkdir -p "$work"
+# Installs what is missing, builds (the build tool's progress shows) and copies the programs and
+# help files into the working folder, with build/ held all along: another ./start.sh or ./test.sh
+# of the checkout waits meanwhile, and no copy is taken while they are rebuilt.
+refresh() {
+  "$src/scripts/install-packages.sh" run
+  build_configure "$src/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$src/build" --target taxdesk annex hardcpy help_files
+  mkdir -p "$work"
 
-# The lock is held while the files are replaced, so that no system starts there meanwhile, and
-# given back just before the program takes it.
-exec 8<"$work"
-rc=0
-flock -n -E 75 8 || rc=$?
-[ "$rc" = 75 ] && refuse_in_use
-# A child program left under its running name by an interrupted session is replaced too.
-rm -f "$work/annex.exe" "$work/hardcpy.exe"
-for f in "$src/build/run/"*; do
-  cp -f "$f" "$work/"
-done
-exec 8<&-
+  # The working folder's lock is held while the files are replaced, so that no system starts
+  # there meanwhile, and given back just before the program takes it.
+  exec 8<"$work"
+  rc=0
+  flock -n -E 75 8 || rc=$?
+  [ "$rc" = 75 ] && refuse_in_use
+  # A child program left under its running name by an interrupted session is replaced too.
+  rm -f "$work/annex.exe" "$work/hardcpy.exe"
+  for f in "$src/build/run/"*; do
+    cp -f "$f" "$work/"
+  done
+  exec 8<&-
+}
+source "$src/scripts/build-lib.sh"
+build_locked "$src/build" refresh
 
 cd "$work"
 status=0

@@ -49,10 +49,11 @@ void sch_take_4684_rows();
 // The part of the request to a file; 1 written (the old file stays on any failure, with the
 // error box).
 int16_t sch_save_part(const char* path);
-// The hand-back at the end of a run (records/schedule_parts.h): the part written whole under its
-// staged name, the record whole, the record's rename to sch.$$N (the commit), the part's rename
-// into its file, then a copy of the record into sch.tmp. One write or rename a step; 1 done.
-enum { SCH_HAND_BACK_STEPS = 6, SCH_HAND_BACK_COMMIT = 2, SCH_HAND_BACK_PART_PLACED = 3 };
+// The hand-back at the end of a run (records/file_names.h): the part written whole under its
+// staged name, the record written whole under a temporary file and renamed to sch.$$N (the
+// commit), the part's rename into its file, then a copy of the record into sch.tmp the same way.
+// One step a file; 1 done.
+enum { SCH_HAND_BACK_STEPS = 4, SCH_HAND_BACK_COMMIT = 1, SCH_HAND_BACK_PART_PLACED = 2 };
 int16_t sch_hand_back_step(int16_t step);
 // The whole hand-back: the room for both files is tested before either is written (the space
 // box); a failure up to the part's rename takes it back whole, both old files stay as they were

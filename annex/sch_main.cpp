@@ -90,7 +90,7 @@ void transfer_row(char (&text)[N1], char (&gain)[N2], const char (&from_text)[M1
 
 // A file written whole by the one replacing writer; the disk-error box when it fails.
 int16_t write_whole(const char* path, const void* data, size_t size) {
-  if (util_write_replacing(path, data, size) == 1) return 1;
+  if (util_write_file(path, data, size, UTIL_WRITE_REPLACING) == 1) return 1;
   util_disk_error_box();
   return 0;
 }
@@ -105,26 +105,25 @@ int16_t sch_save_part(const char* path) {
 
 // The hand-back, one write or one rename a step. Until the commit the main program finds no
 // hand-back and keeps both old files; from the commit on it finds the new part and the new record
-// together, and puts the part in its place itself should this program end before it did.
+// together, and puts the part in its place itself should this program end before it did. Nothing
+// is synced: a hand-back that a power cut takes is not the only copy of a return.
 namespace {
 enum HandStepKind : uint8_t { STEP_WRITE_PART, STEP_WRITE_RECORD, STEP_RENAME };
 struct HandStep {
   HandStepKind kind;
-  const char* from;  // nullptr: the staged name of the request's part
-  const char* to;    // nullptr: the request's part file
+  const char* to;  // the record's file; nullptr for the part's
 };
 // clang-format off
 constexpr HandStep HAND_BACK[] = {
-    {STEP_WRITE_PART, nullptr, nullptr},
-    {STEP_WRITE_RECORD, SCH_EXCHANGE_WRITING, nullptr},
-    {STEP_RENAME, SCH_EXCHANGE_WRITING, SCH_EXCHANGE_STAGED},   // the commit
-    {STEP_RENAME, nullptr, nullptr},                            // the part in its place
-    {STEP_WRITE_RECORD, SCH_EXCHANGE_WRITING, nullptr},         // and a copy of the record in sch.tmp
-    {STEP_RENAME, SCH_EXCHANGE_WRITING, SCH_EXCHANGE_FILE},
+    {STEP_WRITE_PART, nullptr},                // under its staged name
+    {STEP_WRITE_RECORD, SCH_EXCHANGE_STAGED},  // the commit: its temporary file renamed to sch.$$N
+    {STEP_RENAME, nullptr},                    // the part in its place
+    {STEP_WRITE_RECORD, SCH_EXCHANGE_FILE},    // and a copy of the record in sch.tmp
 };
 // clang-format on
 static_assert(sizeof HAND_BACK / sizeof HAND_BACK[0] == SCH_HAND_BACK_STEPS);
 static_assert(HAND_BACK[SCH_HAND_BACK_COMMIT].to == SCH_EXCHANGE_STAGED);
+static_assert(HAND_BACK[SCH_HAND_BACK_PART_PLACED].kind == STEP_RENAME);
 }  // namespace
 
 int16_t sch_hand_back_step(int16_t step) {
@@ -132,11 +131,9 @@ int16_t sch_hand_back_step(int16_t step) {
   if (!s || step < 0 || step >= SCH_HAND_BACK_STEPS) return 0;
   const HandStep& h = HAND_BACK[step];
   switch (h.kind) {
-    case STEP_WRITE_PART:
-      return util_write_file(s->staged, s->part, s->desc->size, UTIL_WRITE_DURABLE) == 1;
-    case STEP_WRITE_RECORD: return ret_write_exchange(h.from, UTIL_WRITE_DURABLE);
-    case STEP_RENAME:
-      return pc_replace_file(h.from ? h.from : s->staged, h.to ? h.to : s->file) == 0 ? 1 : 0;
+    case STEP_WRITE_PART: return util_write_file(s->staged, s->part, s->desc->size, 0) == 1;
+    case STEP_WRITE_RECORD: return ret_write_exchange(h.to, UTIL_WRITE_REPLACING);
+    case STEP_RENAME: return pc_replace_file(s->staged, s->file) == 0 ? 1 : 0;
   }
   return 0;
 }
@@ -150,10 +147,10 @@ int16_t sch_write_files() {
     util_disk_space_box();
     return 0;
   }
+  PcFolderBatch batch;
   pc_dos_delete(SCH_EXCHANGE_STAGED);  // no earlier hand-back stands for this one
   for (int16_t step = 0; step < SCH_HAND_BACK_STEPS; step++) {
     if (sch_hand_back_step(step)) continue;
-    pc_dos_delete(SCH_EXCHANGE_WRITING);
     if (step > SCH_HAND_BACK_PART_PLACED) return 1;  // only the copy in sch.tmp is missing
     // Taken back whole while the old part is still in its file: both old files stand.
     pc_dos_delete(SCH_EXCHANGE_STAGED);

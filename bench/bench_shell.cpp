@@ -1,6 +1,7 @@
 // The main program's own costs: start to the first Form 1040 page, saving and loading a return
 // with every part present, the load dialog's list of 2,000 returns, and the hand-off around a
-// child that does nothing.
+// child that does nothing; start, save and print in a folder of 20,000 other files, with the
+// syncs to disk and the readings of the folder they make (the schedules program's included).
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "forms/form_engine.h"
@@ -50,17 +52,105 @@ void fill_everything() {
   tst_write_file("sche.x", fixture_bytes(fixture_record<SchPartE>({{"@0", "E"}})));
 }
 
-// Program start until the first Form 1040 page waits for its first key.
+// A folder that holds n files of the user's besides the system's.
+void fill_folder(int n) {
+  char name[16];
+  for (int i = 0; i < n; i++) {
+    std::snprintf(name, sizeof name, "U%05d.DAT", i);
+    tst_write_file(name, "u");
+  }
+}
+
+// A test tool in place of a child program.
+void install_tool(const char* tool, const char* as) {
+  std::filesystem::copy_file(std::string(TAXDESK_TEST_TOOLS) + "/" + tool, as,
+                             std::filesystem::copy_options::overwrite_existing);
+  chmod(as, 0755);
+}
+
+// The syncs and folder readings of this program and of the schedules program (annexkill logs
+// its own as it ends), counted from here.
+struct Costs {
+  int syncs = pc_test_syncs(), reads = pc_test_folder_reads();
+  void add_to(double* syncs_total, double* reads_total) const {
+    int child_syncs = 0, child_reads = 0;
+    std::ifstream log("annexkill.log");
+    for (std::string line; std::getline(log, line);)
+      std::sscanf(line.c_str(), "ended after %*d changes, %d syncs, %d folder reads", &child_syncs,
+                  &child_reads);
+    std::remove("annexkill.log");
+    *syncs_total += pc_test_syncs() - syncs + child_syncs;
+    *reads_total += pc_test_folder_reads() - reads + child_reads;
+  }
+};
+
+void report_costs(benchmark::State& state, double syncs, double reads) {
+  state.counters["syncs"] = benchmark::Counter(syncs, benchmark::Counter::kAvgIterations);
+  state.counters["folder_reads"] = benchmark::Counter(reads, benchmark::Counter::kAvgIterations);
+}
+
+// Program start until the first Form 1040 page waits for its first key, among the given number of
+// other files.
 void BM_StartToFirstPage(benchmark::State& state) {
   Scratch scratch("start");
+  fill_folder(static_cast<int>(state.range(0)));
+  double syncs = 0, reads = 0;
   for (auto _ : state) {
     tst_reset();
     std::memset(&form_return, 0, sizeof form_return);
     form_page = 0;
+    Costs costs;
     tst_run([] { menu_main(); });
+    costs.add_to(&syncs, &reads);
   }
+  report_costs(state, syncs, reads);
 }
-BENCHMARK(BM_StartToFirstPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstPage)->Arg(0)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// A return with Schedules C, D and E in use, the schedules program that recalculates Schedule D
+// before the save and the print (annexkill, never killed here), and the screen.
+void set_up_schedules(int other_files) {
+  fill_folder(other_files);
+  tst_reset();
+  win_video_init();
+  win_init_base();
+  win_load_rect();
+  fill_everything();
+  install_tool("annexkill", "annex.chd");
+}
+
+// The command menu's save over the return's own file, Schedule D recalculation included.
+void BM_SaveWithSchedules(benchmark::State& state) {
+  Scratch scratch("save_schedules");
+  set_up_schedules(static_cast<int>(state.range(0)));
+  if (ret_save("SMITH.X92", RET_RETURN_FILE) != RET_SAVE_OK) state.SkipWithError("save failed");
+  double syncs = 0, reads = 0;
+  for (auto _ : state) {
+    pc_test_queue_text("SMITH\ry");  // the name, then yes to the overwrite
+    Costs costs;
+    if (menu_save_return() != 1) state.SkipWithError("save failed");
+    costs.add_to(&syncs, &reads);
+  }
+  report_costs(state, syncs, reads);
+}
+BENCHMARK(BM_SaveWithSchedules)->Arg(0)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The command menu's print, Schedule D recalculation included; the test child stands in for the
+// print program and deletes prt.tmp as it does.
+void BM_PrintWithSchedules(benchmark::State& state) {
+  Scratch scratch("print_schedules");
+  set_up_schedules(static_cast<int>(state.range(0)));
+  install_tool("testchild", "hardcpy.chd");
+  tst_write_file("testchild.cfg", "del_prt\n");
+  double syncs = 0, reads = 0;
+  for (auto _ : state) {
+    Costs costs;
+    menu_print_return();
+    costs.add_to(&syncs, &reads);
+  }
+  report_costs(state, syncs, reads);
+}
+BENCHMARK(BM_PrintWithSchedules)->Arg(0)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_SaveFullReturn(benchmark::State& state) {
   Scratch scratch("save");
@@ -90,7 +180,7 @@ void BM_LoadDialogListOf2000Returns(benchmark::State& state) {
   char name[16];
   for (int i = 0; i < 2000; i++) {
     std::snprintf(name, sizeof name, "R%d.X92", i);
-    tst_write_file(name, {'x'});
+    tst_write_file(name, "x");
   }
   tst_reset();
   win_video_init();
@@ -136,6 +226,7 @@ void BM_HandOffWithEmptyChild(benchmark::State& state) {
   std::filesystem::copy_file("/bin/true", "annex.exe");
   for (auto _ : state) {
     std::snprintf(form_return.request_code, sizeof form_return.request_code, "97");
+    pc_test_queue_text(" ");  // the box of a child that handed nothing back
     menu_schedules_run();
   }
 }

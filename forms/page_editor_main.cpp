@@ -16,12 +16,11 @@ const BoxDef BOX_TWO_STATUSES = {15, 16, 33, 4, "", BOX_BELL_AFTER, BOX_WAIT_CLO
                                   END_LINES}};
 // clang-format on
 // clang-format off
-const BoxDef BOX_SPOUSE_EXEMPTION = {18, 4, 36, 6, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE,
+const BoxDef BOX_SPOUSE_EXEMPTION = {18, 4, 36, 5, "", BOX_BELL_AFTER, BOX_WAIT_CLOSE,
                                      BOX_HIDE_CURSOR, 0, 0,
                                      {{2, 2, "Can't claim exemption for spouse"},
-                                      {2, 3, "if your filing status is single or"},
-                                      {2, 4, "married filing separately."},
-                                      {2, 6, "    < PRESS ANY KEY >"},
+                                      {2, 3, "if your filing status is single."},
+                                      {2, 5, "    < PRESS ANY KEY >"},
                                       END_LINES}};
 // clang-format on
 // clang-format off

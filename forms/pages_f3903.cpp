@@ -54,7 +54,7 @@ const FieldDef form_3903_page2[] = {
     {1, 5, "If married filing separately and at the end of 1992 you", form_empty_text, 0, FD_O},  // [1]
     {1, 6, "lived with your spouse who also started work in 1992", form_empty_text, 0, FD_O},  // [2]
     {1, 7, "place an X here: [", form_section_3903.f3903_part2_box, 1, FD_O},  // [3]
-    {22, 7, "]. A $750/$1500 limit will apply. Otherwise, the $1500/$3000", form_empty_text, 0, FD_O},  // [4]
+    {21, 7, "]. A $750/$1500 limit will apply. Otherwise, the $1500/$3000", form_empty_text, 0, FD_O},  // [4]
     {1, 8, "limits will be used in the limitation calculations.", form_empty_text, 0, FD_O},  // [5]
     {1, 10, "  16 Smaller of amount from line 13 or $1500 ($750", form_empty_text, 0, FD_O},  // [6]
     {1, 11, "     if MFS, and at end of 1992 you lived with", form_empty_text, 0, FD_O},  // [7]

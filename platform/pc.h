@@ -70,10 +70,9 @@ size_t pc_fwrite(const void* buffer, size_t n, FILE* f);  // bytes written (shor
 int pc_fclose(FILE* f);                                   // 0 on success
 // Function 56h: rename, never replacing an existing file. 0 on success, else a DOS error number.
 int pc_dos_rename(const char* old_name, const char* new_name);
-// Puts a finished file in place of another in one step (an existing file of that name, found
-// without regard to case, is replaced), and makes the change durable. 0, or a DOS error number.
-// Only a save that has written and flushed its temporary file uses it; the fault hook of rename
-// applies.
+// Puts a finished file (a temporary file, or one under an 8.3 name) in place of another in one
+// step: an existing file of that name, found without regard to case, is replaced. 0, or a DOS
+// error number. The fault hook of rename applies. Nothing is synced (pc_sync_folder).
 int pc_replace_file(const char* from_name, const char* to_name);
 // Function 41h: delete. 0 on success, else a DOS error number (2 missing, 5 access denied).
 int pc_dos_delete(const char* name);
@@ -81,8 +80,41 @@ int pc_dos_delete(const char* name);
 int pc_file_exists(const char* name);
 // Size of a file in bytes, -1 when missing.
 long pc_file_size(const char* name);
-// Make a written file durable (fsync of the file and the folder). 0 on success.
+// Make a written file's bytes durable (fsync of the file). 0 on success.
 int pc_fflush_durable(FILE* f);
+// Make the folder's names durable (fsync of the folder), after a rename that must survive a
+// power cut. 0 on success.
+int pc_sync_folder();
+
+// The temporary file of a replacing write: a hidden name that no 8.3 name can be and no user's
+// file of this system has, "." + the name it is written for + "." + PC_TEMP_UNIQUE letters and
+// digits of its own. No 8.3 name reaches it and no search finds it.
+enum { PC_TEMP_UNIQUE = 6, PC_TEMP_NAME_SIZE = 1 + 12 + 1 + PC_TEMP_UNIQUE + 1 };
+// Creates a new temporary file for an 8.3 name, exclusively (a unique part that is taken is
+// tried again with another), open for writing; its name in temp. NULL (errno set) when none can
+// be created. Not inherited by a child program.
+FILE* pc_create_temporary(const char* name, char temp[PC_TEMP_NAME_SIZE]);
+// 1 when the name has the form of a temporary file.
+int pc_temporary_name(const char* name);
+// Deletes a temporary file: 0, or a DOS error number.
+int pc_delete_temporary(const char* temp);
+// Deletes every temporary file in the folder: those that a replacing write left when its program
+// ended before the rename.
+void pc_delete_temporaries();
+
+// A batch of lookups: from pc_folder_batch_begin to its pc_folder_batch_end, a name that is not on
+// the disk as given is looked up in one listing of the folder, taken at the first such lookup and
+// kept up to date by this layer's own changes; a child program's run drops it (the next lookup
+// takes another). Outside a batch each such lookup reads the folder. Batches nest.
+void pc_folder_batch_begin();
+void pc_folder_batch_end();
+// A batch for the rest of a block.
+struct PcFolderBatch {
+  PcFolderBatch() { pc_folder_batch_begin(); }
+  ~PcFolderBatch() { pc_folder_batch_end(); }
+  PcFolderBatch(const PcFolderBatch&) = delete;
+  PcFolderBatch& operator=(const PcFolderBatch&) = delete;
+};
 
 // Find first / find next (functions 4Eh, 4Fh): regular files with valid 8.3 names matching the DOS
 // wildcard pattern without regard to case, in sorted order. The found name is as on the disk.
@@ -133,7 +165,7 @@ void pc_test_force_printer_status(int status);          // -1: real status
 void pc_test_force_disk_free(long long bytes);          // -1: real free space
 void pc_test_fail_write_after(int n);                   // the Nth pc_fwrite from now (1: the next)
                                                         // writes nothing and gives 0; once (-1 off)
-void pc_test_fail_next_create();                        // the next pc_fopen for writing ('w', 'a')
+void pc_test_fail_next_create();                        // the next create: 'w', 'a', a temporary
 void pc_test_fail_next_rename();                        // the next rename gives error 5
 void pc_test_fail_rename_after(int n);                  // the Nth rename from now (1: the next)
 // When the key queue runs dry inside a test, the read does not block: it calls this handler
@@ -143,6 +175,10 @@ void pc_test_on_keys_exhausted(void (*handler)());
 // with the status; it must not return (the harness throws). Without one the process exits.
 void pc_test_on_exit(void (*handler)(int status));
 int pc_test_bells();  // bells rung (BEL written) since the reset
+// What the files of the layer cost since the reset: the syncs to disk (of a file or the folder)
+// and the readings of the whole folder.
+int pc_test_syncs();
+int pc_test_folder_reads();
 // In a test the refresh writes into memory instead of a terminal: the bytes sent since the reset
 // or the last clear. The first refresh after a reset paints the whole screen.
 const char* pc_test_output(size_t* n);

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
+#include <unordered_map>
 #include <vector>
 #include <dirent.h>
 #include <fcntl.h>
@@ -54,20 +56,90 @@ static int valid_83(const char* text, int wildcards) {
 
 int pc_valid_dos_name(const char* name) { return valid_83(name, 0); }
 
+// Every sync to disk and every reading of the whole folder goes through these.
+static int sync_fd(int fd) {
+  pc_test_count_sync();
+  return fsync(fd);
+}
+
+static DIR* open_folder() {
+  pc_test_count_folder_read();
+  return opendir(".");
+}
+
+// ---- Batches of lookups ---------------------------------------------------------------------
+// The listing of the open batch: every name in the folder, by its letters in capitals.
+static int batch_depth = 0;
+static bool listing_taken = false;
+static std::unordered_map<std::string, std::vector<std::string>> listing;
+
+static std::string capitals(const char* name) {
+  std::string key = name;
+  for (char& c : key)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return key;
+}
+
+static void listing_take() {
+  listing.clear();
+  listing_taken = true;
+  DIR* d = open_folder();
+  if (!d) return;
+  while (struct dirent* e = readdir(d))
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+      listing[capitals(e->d_name)].push_back(e->d_name);
+  closedir(d);
+}
+
+static void listing_drop() {
+  listing.clear();
+  listing_taken = false;
+}
+
+// This layer's own changes to the folder, in the listing when one is taken.
+static void listing_add(const char* name) {
+  if (!listing_taken) return;
+  std::vector<std::string>& names = listing[capitals(name)];
+  if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+static void listing_remove(const char* name) {
+  if (!listing_taken) return;
+  auto it = listing.find(capitals(name));
+  if (it == listing.end()) return;
+  std::vector<std::string>& names = it->second;
+  names.erase(std::remove(names.begin(), names.end(), name), names.end());
+  if (names.empty()) listing.erase(it);
+}
+
+void pc_folder_batch_begin() { batch_depth++; }
+
+void pc_folder_batch_end() {
+  if (batch_depth > 0 && --batch_depth == 0) listing_drop();
+}
+
 int pc_resolve_name(const char* name, char out[13]) {
   if (!pc_valid_dos_name(name)) return 0;
   std::snprintf(out, 13, "%s", name);
   struct stat st;
   if (lstat(name, &st) == 0) return 1;
-  DIR* d = opendir(".");
-  if (!d) return 1;
   std::string best;
-  while (struct dirent* e = readdir(d)) {
-    if (std::strlen(e->d_name) <= 12 && strcasecmp(e->d_name, name) == 0 &&
-        (best.empty() || best > e->d_name))
-      best = e->d_name;
+  if (batch_depth > 0) {
+    if (!listing_taken) listing_take();
+    auto it = listing.find(capitals(name));
+    if (it != listing.end())
+      for (const std::string& n : it->second)
+        if (best.empty() || best > n) best = n;
+  } else {
+    DIR* d = open_folder();
+    if (!d) return 1;
+    while (struct dirent* e = readdir(d)) {
+      if (std::strlen(e->d_name) <= 12 && strcasecmp(e->d_name, name) == 0 &&
+          (best.empty() || best > e->d_name))
+        best = e->d_name;
+    }
+    closedir(d);
   }
-  closedir(d);
   if (!best.empty()) std::snprintf(out, 13, "%s", best.c_str());
   return 1;
 }
@@ -116,6 +188,7 @@ FILE* pc_fopen(const char* name, const char* mode) {
   if (plus) m[2] = '+';
   int fd = open(real, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return nullptr;
+  if (flags & O_CREAT) listing_add(real);
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
@@ -159,12 +232,109 @@ int pc_fclose(FILE* f) {
 }
 
 int pc_fflush_durable(FILE* f) {
-  if (!f || std::fflush(f) != 0 || fsync(fileno(f)) != 0) return -1;
+  if (!f || std::fflush(f) != 0 || sync_fd(fileno(f)) != 0) return -1;
+  return 0;
+}
+
+int pc_sync_folder() {
   int dir = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return -1;
-  int rc = fsync(dir);
+  int rc = sync_fd(dir);
   close(dir);
   return rc == 0 ? 0 : -1;
+}
+
+// ---- Temporary files ----------------------------------------------------------------------------
+static const char UNIQUE_CHARS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+static int unique_char(char c) { return c && std::strchr(UNIQUE_CHARS, c) != nullptr; }
+
+int pc_temporary_name(const char* name) {
+  if (!name || name[0] != '.') return 0;
+  const char* dot = std::strrchr(name, '.');
+  if (dot == name || std::strlen(dot + 1) != PC_TEMP_UNIQUE) return 0;
+  for (const char* p = dot + 1; *p; p++)
+    if (!unique_char(*p)) return 0;
+  char written_for[13];
+  size_t n = static_cast<size_t>(dot - name - 1);
+  if (n == 0 || n >= sizeof written_for) return 0;
+  std::memcpy(written_for, name + 1, n);
+  written_for[n] = 0;
+  return pc_valid_dos_name(written_for);
+}
+
+// The unique parts: a sequence of its own in each program, from the clock and the process.
+static uint64_t next_unique() {
+  static uint64_t state = 0;
+  if (state == 0) {
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    state = (static_cast<uint64_t>(now.tv_sec) << 30) ^ static_cast<uint64_t>(now.tv_nsec) ^
+            (static_cast<uint64_t>(getpid()) << 40);
+  }
+  uint64_t z = (state += 0x9E3779B97F4A7C15ull);  // splitmix64
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+FILE* pc_create_temporary(const char* name, char temp[PC_TEMP_NAME_SIZE]) {
+  temp[0] = 0;
+  if (!pc_valid_dos_name(name)) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  if (pc_test_create_fails()) {
+    errno = EIO;
+    return nullptr;
+  }
+  for (int tries = 0; tries < 100; tries++) {
+    char unique[PC_TEMP_UNIQUE + 1];
+    uint64_t r = next_unique();
+    for (int i = 0; i < PC_TEMP_UNIQUE; i++, r /= sizeof UNIQUE_CHARS - 1)
+      unique[i] = UNIQUE_CHARS[r % (sizeof UNIQUE_CHARS - 1)];
+    unique[PC_TEMP_UNIQUE] = 0;
+    std::snprintf(temp, PC_TEMP_NAME_SIZE, ".%s.%s", name, unique);
+    int fd = open(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    FILE* f = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+    if (!f) {
+      int why = errno;
+      if (fd >= 0) {
+        close(fd);
+        unlink(temp);
+      }
+      temp[0] = 0;
+      errno = why;
+      return nullptr;
+    }
+    listing_add(temp);
+    return f;
+  }
+  temp[0] = 0;
+  errno = EEXIST;
+  return nullptr;
+}
+
+int pc_delete_temporary(const char* temp) {
+  if (!pc_temporary_name(temp)) return 3;
+  if (unlink(temp) != 0) return dos_error(errno);
+  listing_remove(temp);
+  return 0;
+}
+
+void pc_delete_temporaries() {
+  pc_folder_batch_begin();
+  if (!listing_taken) listing_take();
+  std::vector<std::string> found;
+  for (const auto& [key, names] : listing)
+    for (const std::string& n : names)
+      if (pc_temporary_name(n.c_str())) found.push_back(n);
+  for (const std::string& n : found) {
+    struct stat st;
+    if (lstat(n.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) pc_delete_temporary(n.c_str());
+  }
+  pc_folder_batch_end();
 }
 
 // ---- Rename, delete, exists, size -----------------------------------------------------------
@@ -177,31 +347,34 @@ int pc_dos_rename(const char* old_name, const char* new_name) {
   if (pc_test_rename_fails()) return 5;
   pc_resolve_name(new_name, existing);
   if (lstat(existing, &st) == 0) return 5;  // never replaces, in any case of letters
-  if (renameat2(AT_FDCWD, from, AT_FDCWD, new_name, RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return dos_error(errno);
+  int rc = renameat2(AT_FDCWD, from, AT_FDCWD, new_name, RENAME_NOREPLACE) == 0 ? 0 : errno;
   // a file system without RENAME_NOREPLACE: link fails when the name exists
-  if (link(from, new_name) == 0) {
-    unlink(from);
-    return 0;
+  if (rc == EINVAL || rc == ENOSYS) {
+    rc = link(from, new_name) == 0 ? 0 : errno;
+    if (rc == 0) unlink(from);
   }
-  return dos_error(errno);
+  if (rc != 0) return dos_error(rc);
+  listing_remove(from);
+  listing_add(new_name);
+  return 0;
 }
 
 int pc_replace_file(const char* from_name, const char* to_name) {
-  char from[13], to[13];
+  char from[PC_TEMP_NAME_SIZE], to[13];
   struct stat st;
-  if (!pc_resolve_name(from_name, from) || !pc_resolve_name(to_name, to)) return 3;
+  if (pc_temporary_name(from_name))
+    std::snprintf(from, sizeof from, "%s", from_name);
+  else if (!pc_resolve_name(from_name, from))
+    return 3;
+  if (!pc_resolve_name(to_name, to)) return 3;
   if (lstat(from, &st) != 0) return 2;
   if (!S_ISREG(st.st_mode)) return 5;
   if (lstat(to, &st) == 0 && !S_ISREG(st.st_mode)) return 5;
   if (pc_test_rename_fails()) return 5;
   // One step: the folder holds either the old file or the new one under the name, never neither.
   if (rename(from, to) != 0) return dos_error(errno);
-  int dir = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    fsync(dir);
-    close(dir);
-  }
+  listing_remove(from);
+  listing_add(to);
   return 0;
 }
 
@@ -211,7 +384,9 @@ int pc_dos_delete(const char* name) {
   if (!pc_resolve_name(name, real)) return 3;
   if (lstat(real, &st) != 0) return 2;
   if (S_ISDIR(st.st_mode)) return 5;
-  return unlink(real) == 0 ? 0 : dos_error(errno);
+  if (unlink(real) != 0) return dos_error(errno);
+  listing_remove(real);
+  return 0;
 }
 
 int pc_file_exists(const char* name) {
@@ -281,7 +456,7 @@ static void collect(const char* pattern) {
   snapshot_search++;
   char p[11];
   fcb_form(pattern, p);
-  DIR* d = opendir(".");
+  DIR* d = open_folder();
   if (!d) return;
   while (struct dirent* e = readdir(d)) {
     if (!pc_valid_dos_name(e->d_name) || !matches(p, e->d_name)) continue;
@@ -437,6 +612,7 @@ int pc_dos_exec(const char* name) {
     int status;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    listing_drop();  // the child may have changed the folder
   }
   pc_term_after_child();
   if (rc == 0) return 0;

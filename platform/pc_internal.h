@@ -25,7 +25,6 @@ struct PcAdapter {
   int32_t bells;                // bells to ring with the next refresh
   int32_t owner_pid;            // the program that owns the terminal, 0 none
   int32_t colour;               // 1 when the terminal shows colours
-  int32_t linux_console;        // cursor shapes by the console's own sequence
   uint32_t key_head, key_tail;  // type-ahead queue of PC key bytes, complete keys only
   uint8_t keys[PC_KEY_QUEUE];
   uint8_t ext_pending;  // the last byte read was the 0 of an extended key
@@ -77,40 +76,79 @@ size_t pc_render(PcAdapter* a, char* out);
 // dropped), 1 (an ordinary key) or 2 (0 and a scan code).
 int pc_decode_key(const uint8_t* in, int n, int timed_out, uint8_t key[2], int* key_len);
 
-// ---- Terminfo and locale (pc_terminfo.cpp) ---------------------------------------------------
-// What the programs need of a compiled terminfo entry.
-enum { PC_TERMINFO_SEQ = 9 };  // longest alternate-charset switch kept, with its NUL
-struct PcTerminfo {
-  int colours;                  // max_colors; 0 when the entry has none
-  int cursor_address;           // 1 when the entry has cup in the ANSI form (ESC [)
-  char smacs[PC_TERMINFO_SEQ];  // line-drawing set on and off ("" when absent or longer)
-  char rmacs[PC_TERMINFO_SEQ];
-  char enacs[PC_TERMINFO_SEQ];  // makes the set available (some terminals need it first), or ""
-  char acsc[128];               // acsc as a map: line-drawing letter -> the terminal's byte, 0 none
+// ---- Terminal capabilities, terminfo and locale (pc_terminfo.cpp) ---------------------------
+// The capabilities the layer uses, one row each:
+//   CAP(id, name, kind, index, fallback, names, named)
+// name is its terminfo name ("" none); index its place in a compiled terminfo entry, among the
+// numbers for PC_AS_NUMBER and among the strings otherwise (-1: never read). A terminal whose TERM
+// matches one of names (shell patterns, blank-separated) gets named; else its entry's value where
+// it has an entry ("" or 0 where the entry lacks it); else the fallback. Numbers are written as
+// decimal text. The screen itself is drawn with ANSI sequences (cursor moves, SGR, erase), which
+// every terminal that is not refused takes.
+// clang-format off
+#define PC_CAPS(CAP) \
+  /*  id           name      kind          index  fallback                names                                 named */ \
+  CAP(COLOURS,     "colors", PC_AS_NUMBER, 13,    "0",                    "",                                   "")              \
+  CAP(MONO,        "",       PC_AS_NUMBER, -1,    "0",                    "dumb vt52 vt100 vt102 vt220 vt320 ?*-m *mono*", "1")   \
+  CAP(CUP,         "cup",    PC_AS_ANSI,   10,    "\x1b[%i%p1%d;%p2%dH",  "dumb",                               "")              \
+  CAP(SMACS,       "smacs",  PC_AS_SEQ,    25,    "",                     "",                                   "")              \
+  CAP(RMACS,       "rmacs",  PC_AS_SEQ,    38,    "",                     "",                                   "")              \
+  CAP(ACSC,        "acsc",   PC_AS_MAP,    146,   "",                     "",                                   "")              \
+  CAP(ENACS,       "enacs",  PC_AS_SEQ,    155,   "",                     "",                                   "")              \
+  CAP(CIVIS,       "civis",  PC_AS_SEQ,    -1,    "\x1b[?25l",            "",                                   "")              \
+  CAP(CNORM,       "cnorm",  PC_AS_SEQ,    -1,    "\x1b[?25h",            "",                                   "")              \
+  CAP(UNDERLINE,   "Ss 4",   PC_AS_SEQ,    -1,    "\x1b[4 q",             "linux",                              "\x1b[?2c")      \
+  CAP(BLOCK,       "Ss 2",   PC_AS_SEQ,    -1,    "\x1b[2 q",             "linux",                              "\x1b[?6c")      \
+  CAP(SHAPE_CNORM, "",       PC_AS_NUMBER, -1,    "0",                    "linux",                              "1")             \
+  CAP(SE,          "Se",     PC_AS_SEQ,    -1,    "\x1b[0 q",             "linux",                              "\x1b[?0c")      \
+  CAP(SMCUP,       "smcup",  PC_AS_SEQ,    -1,    "\x1b[?1049h",          "linux",                              "")              \
+  CAP(RMCUP,       "rmcup",  PC_AS_SEQ,    -1,    "\x1b[?1049l",          "linux",                              "\x1b[H\x1b[2J")
+// clang-format on
+// COLOURS: max_colors, 8 or more shows colours. MONO: a terminal without an entry that shows no
+// colours by its name. CUP: only its form is looked at (PC_AS_ANSI: 1 when it begins ESC [);
+// without it the screen is refused. SMACS, RMACS, ENACS, ACSC: the line-drawing set on, off,
+// made available (some terminals need it first) and its letters, kept whole or not at all.
+// UNDERLINE, BLOCK: the cursor's shapes, followed by CNORM when the cursor was hidden, or after
+// every shape with SHAPE_CNORM. SE, RMCUP: the shape and the screen given back at the end;
+// SMCUP: the alternate screen (the Linux console has none, and is cleared at the end instead).
+
+enum PcCapKind { PC_AS_NUMBER, PC_AS_ANSI, PC_AS_SEQ, PC_AS_MAP };
+struct PcCapRow {
+  const char* name;
+  PcCapKind kind;
+  int index;
+  const char* fallback;
+  const char* names;
+  const char* named;
 };
-// Reads the entry of a terminal name (TERMINFO, ~/.terminfo, TERMINFO_DIRS, the system folders):
-// 1 found, 0 none (info zeroed).
-int pc_terminfo_read(const char* term, PcTerminfo* info);
+#define PC_CAP_ID(id, ...) PC_CAP_##id,
+enum PcCap { PC_CAPS(PC_CAP_ID) PC_CAP_COUNT };
+#define PC_CAP_ROW(id, ...) {__VA_ARGS__},
+inline constexpr PcCapRow PC_CAP_ROWS[PC_CAP_COUNT] = {PC_CAPS(PC_CAP_ROW)};
+
+// What a terminal can do, filled from the rows.
+enum { PC_CAP_SEQ = 9 };  // longest sequence kept, with its NUL
+struct PcTermcaps {
+  int number[PC_CAP_COUNT];            // the PC_AS_NUMBER and PC_AS_ANSI rows
+  char seq[PC_CAP_COUNT][PC_CAP_SEQ];  // the PC_AS_SEQ rows without padding; "" absent or longer
+  char acsc[128];  // the PC_AS_MAP row: line-drawing letter -> the terminal's byte, 0 none
+  int ascii;       // the locale has no UTF-8: the line-drawing set and the nearest ASCII
+};
+// The terminal of this program, filled once at start; the refresh reads only it.
+extern PcTermcaps pc_termcaps;
+
+// Fills caps for a terminal name from its compiled entry (TERMINFO, ~/.terminfo, TERMINFO_DIRS,
+// the system folders) and the rows: 1 when it has an entry. A null name gets the fallbacks.
+int pc_terminfo_read(const char* term, PcTermcaps* caps);
 // Why a terminal cannot show the screen (TERM unset, empty, dumb, or an entry without cursor
 // addressing), as one line for standard error; null when it can. An unknown name is let through.
 const char* pc_terminal_refusal(const char* term);
 // 1 when the terminal of TERM shows colours: by its entry (found), else by its name; never with
 // NO_COLOR set.
-int pc_terminal_has_colour(const PcTerminfo* info, int found);
+int pc_terminal_has_colour(const PcTermcaps* caps, int found);
 // 1 when the locale's character set is UTF-8, decided as a C program does (setlocale of LC_CTYPE
 // from the environment, then nl_langinfo); the program's own locale is left as it was.
 int pc_locale_utf8();
-
-// How the refresh writes characters outside ASCII: UTF-8 (all zero, the default), or in a locale
-// whose character set is not UTF-8 the terminal's line-drawing set and the nearest ASCII.
-struct PcCharset {
-  int ascii;  // 1: no UTF-8
-  char smacs[PC_TERMINFO_SEQ];
-  char rmacs[PC_TERMINFO_SEQ];
-  char enacs[PC_TERMINFO_SEQ];  // sent with every full repaint
-  char acsc[128];
-};
-extern PcCharset pc_charset;
 
 // ---- Terminal (pc_terminal.cpp) -------------------------------------------------------------
 void pc_term_write(const char* bytes, size_t n);  // to the terminal, or the test capture
@@ -138,3 +176,5 @@ int pc_test_create_fails();                         // 1: this create is the one
 int pc_test_rename_fails();                         // 1: this rename is the one to fail
 long long pc_test_disk_free();                      // the free space forced, -1 none
 int pc_test_printer_status();                       // the printer status forced, -1 none
+void pc_test_count_sync();
+void pc_test_count_folder_read();

@@ -117,7 +117,6 @@ int pc_sgr(int from, int to, int mono, char* out) {
 }
 
 // ---- Terminals without UTF-8 -------------------------------------------------------------------
-PcCharset pc_charset;
 
 // The line and box characters B3h-DAh by the sides they join.
 enum { J_U = 1, J_D = 2, J_L = 4, J_R = 8 };
@@ -183,12 +182,12 @@ static char nearest_ascii(uint8_t c) {
 
 // The line-drawing letter of a character, 0 when the terminal's set does not show it.
 static char line_letter(uint8_t c) {
-  if (!pc_charset.smacs[0]) return 0;
+  if (!pc_termcaps.seq[PC_CAP_SMACS][0]) return 0;
   char letter = 0;
   if (c >= 0xB3 && c <= 0xDA) letter = box_letter(c);
   for (const auto& l : LINE_SET)
     if (l.code == c) letter = l.letter;
-  return letter ? pc_charset.acsc[static_cast<uint8_t>(letter)] : 0;
+  return letter ? pc_termcaps.acsc[static_cast<uint8_t>(letter)] : 0;
 }
 
 static size_t put_seq(const char* seq, char* out) {
@@ -203,10 +202,10 @@ static size_t put_ascii(uint8_t c, char* out, int* line) {
   size_t n = 0;
   char shown = line_letter(c);
   if (shown) {
-    if (!*line) n += put_seq(pc_charset.smacs, out);
+    if (!*line) n += put_seq(pc_termcaps.seq[PC_CAP_SMACS], out);
     *line = 1;
   } else {
-    if (*line) n += put_seq(pc_charset.rmacs, out);
+    if (*line) n += put_seq(pc_termcaps.seq[PC_CAP_RMACS], out);
     *line = 0;
     shown = nearest_ascii(c);
   }
@@ -233,7 +232,7 @@ static int style_fits(const PcAdapter* a, uint8_t c, uint8_t attr, int mono) {
 
 static size_t put_cell(uint8_t c, uint8_t attr, int mono, char* out, int* line) {
   if (mono && (pc_style_of(attr, mono) & PC_MONO_BLANK)) c = ' ';
-  if (pc_charset.ascii) return put_ascii(c, out, line);
+  if (pc_termcaps.ascii) return put_ascii(c, out, line);
   return static_cast<size_t>(pc_cp437_to_utf8(c, out));
 }
 
@@ -258,7 +257,7 @@ static size_t move_to(PcAdapter* a, int row, int col, int mono, char* out, int* 
       int i = (row * PC_COLS + k) * 2;
       if (!style_fits(a, a->shown[i], a->shown[i + 1], mono) ||
           tn + 3 > static_cast<size_t>(best) ||
-          (pc_charset.ascii && (*line || line_letter(a->shown[i]))))
+          (pc_termcaps.ascii && (*line || line_letter(a->shown[i]))))
         ok = 0;
       else
         tn += put_cell(a->shown[i], a->shown[i + 1], mono, tmp + tn, line);
@@ -299,7 +298,7 @@ static size_t move_to(PcAdapter* a, int row, int col, int mono, char* out, int* 
 // The most one refresh sends: for every cell a cursor move (at most 8 bytes), an SGR (11), one
 // switch of the line-drawing set and its character (3 bytes in UTF-8), then the clear, the enacs
 // and the cursor's shape.
-static_assert(PC_ROWS * PC_COLS * (8 + 11 + (PC_TERMINFO_SEQ - 1) + 3) + 64 <= PC_RENDER_MAX);
+static_assert(PC_ROWS * PC_COLS * (8 + 11 + (PC_CAP_SEQ - 1) + 3) + 64 <= PC_RENDER_MAX);
 
 size_t pc_render(PcAdapter* a, char* out) {
   int mono = a->mode == 7 || !a->colour;
@@ -310,7 +309,7 @@ size_t pc_render(PcAdapter* a, char* out) {
     static const char clear[] = "\x1b[0m\x1b[H\x1b[2J";
     std::memcpy(out, clear, sizeof clear - 1);
     n = sizeof clear - 1;
-    if (pc_charset.ascii) n += put_seq(pc_charset.enacs, out + n);
+    if (pc_termcaps.ascii) n += put_seq(pc_termcaps.seq[PC_CAP_ENACS], out + n);
     a->term_style = -1;
     a->term_row = 0;
     a->term_col = 0;
@@ -333,7 +332,7 @@ size_t pc_render(PcAdapter* a, char* out) {
       if (a->term_col >= PC_COLS) a->term_row = a->term_col = -1;  // pending wrap: unknown
     }
   }
-  if (line) n += put_seq(pc_charset.rmacs, out + n);  // the set is never left on
+  if (line) n += put_seq(pc_termcaps.seq[PC_CAP_RMACS], out + n);  // the set is never left on
   line = 0;
   int kind = pc_cursor_kind(a->cursor_start, a->cursor_end, a->mode);
   if (kind != PC_CURSOR_HIDDEN) {
@@ -342,19 +341,14 @@ size_t pc_render(PcAdapter* a, char* out) {
     n += move_to(a, row, col, mono, out + n, &line);
   }
   if (kind != a->term_cursor) {
-    const char* seq = "";
+    const PcTermcaps& t = pc_termcaps;
     int was_hidden = a->term_cursor == PC_CURSOR_HIDDEN || a->term_cursor < 0;
-    if (kind == PC_CURSOR_HIDDEN)
-      seq = "\x1b[?25l";
-    else if (a->linux_console)
-      seq = kind == PC_CURSOR_UNDERLINE ? "\x1b[?2c\x1b[?25h" : "\x1b[?6c\x1b[?25h";
-    else if (was_hidden)
-      seq = kind == PC_CURSOR_UNDERLINE ? "\x1b[4 q\x1b[?25h" : "\x1b[2 q\x1b[?25h";
-    else
-      seq = kind == PC_CURSOR_UNDERLINE ? "\x1b[4 q" : "\x1b[2 q";
-    size_t len = std::strlen(seq);
-    std::memcpy(out + n, seq, len);
-    n += len;
+    if (kind == PC_CURSOR_HIDDEN) {
+      n += put_seq(t.seq[PC_CAP_CIVIS], out + n);
+    } else {
+      n += put_seq(t.seq[kind == PC_CURSOR_UNDERLINE ? PC_CAP_UNDERLINE : PC_CAP_BLOCK], out + n);
+      if (was_hidden || t.number[PC_CAP_SHAPE_CNORM]) n += put_seq(t.seq[PC_CAP_CNORM], out + n);
+    }
     a->term_cursor = kind;
   }
   a->shown_valid = 1;

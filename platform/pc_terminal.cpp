@@ -57,19 +57,14 @@ void pc_term_write(const char* bytes, size_t n) {
 int pc_term_active() { return have_terminal && !pc_test_mode; }
 
 // ---- Restoration at every end ---------------------------------------------------------------
-static const char LEAVE[] = "\x1b[0m\x1b[?25h\x1b[0 q\x1b[?1049l";
-static const char LEAVE_LINUX[] = "\x1b[0m\x1b[?25h\x1b[?0c";
+static char leave[4 * PC_CAP_SEQ];  // what gives the terminal back, made when it is taken
+static size_t leave_n = 0;
 
 // Safe in a signal handler: write and tcsetattr only.
 static void restore_terminal() {
   if (!owner || restored) return;
   restored = 1;
-  if (pc_adapter && pc_adapter->linux_console) {
-    write_all(tty_out, LEAVE_LINUX, sizeof LEAVE_LINUX - 1);
-    write_all(tty_out, "\x1b[H\x1b[2J", 7);
-  } else {
-    write_all(tty_out, LEAVE, sizeof LEAVE - 1);
-  }
+  write_all(tty_out, leave, leave_n);
   tcsetattr(tty_in, TCSADRAIN, &saved_termios);
 }
 
@@ -113,6 +108,10 @@ static int open_terminal() {
 
 static void take_terminal(PcAdapter* a) {
   if (tcgetattr(tty_in, &saved_termios) != 0) return;
+  const PcTermcaps& t = pc_termcaps;
+  int n = std::snprintf(leave, sizeof leave, "\x1b[0m%s%s%s", t.seq[PC_CAP_CNORM], t.seq[PC_CAP_SE],
+                        t.seq[PC_CAP_RMCUP]);
+  leave_n = n > 0 ? static_cast<size_t>(n) : 0;
   raw_termios = saved_termios;
   raw_termios.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   raw_termios.c_oflag &= ~OPOST;
@@ -127,7 +126,7 @@ static void take_terminal(PcAdapter* a) {
                               SIGBUS,  SIGFPE, SIGILL, SIGABRT, 0};
   for (int i = 0; fatal[i]; i++) install(fatal[i], on_fatal_signal);
   tcsetattr(tty_in, TCSADRAIN, &raw_termios);
-  if (!a->linux_console) write_all(tty_out, "\x1b[?1049h", 8);
+  write_all(tty_out, t.seq[PC_CAP_SMCUP], std::strlen(t.seq[PC_CAP_SMCUP]));
   a->shown_valid = 0;
   a->term_cursor = -1;
 }
@@ -149,16 +148,9 @@ void pc_init(int with_screen) {
   // with EPIPE, like any other failed write.
   install(SIGXFSZ, SIG_IGN);
   install(SIGPIPE, SIG_IGN);
-  PcTerminfo info;
-  int found = pc_terminfo_read(term, &info);
-  int colour = pc_terminal_has_colour(&info, found);
-  if (with_screen && !pc_locale_utf8()) {
-    pc_charset.ascii = 1;
-    std::memcpy(pc_charset.smacs, info.smacs, sizeof info.smacs);
-    std::memcpy(pc_charset.rmacs, info.rmacs, sizeof info.rmacs);
-    std::memcpy(pc_charset.enacs, info.enacs, sizeof info.enacs);
-    std::memcpy(pc_charset.acsc, info.acsc, sizeof info.acsc);
-  }
+  int found = pc_terminfo_read(term, &pc_termcaps);
+  pc_termcaps.ascii = with_screen && !pc_locale_utf8();
+  int colour = pc_terminal_has_colour(&pc_termcaps, found);
   PcAdapter* a = pc_segment_open(colour ? 3 : 7, colour);
   pc_adapter = a;
   std::atexit(at_end);
@@ -172,7 +164,6 @@ void pc_init(int with_screen) {
   resized = 1;  // look at the size before the first refresh
   if (a->owner_pid == 0 ||
       (a->owner_pid != getpid() && kill(a->owner_pid, 0) != 0 && errno == ESRCH)) {
-    a->linux_console = term && std::strcmp(term, "linux") == 0;
     take_terminal(a);
   }
 }
@@ -199,11 +190,11 @@ static void check_size(PcAdapter* a) {
   if (small) {
     char msg[256];
     int n = std::snprintf(msg, sizeof msg,
-                          "\x1b[0m\x1b[H\x1b[2J\x1b[?25h"
+                          "\x1b[0m\x1b[H\x1b[2J%s"
                           "The terminal is %d columns by %d lines.\r\n"
                           "This program needs at least 80 columns and 25 lines.\r\n"
                           "Enlarge it to 80 x 25 to go on, or press Ctrl-C to quit.\r\n",
-                          ws.ws_col, ws.ws_row);
+                          pc_termcaps.seq[PC_CAP_CNORM], ws.ws_col, ws.ws_row);
     write_all(tty_out, msg, static_cast<size_t>(n));
   }
   too_small = small;

@@ -1,10 +1,12 @@
-// What the terminal can do: its compiled terminfo entry, whether it shows colours, whether it can
-// show the screen at all, and whether the locale's character set is UTF-8.
+// What the terminal can do: the rows of its capabilities filled from its compiled terminfo entry or
+// its name, whether it shows colours, whether it can show the screen at all, and whether the
+// locale's character set is UTF-8.
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <fnmatch.h>
 #include <langinfo.h>
 #include <strings.h>
 #include "platform/pc_internal.h"
@@ -35,9 +37,46 @@ static int copy_unpadded(const char* cap, char* out, size_t size) {
   return 1;
 }
 
-// The compiled entry of a terminal (legacy 16-bit or extended 32-bit numbers).
-int pc_terminfo_read(const char* term, PcTerminfo* info) {
-  std::memset(info, 0, sizeof *info);
+// Every sequence of the rows fits where it is kept.
+#define PC_CAP_FITS(id, name, kind, index, fallback, names, named) \
+  static_assert(kind != PC_AS_SEQ || (sizeof fallback <= PC_CAP_SEQ && sizeof named <= PC_CAP_SEQ));
+PC_CAPS(PC_CAP_FITS)
+
+PcTermcaps pc_termcaps;
+
+// A compiled entry as read (legacy 16-bit or extended 32-bit numbers).
+struct Entry {
+  const unsigned char* b;
+  size_t n;
+  int width, nums, strs;
+  size_t numbers, offsets, table;
+};
+
+static int le16(const Entry& e, size_t at) {
+  return at + 1 < e.n ? e.b[at] | (e.b[at + 1] << 8) : -1;
+}
+
+// A number by its index: 0 when absent, negative or outside the file.
+static int entry_number(const Entry& e, int index) {
+  size_t c = e.numbers + static_cast<size_t>(index) * e.width;
+  if (index >= e.nums || c + e.width > e.n) return 0;
+  long v = e.width == 2 ? static_cast<int16_t>(le16(e, c))
+                        : static_cast<int32_t>(e.b[c] | (e.b[c + 1] << 8) | (e.b[c + 2] << 16) |
+                                               (static_cast<uint32_t>(e.b[c + 3]) << 24));
+  return v < 0 ? 0 : static_cast<int>(v);
+}
+
+// A string by its index: null when absent or outside the file.
+static const char* entry_text(const Entry& e, int index) {
+  if (index >= e.strs) return nullptr;
+  int16_t off = static_cast<int16_t>(le16(e, e.offsets + 2 * index));
+  if (off < 0 || e.table + off >= e.n || !std::memchr(e.b + e.table + off, 0, e.n - e.table - off))
+    return nullptr;
+  return reinterpret_cast<const char*>(e.b + e.table + off);
+}
+
+// The compiled entry of a terminal: 1 found (its bytes stay until the next read), 0 none.
+static int entry_read(const char* term, Entry* e) {
   if (!term || !*term || term[0] == '.' || std::strchr(term, '/')) return 0;
   std::string dirs;
   if (const char* t = std::getenv("TERMINFO")) dirs += std::string(t) + ":";
@@ -55,65 +94,86 @@ int pc_terminfo_read(const char* term, PcTerminfo* info) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) continue;
     static unsigned char b[32768];
-    size_t n = std::fread(b, 1, sizeof b, f);
+    e->b = b;
+    e->n = std::fread(b, 1, sizeof b, f);
     std::fclose(f);
-    auto le16 = [&](size_t at) { return at + 1 < n ? b[at] | (b[at + 1] << 8) : -1; };
-    int magic = le16(0), width = magic == 0x011A ? 2 : magic == 0x021E ? 4 : 0;
-    if (!width || n < 12) return 0;
-    size_t names = static_cast<size_t>(le16(2)), bools = static_cast<size_t>(le16(4));
-    int nums = le16(6), strs = le16(8);
-    size_t at = 12 + names + bools;
-    if (at % 2) at++;
-    const int MAX_COLORS = 13;  // index of max_colors among the numbers
-    if (nums > MAX_COLORS && at + (MAX_COLORS + 1) * width <= n) {
-      size_t c = at + MAX_COLORS * width;
-      long v = width == 2 ? static_cast<int16_t>(le16(c))
-                          : static_cast<int32_t>(b[c] | (b[c + 1] << 8) | (b[c + 2] << 16) |
-                                                 (static_cast<uint32_t>(b[c + 3]) << 24));
-      info->colours = v < 0 ? 0 : static_cast<int>(v);
-    }
-    size_t offsets = at + static_cast<size_t>(nums > 0 ? nums : 0) * width;
-    size_t table = offsets + static_cast<size_t>(strs > 0 ? strs : 0) * 2;
-    // A string capability by its index: null when absent or outside the file.
-    auto text = [&](int index) -> const char* {
-      if (index >= strs) return nullptr;
-      int16_t off = static_cast<int16_t>(le16(offsets + 2 * index));
-      if (off < 0 || table + off >= n || !std::memchr(b + table + off, 0, n - table - off))
-        return nullptr;
-      return reinterpret_cast<const char*>(b + table + off);
-    };
-    enum { CUP = 10, SMACS = 25, RMACS = 38, ACSC = 146, ENACS = 155 };
-    // The screen is drawn with ANSI sequences: a cup of another form (vt52's) cannot place it.
-    const char* cup = text(CUP);
-    info->cursor_address = cup != nullptr && cup[0] == '\x1b' && cup[1] == '[';
-    const char* on = text(SMACS);
-    const char* off = text(RMACS);
-    const char* enable = text(ENACS);
-    if (!enable) enable = "";
-    if (!on || !off || !copy_unpadded(on, info->smacs, sizeof info->smacs) ||
-        !copy_unpadded(off, info->rmacs, sizeof info->rmacs) ||
-        !copy_unpadded(enable, info->enacs, sizeof info->enacs)) {
-      info->smacs[0] = info->rmacs[0] = info->enacs[0] = 0;
-    }
-    if (const char* pairs = text(ACSC))
-      for (; pairs[0] && pairs[1]; pairs += 2)
-        if (static_cast<uint8_t>(pairs[0]) < 128)
-          info->acsc[static_cast<uint8_t>(pairs[0])] = pairs[1];
+    int magic = le16(*e, 0);
+    e->width = magic == 0x011A ? 2 : magic == 0x021E ? 4 : 0;
+    if (!e->width || e->n < 12) return 0;
+    size_t names = static_cast<size_t>(le16(*e, 2)), bools = static_cast<size_t>(le16(*e, 4));
+    e->nums = le16(*e, 6);
+    e->strs = le16(*e, 8);
+    e->numbers = 12 + names + bools;
+    if (e->numbers % 2) e->numbers++;
+    e->offsets = e->numbers + static_cast<size_t>(e->nums > 0 ? e->nums : 0) * e->width;
+    e->table = e->offsets + static_cast<size_t>(e->strs > 0 ? e->strs : 0) * 2;
     return 1;
   }
   return 0;
 }
 
+// 1 when a terminal name matches one of the blank-separated patterns.
+static int name_matches(const char* names, const char* term) {
+  while (*names) {
+    size_t n = std::strcspn(names, " ");
+    char pattern[32];
+    if (n > 0 && n < sizeof pattern) {
+      std::memcpy(pattern, names, n);
+      pattern[n] = 0;
+      if (fnmatch(pattern, term, 0) == 0) return 1;
+    }
+    names += n;
+    names += std::strspn(names, " ");
+  }
+  return 0;
+}
+
+int pc_terminfo_read(const char* term, PcTermcaps* caps) {
+  std::memset(caps, 0, sizeof *caps);
+  Entry e{};
+  int found = entry_read(term, &e);
+  int present[PC_CAP_COUNT] = {}, fits[PC_CAP_COUNT] = {};
+  for (int id = 0; id < PC_CAP_COUNT; id++) {
+    const PcCapRow& row = PC_CAP_ROWS[id];
+    int by_name = term && name_matches(row.names, term);
+    int from_entry = found && row.index >= 0 && !by_name;
+    const char* text = by_name ? row.named : row.fallback;
+    if (from_entry && row.kind != PC_AS_NUMBER) text = entry_text(e, row.index);
+    switch (row.kind) {
+      case PC_AS_NUMBER:
+        caps->number[id] = from_entry ? entry_number(e, row.index) : std::atoi(text);
+        break;
+      case PC_AS_ANSI: caps->number[id] = text && text[0] == '\x1b' && text[1] == '['; break;
+      case PC_AS_SEQ:
+        present[id] = text != nullptr;
+        fits[id] = copy_unpadded(text ? text : "", caps->seq[id], sizeof caps->seq[id]);
+        if (!fits[id]) caps->seq[id][0] = 0;
+        break;
+      case PC_AS_MAP:
+        for (const char* pairs = text; pairs && pairs[0] && pairs[1]; pairs += 2)
+          if (static_cast<uint8_t>(pairs[0]) < 128)
+            caps->acsc[static_cast<uint8_t>(pairs[0])] = pairs[1];
+        break;
+    }
+  }
+  // the line-drawing set: both switches, and every part short enough, or nothing
+  if (!present[PC_CAP_SMACS] || !present[PC_CAP_RMACS] || !fits[PC_CAP_SMACS] ||
+      !fits[PC_CAP_RMACS] || !fits[PC_CAP_ENACS]) {
+    caps->seq[PC_CAP_SMACS][0] = caps->seq[PC_CAP_RMACS][0] = caps->seq[PC_CAP_ENACS][0] = 0;
+  }
+  return found;
+}
+
 const char* pc_terminal_refusal(const char* term) {
   static char line[200];
-  PcTerminfo info;
+  PcTermcaps caps;
+  pc_terminfo_read(term, &caps);
   const char* why = nullptr;
   if (!term)
     why = "TERM is not set";
   else if (!*term)
     why = "TERM is empty";
-  else if (std::strcmp(term, "dumb") == 0 ||
-           (pc_terminfo_read(term, &info) && !info.cursor_address))
+  else if (!caps.number[PC_CAP_CUP])
     why = "this terminal cannot move the cursor";
   if (!why) return nullptr;
   std::snprintf(line, sizeof line,
@@ -135,19 +195,10 @@ int pc_locale_utf8() {
   return utf8;
 }
 
-int pc_terminal_has_colour(const PcTerminfo* info, int found) {
+int pc_terminal_has_colour(const PcTermcaps* caps, int found) {
   const char* no_colour = std::getenv("NO_COLOR");
   if (no_colour && *no_colour) return 0;
   const char* term = std::getenv("TERM");
   if (!term || !*term) return 0;
-  if (found) return info->colours >= 8;
-  // no terminfo entry: judge by the name
-  std::string t = term;
-  static const char* mono[] = {"dumb",  "vt52",  "vt100",     "vt102",
-                               "vt220", "vt320", "ansi-mono", nullptr};
-  for (int i = 0; mono[i]; i++)
-    if (t == mono[i]) return 0;
-  if (t.size() > 2 && t.compare(t.size() - 2, 2, "-m") == 0) return 0;
-  if (t.find("mono") != std::string::npos) return 0;
-  return 1;
+  return found ? caps->number[PC_CAP_COLOURS] >= 8 : !caps->number[PC_CAP_MONO];
 }

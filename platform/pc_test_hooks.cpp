@@ -11,6 +11,8 @@ int pc_test_mode = 0;
 static void (*keys_exhausted)() = nullptr;
 static void (*test_exit)(int) = nullptr;
 static int test_bells = 0;
+static int test_syncs = 0;
+static int test_folder_reads = 0;
 static std::string capture;  // what the refresh sent
 static int fail_write_countdown = -1;
 static int fail_create = 0;
@@ -24,8 +26,10 @@ void pc_test_reset() {
   keys_exhausted = nullptr;
   test_exit = nullptr;
   test_bells = 0;
+  test_syncs = 0;
+  test_folder_reads = 0;
   capture.clear();
-  pc_charset = PcCharset{};
+  pc_terminfo_read(nullptr, &pc_termcaps);  // no terminal: the fallbacks, UTF-8
   pc_printer_reset();
   fail_write_countdown = -1;
   fail_create = 0;
@@ -89,6 +93,10 @@ void pc_test_force_mode7(int on) {
 
 void pc_test_count_bell() { test_bells++; }
 int pc_test_bells() { return test_bells; }
+void pc_test_count_sync() { test_syncs++; }
+int pc_test_syncs() { return test_syncs; }
+void pc_test_count_folder_read() { test_folder_reads++; }
+int pc_test_folder_reads() { return test_folder_reads; }
 
 void pc_test_capture(const char* bytes, size_t n) { capture.append(bytes, n); }
 const char* pc_test_output(size_t* n) {

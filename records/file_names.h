@@ -11,20 +11,15 @@ inline constexpr const char* SCH_D_FILE = "schd.x";
 inline constexpr const char* SCH_E_FILE = "sche.x";
 
 // The hand-back of the schedules program. The part is written whole under its staged name and
-// the record whole under SCH_EXCHANGE_WRITING; the record's rename to SCH_EXCHANGE_STAGED is the
-// commit: from then on the new part and the new record belong together, before it neither counts.
-// The main program takes a committed hand-back (the part into its file, the record into memory)
-// and discards any other, and deletes all of them before each run and at its start.
-inline constexpr const char* SCH_EXCHANGE_WRITING = "sch.$$$";
+// the record whole under a temporary file (platform/pc.h), whose rename to SCH_EXCHANGE_STAGED is
+// the commit: from then on the new part and the new record belong together, before it neither
+// counts. The main program takes a committed hand-back (the part into its file, the record into
+// memory) and discards any other, and deletes all of them before and after each run and at its
+// start.
 inline constexpr const char* SCH_EXCHANGE_STAGED = "sch.$$N";
 inline constexpr const char* SCH_C_STAGED = "schc.$$N";
 inline constexpr const char* SCH_D_STAGED = "schd.$$N";
 inline constexpr const char* SCH_E_STAGED = "sche.$$N";
-// The schedule parts of a load, written here before they take their files' place; the same names
-// are the temporary files of a replacing write of the part files.
-inline constexpr const char* SCH_C_LOADED = "schc.$$$";
-inline constexpr const char* SCH_D_LOADED = "schd.$$$";
-inline constexpr const char* SCH_E_LOADED = "sche.$$$";
 
 // The child programs: each lies under its .chd name and is renamed to its .exe name to run; the
 // main program renames it back at its start and its end.

@@ -10,10 +10,11 @@ if [ "${1:-}" = --fix ]; then
   "$format" -i --style=file "${files[@]}"
   exit 0
 fi
-bad=()
-for f in "${files[@]}"; do
-  "$format" --style=file "$f" | cmp -s - "$f" || bad+=("$f")
-done
+# The files are checked side by side, one process for each processor, a few files at a time; the
+# names come back sorted, as git lists them.
+mapfile -t bad < <(printf '%s\0' "${files[@]}" |
+  xargs -0 -r -n 8 -P "$(nproc)" sh -c 'for f; do "$0" --style=file "$f" | cmp -s - "$f" || echo "$f"; done' "$format" |
+  LC_ALL=C sort)
 if [ ${#bad[@]} -ne 0 ]; then
   echo "format: not laid out as .clang-format says (scripts/check-format.sh --fix): ${bad[*]}" >&2
   exit 1

@@ -29,7 +29,19 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
   sudo="sudo"
 fi
-echo "Installing ${need[*]}" >&2
+echo "Installing ${need[*]} and what they need" >&2
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq "${need[@]}" >/dev/null
+# Of apt-get's lines the sizes and a line for each file fetched show, and of the setup a count of
+# the packages set up (in one line on a terminal); its errors pass as they are.
+tty=0
+[ -t 2 ] && tty=1
+progress() {
+  awk -v tty="$tty" '
+    / newly installed, / { total = $1 + $3 }
+    /^(Need to get |After this operation|Get:[0-9]+ |Fetched )/ { print; fflush(); next }
+    /^Setting up / { n++; if (tty) { printf "\rSet up %d of %d packages", n, total; fflush() } }
+    END { if (n) { if (tty) print ""; else print "Set up " n " packages" } }' >&2
+}
+$sudo apt-get update -q | progress
+# Recommended packages are not needed: clang-14's llvm-14-dev alone takes 265 MB.
+$sudo apt-get install -y -q --no-install-recommends "${need[@]}" | progress

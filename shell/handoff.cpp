@@ -2,6 +2,7 @@
 // recalculation, prt.tmp and hardcpy for printing.
 #include "shell/handoff.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,15 +44,29 @@ const BoxDef BOX_NOT_RETURNED = {
      {0, 0, nullptr}}};
 // clang-format on
 
-// The parts a hand-back may carry under their staged names, and their files.
+// The parts a hand-back may carry under their staged names, their files and the requests that
+// run on them.
 struct StagedPart {
+  int16_t request;
   const char* staged;
   const char* file;
 };
 // clang-format off
-const StagedPart STAGED_PARTS[] = {
-    {SCH_C_STAGED, SCH_C_FILE}, {SCH_D_STAGED, SCH_D_FILE}, {SCH_E_STAGED, SCH_E_FILE}};
+const StagedPart STAGED_PARTS[] = {{REQUEST_SCH_C, SCH_C_STAGED, SCH_C_FILE},
+                                   {REQUEST_SCH_D, SCH_D_STAGED, SCH_D_FILE},
+                                   {REQUEST_SCH_E, SCH_E_STAGED, SCH_E_FILE}};
 // clang-format on
+constexpr size_t PART_MAX_SIZE = std::max({SCH_PART_C_SIZE, SCH_PART_D_SIZE, SCH_PART_E_SIZE});
+
+// The part file of a run's request as it stood before the run: annex may have put its new part in
+// place before its record turned out damaged, and a refused hand-back puts the old one back.
+struct KeptPart {
+  const char* file;  // nullptr: nothing to put back
+  int16_t present;
+  size_t size;
+  unsigned char bytes[PART_MAX_SIZE];
+};
+KeptPart kept_part;
 
 void write_decimal(char* slot, size_t size, int value) { std::snprintf(slot, size, "%d", value); }
 
@@ -85,9 +100,35 @@ int16_t hand_over_exchange() {
 
 // Whatever a run of annex left on its way to a hand-back.
 void discard_hand_back() {
-  pc_dos_delete(SCH_EXCHANGE_WRITING);
   pc_dos_delete(SCH_EXCHANGE_STAGED);
   for (const StagedPart& p : STAGED_PARTS) pc_dos_delete(p.staged);
+  pc_delete_temporaries();
+}
+
+void keep_part(int16_t request) {
+  if (request == REQUEST_RECALC_SCH_D) request = REQUEST_SCH_D;
+  kept_part.file = nullptr;
+  for (const StagedPart& p : STAGED_PARTS)
+    if (p.request == request) kept_part.file = p.file;
+  if (!kept_part.file) return;
+  kept_part.present = pc_file_exists(kept_part.file) ? 1 : 0;
+  kept_part.size = 0;
+  if (!kept_part.present) return;
+  FILE* f = pc_fopen(kept_part.file, "rb");
+  if (!f) {
+    kept_part.file = nullptr;  // what cannot be read is left alone
+    return;
+  }
+  kept_part.size = pc_fread(kept_part.bytes, sizeof kept_part.bytes, f);
+  pc_fclose(f);
+}
+
+void put_part_back() {
+  if (!kept_part.file) return;
+  if (kept_part.present)
+    util_write_file(kept_part.file, kept_part.bytes, kept_part.size, UTIL_WRITE_REPLACING);
+  else
+    pc_dos_delete(kept_part.file);
 }
 
 // A committed hand-back is completed: its part takes its file's place (annex ended before it
@@ -99,23 +140,32 @@ int16_t take_hand_back() {
   int16_t taken = ret_read_exchange(SCH_EXCHANGE_STAGED);
   for (const StagedPart& p : STAGED_PARTS)
     if (taken && pc_file_exists(p.staged) && pc_replace_file(p.staged, p.file) != 0) taken = 0;
-  if (!taken)
+  if (!taken) {
     std::memcpy(&form_return, &before, RETURN_BLOCK_SIZE);
-  else if (pc_replace_file(SCH_EXCHANGE_STAGED, SCH_EXCHANGE_FILE) != 0)
+    put_part_back();
+  } else if (pc_replace_file(SCH_EXCHANGE_STAGED, SCH_EXCHANGE_FILE) != 0) {
     pc_dos_delete(SCH_EXCHANGE_FILE);  // sch.tmp holds nothing older than the return
+  }
   discard_hand_back();
   return taken;
 }
 
-// Runs annex on the sch.tmp just written and takes the return back; 1 when it came back. A child
-// that ran and handed nothing back is reported.
+// Hands the return to annex in sch.tmp, runs it and takes the return back; 1 when it came back.
+// A child that ran and handed nothing back is reported. One listing of the folder serves the
+// lookups on each side of the child.
 int16_t run_annex() {
-  discard_hand_back();
-  util_rename_file(ANNEX_CHILD, ANNEX_PROGRAM);
-  if (menu_exec_program(ANNEX_PROGRAM) != 0) return 0;
-  if (take_hand_back()) return 1;
-  win_box(&BOX_NOT_RETURNED);
-  return 0;
+  int16_t taken;
+  {
+    PcFolderBatch batch;
+    if (!hand_over_exchange()) return 0;
+    discard_hand_back();
+    keep_part(form_slot_control(form_return.request_code));
+    util_rename_file(ANNEX_CHILD, ANNEX_PROGRAM);
+    if (menu_exec_program(ANNEX_PROGRAM) != 0) return 0;
+    taken = take_hand_back();
+  }
+  if (!taken) win_box(&BOX_NOT_RETURNED);
+  return taken;
 }
 
 }  // namespace
@@ -139,7 +189,7 @@ int16_t menu_exec_program(const char* path) {
 void menu_schedules_run() {
   int16_t box = -1;
   win_box(&BOX_SWITCHING, &box);
-  if (hand_over_exchange()) run_annex();
+  run_annex();
   take_position_back(&form_resume_field);
   win_close(box);
 }
@@ -157,7 +207,7 @@ void menu_store_request(int16_t code) {
 void menu_recalc_sch_d() {
   if (!menu_needs_recalc_sch_d()) return;  // annex hands nothing back without a Schedule D
   menu_store_request(REQUEST_RECALC_SCH_D);
-  if (hand_over_exchange()) run_annex();
+  run_annex();
   take_position_back(&form_field_index);
 }
 
@@ -169,20 +219,25 @@ int16_t menu_print_return() {
   win_box(&BOX_PRINT_WORKING, &box);
   const int16_t page = form_page, field = form_field_index;
 
-  // hardcpy runs only on a prt.tmp written whole.
-  pc_dos_delete(PRINT_FILE);
-  int16_t r = ret_save(PRINT_FILE, RET_PRINT_FILE);
-  if (r == RET_SAVE_OK) {
-    util_rename_file(HARDCPY_CHILD, HARDCPY_PROGRAM);
-    // hardcpy deletes prt.tmp once every page has gone out; one still here after a run means the
-    // printer failed on the way, and the user is told so.
-    if (menu_exec_program(HARDCPY_PROGRAM) == 0 && util_file_exists(PRINT_FILE))
-      win_box(&BOX_PRINTER_OFF);
-  } else if (r == RET_SAVE_NO_SPACE) {
-    util_disk_space_box();
-  } else {
-    util_disk_error_box();
+  // hardcpy runs only on a prt.tmp written whole. hardcpy deletes prt.tmp once every page has
+  // gone out; one still here after a run means the printer failed on the way, and the user is
+  // told so.
+  int16_t r, printer_failed = 0;
+  {
+    PcFolderBatch batch;
+    pc_dos_delete(PRINT_FILE);
+    r = ret_save(PRINT_FILE, RET_PRINT_FILE);
+    if (r == RET_SAVE_OK) {
+      util_rename_file(HARDCPY_CHILD, HARDCPY_PROGRAM);
+      printer_failed = menu_exec_program(HARDCPY_PROGRAM) == 0 && util_file_exists(PRINT_FILE);
+    }
   }
+  if (printer_failed)
+    win_box(&BOX_PRINTER_OFF);
+  else if (r == RET_SAVE_NO_SPACE)
+    util_disk_space_box();
+  else if (r != RET_SAVE_OK)
+    util_disk_error_box();
   form_page = page;
   form_field_index = field;
   win_close(box);

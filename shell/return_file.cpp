@@ -16,11 +16,6 @@
 
 char ret_header[RETURN_HEADER_SIZE];
 
-// clang-format off
-const char* const ret_staged_names[4] = {SCH_EXCHANGE_WRITING, SCH_C_LOADED, SCH_D_LOADED,
-                                         SCH_E_LOADED};
-// clang-format on
-
 namespace {
 
 // ---- The records of a return file in memory, by RETURN_FILE_PARTS ---------------------------
@@ -43,9 +38,6 @@ const PartMemory PART_MEMORY[RET_PART_COUNT] = {
 };
 // clang-format on
 size_t part_size(int part) { return RETURN_FILE_PARTS[part].desc->size; }
-
-// Staging names of the schedule part files of a load, beside the real ones.
-const char* const* const staged_part_names = ret_staged_names + 1;
 
 // The inputs of a form run from its first slot to this one; the slots behind are computed.
 constexpr size_t LAST_INPUT_2106 = offsetof(FormSection2106, f2106_l33_v2);
@@ -89,6 +81,7 @@ int16_t slots_in_use(const RecordDesc& desc, const char* record, size_t first, s
 // ---- Saving -----------------------------------------------------------------------------------
 int16_t ret_save(const char* name, RetSaveKind kind) {
   if (!pc_valid_dos_name(name)) return RET_SAVE_CANNOT_CREATE;
+  PcFolderBatch batch;
 
   // The header: every position, from the parts in use now.
   ReturnFileHeader header;
@@ -141,7 +134,10 @@ int16_t ret_save(const char* name, RetSaveKind kind) {
     pc_fclose(old);
   }
 
-  int16_t written = util_write_replacing(name, file_image, at);
+  // Only a return file is synced: prt.tmp is gone at the next start anyway.
+  const uint8_t ways =
+      kind == RET_RETURN_FILE ? UTIL_WRITE_REPLACING | UTIL_WRITE_DURABLE : UTIL_WRITE_REPLACING;
+  int16_t written = util_write_file(name, file_image, at, ways);
   if (written < 0) return RET_SAVE_CANNOT_CREATE;
   if (written == 0) return RET_SAVE_PART_FAILED;
 
@@ -152,6 +148,7 @@ int16_t ret_save(const char* name, RetSaveKind kind) {
 
 // ---- Loading ----------------------------------------------------------------------------------
 int16_t ret_load(const char* name) {
+  PcFolderBatch batch;
   FILE* f = pc_fopen(name, "rb");
   if (!f) return RET_LOAD_REFUSED;
   size_t size = pc_fread(file_image, sizeof file_image, f);
@@ -170,16 +167,18 @@ int16_t ret_load(const char* name) {
   for (int i = 0; i < RET_PART_COUNT; i++)
     if (position[i] >= 0) form_clean_record(file_image + position[i], *RETURN_FILE_PARTS[i].desc);
 
-  // The schedule parts go to staging files first; the real ones change only at the end.
+  // The schedule parts go to temporary files first; the real ones change only at the end.
   uint32_t part_bytes = 0;
   for (int i = RET_FIRST_SCHEDULE; i < RET_PART_COUNT; i++)
     if (position[i] >= 0) part_bytes += static_cast<uint32_t>(part_size(i));
   if (part_bytes && util_disk_free() < part_bytes) return RET_LOAD_NO_SPACE;
+  char staged[RET_PART_COUNT][PC_TEMP_NAME_SIZE] = {};
   for (int i = RET_FIRST_SCHEDULE; i < RET_PART_COUNT; i++) {
     if (position[i] < 0) continue;
-    if (util_write_file(staged_part_names[i - RET_FIRST_SCHEDULE], file_image + position[i],
-                        part_size(i), UTIL_WRITE_FRESH) != 1) {
-      for (int j = 0; j < 3; j++) pc_dos_delete(staged_part_names[j]);
+    if (util_write_temporary(RETURN_FILE_PARTS[i].file, file_image + position[i], part_size(i), 0,
+                             staged[i]) != 1) {
+      for (const char* temp : staged)
+        if (temp[0]) pc_delete_temporary(temp);
       return RET_LOAD_REFUSED;
     }
   }
@@ -208,8 +207,7 @@ int16_t ret_load(const char* name) {
     *PART_MEMORY[i].active = 1;
   }
   for (int i = RET_FIRST_SCHEDULE; i < RET_PART_COUNT; i++)
-    if (position[i] >= 0)
-      pc_dos_rename(staged_part_names[i - RET_FIRST_SCHEDULE], RETURN_FILE_PARTS[i].file);
+    if (position[i] >= 0) pc_replace_file(staged[i], RETURN_FILE_PARTS[i].file);
 
   // Schedule EIC and the IRA worksheet are in use when their inputs hold something.
   const char* block = reinterpret_cast<const char*>(&form_return);
@@ -218,33 +216,6 @@ int16_t ret_load(const char* name) {
   form_active_ira = slots_in_use(RETURN_BLOCK_DESC, block, offsetof(ReturnBlock, ira_under_70),
                                  offsetof(ReturnBlock, ira_spouse_earned));
   return RET_LOAD_OK;
-}
-
-// ---- Leftovers of a save ---------------------------------------------------------------------
-int16_t ret_is_save_leftover(const char* name) {
-  long size = pc_file_size(name);
-  if (size < 0 || size > RETURN_FILE_MAX_SIZE) return 0;
-  unsigned char head[RETURN_HEADER_SIZE];
-  size_t n = 0;
-  if (size > 0) {
-    FILE* f = pc_fopen(name, "rb");
-    if (!f) return 0;
-    n = pc_fread(head, sizeof head, f);
-    pc_fclose(f);
-    if (n != std::min(sizeof head, static_cast<size_t>(size))) return 0;
-  }
-  // Every position slot as far as the file holds it: "429" first, then decimal positions of the
-  // records or the mark of an absent one, each ended by a NUL within its slot.
-  if (std::memcmp(head, "429", std::min<size_t>(n, 4)) != 0) return 0;
-  for (int i = 0; i < RET_PART_COUNT; i++) {
-    long value = ret_header_position(head, n, RETURN_FILE_PARTS[i].header_offset);
-    if (value == RET_POS_CUT) continue;  // the file ends inside it
-    if (value == RET_POS_BAD) return 0;
-    if (value != SECTION_ABSENT_POS &&
-        !ret_position_possible(static_cast<ReturnFilePart>(i), value))
-      return 0;
-  }
-  return 1;
 }
 
 // ---- Dropping and clearing --------------------------------------------------------------------

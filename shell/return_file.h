@@ -29,19 +29,12 @@ extern char ret_header[RETURN_HEADER_SIZE];
 // (and the return in memory takes it), or the print file for hardcpy, which carries the return's
 // file_name as it stands.
 enum RetSaveKind : uint8_t { RET_RETURN_FILE, RET_PRINT_FILE };
-// Writes the whole return to a temporary file beside name, flushes it and renames it over name;
-// on any failure the old file is as it was.
+// Writes the whole return to a temporary file beside name and puts it in the old file's place (a
+// return file synced to the disk, prt.tmp not); on any failure the old file is as it was.
 int16_t ret_save(const char* name, RetSaveKind kind);
 // Reads and checks the whole file first; only then empties the current return and takes the
 // loaded one (record, form sections with their active flags, schedule part files).
 int16_t ret_load(const char* name);
-
-// 1 when the file holds what a save writes to its temporary file, as far as it got: the start of
-// a saved return recognised by its header (an empty file too: the save creates it empty).
-int16_t ret_is_save_leftover(const char* name);
-// Fixed names of the temporary files of the working files, whatever they hold: the staged
-// schedule parts of a load and the temporary files of sch.tmp and the part files.
-extern const char* const ret_staged_names[4];
 
 void ret_drop_sch_c();
 void ret_drop_sch_d();

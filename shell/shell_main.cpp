@@ -14,20 +14,18 @@
 #include "popups/help.h"
 
 // prt.tmp holds social security numbers: one left by an interrupted print goes too. So do the
-// files a schedules run or a load stages, and the temporary files of an interrupted save (the
-// return file itself is always whole); any other "*.$$$" file is the user's and stays.
+// files a schedules run stages and the temporary files of replacing writes that never got to their
+// rename (the files they were for are always whole); a "*.$$$" file is the user's and stays. One
+// listing of the folder serves every lookup.
 void menu_clean_up_files() {
+  PcFolderBatch batch;
   // clang-format off
   static const char* const temporary[] = {SCH_C_FILE,          SCH_D_FILE,   SCH_E_FILE,
-                                          SCH_EXCHANGE_FILE,   PRINT_FILE,   SCH_EXCHANGE_WRITING,
-                                          SCH_EXCHANGE_STAGED, SCH_C_STAGED, SCH_D_STAGED,
-                                          SCH_E_STAGED};
+                                          SCH_EXCHANGE_FILE,   PRINT_FILE,   SCH_EXCHANGE_STAGED,
+                                          SCH_C_STAGED,        SCH_D_STAGED, SCH_E_STAGED};
   // clang-format on
   for (const char* name : temporary) util_delete_file(name);
-  for (const char* name : ret_staged_names) util_delete_file(name);
-  PcFindData found;
-  for (int rc = pc_dos_find_first("*.$$$", 0, &found); rc == 0; rc = pc_dos_find_next(&found))
-    if (ret_is_save_leftover(found.name)) util_delete_file(found.name);
+  pc_delete_temporaries();
   util_rename_file(ANNEX_PROGRAM, ANNEX_CHILD);
   util_rename_file(HARDCPY_PROGRAM, HARDCPY_CHILD);
 }

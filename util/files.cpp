@@ -52,33 +52,36 @@ uint32_t util_disk_free() {
 }
 
 int16_t util_write_file(const char* name, const void* data, size_t size, uint8_t ways) {
+  if (ways & UTIL_WRITE_REPLACING) {
+    char temp[PC_TEMP_NAME_SIZE];
+    int16_t written = util_write_temporary(name, data, size, ways, temp);
+    if (written != 1) return written;
+    if (pc_replace_file(temp, name) != 0) {
+      pc_delete_temporary(temp);
+      return 0;
+    }
+    if (ways & UTIL_WRITE_DURABLE) pc_sync_folder();  // the new file stands in any case
+    return 1;
+  }
   if (ways & UTIL_WRITE_FRESH) pc_dos_delete(name);
-  FILE* f = pc_fopen(name, (ways & UTIL_WRITE_EXCLUSIVE) ? "wbx" : "wb");
+  FILE* f = pc_fopen(name, "wb");
   if (!f) return -1;
   int ok = pc_fwrite(data, size, f) == size;
-  if (ways & UTIL_WRITE_DURABLE) ok = (pc_fflush_durable(f) == 0) && ok;
   ok = (pc_fclose(f) == 0) && ok;
   if (ok) return 1;
   pc_dos_delete(name);
   return 0;
 }
 
-int16_t util_write_replacing(const char* name, const void* data, size_t size) {
-  if (!pc_valid_dos_name(name)) return -1;
-  // The temporary file: the base name with ".$$$".
-  char temp[13] = {0};
-  int n = 0;
-  while (n < 8 && name[n] && name[n] != '.') {
-    temp[n] = name[n];
-    n++;
-  }
-  const char ext[] = ".$$$";
-  for (int i = 0; ext[i]; i++) temp[n + i] = ext[i];
-  // Created exclusively, never opened over another writer's: a leftover goes at the next start.
-  int16_t written = util_write_file(temp, data, size, UTIL_WRITE_EXCLUSIVE | UTIL_WRITE_DURABLE);
-  if (written < 0) return -1;
-  // The finished file takes the old one's place in one step.
-  if (written == 1 && pc_replace_file(temp, name) == 0) return 1;
-  if (written == 1) pc_dos_delete(temp);
+int16_t util_write_temporary(const char* name, const void* data, size_t size, uint8_t ways,
+                             char* temp) {
+  FILE* f = pc_create_temporary(name, temp);
+  if (!f) return -1;
+  int ok = pc_fwrite(data, size, f) == size;
+  if (ways & UTIL_WRITE_DURABLE) ok = (pc_fflush_durable(f) == 0) && ok;
+  ok = (pc_fclose(f) == 0) && ok;
+  if (ok) return 1;
+  pc_delete_temporary(temp);
+  temp[0] = 0;
   return 0;
 }

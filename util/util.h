@@ -102,19 +102,22 @@ int16_t util_current_drive();                   // 0 = A
 uint32_t util_disk_free();                      // free bytes of the current drive
 // The ways of util_write_file, any of them together.
 enum : uint8_t {
-  UTIL_WRITE_FRESH = 1,      // whatever stands under the name is deleted first
-  UTIL_WRITE_EXCLUSIVE = 2,  // created only when no file has the name
-  UTIL_WRITE_DURABLE = 4,    // flushed to disk before it is closed
+  UTIL_WRITE_FRESH = 1,  // whatever stands under the name is deleted first
+  // Never losing the old file: the bytes go to a temporary file beside it (pc_create_temporary),
+  // which takes the old file's place in one step once written and closed whole.
+  UTIL_WRITE_REPLACING = 2,
+  UTIL_WRITE_DURABLE = 4,  // with UTIL_WRITE_REPLACING: on the disk, under its name, at the end
 };
-// Writes a whole file under its name: 1 when every byte went out and the file closed; 0 a write,
-// the flush or the close failed, and the file is deleted; -1 the file cannot be created.
+// Writes a whole file under its name: 1 when every byte went out and the file closed (and, when
+// replacing, took the old one's place); 0 a write, the flush, the close or the replacing failed,
+// and the file is deleted (the old one, when replacing, is as it was and no temporary file is
+// left); -1 the file cannot be created (a bad name, a folder that refuses it).
 int16_t util_write_file(const char* name, const void* data, size_t size, uint8_t ways);
-// Writes a whole file without ever losing the old one: the bytes go to a temporary file beside it
-// (the base name with ".$$$", created exclusively), every write and the close are checked, the file
-// is flushed to disk and then takes the old file's place in one step. 1 written; 0 a write, the
-// flush or the replacing failed (the old file is as it was, no temporary file is left); -1 the file
-// cannot be created (a bad name, a folder that refuses it, or a temporary file already there).
-int16_t util_write_replacing(const char* name, const void* data, size_t size);
+// The first half of a replacing write: the whole file under a new temporary file for name, with
+// the results of util_write_file; on 1 its name is in temp (PC_TEMP_NAME_SIZE bytes), for
+// pc_replace_file or pc_delete_temporary. UTIL_WRITE_DURABLE syncs its bytes.
+int16_t util_write_temporary(const char* name, const void* data, size_t size, uint8_t ways,
+                             char* temp);
 
 // ---- Printer (BIOS printer 0) --------------------------------------------------------------
 void lpt_send_text(const char* text);  // every byte up to the NUL; the status is ignored

@@ -27,9 +27,11 @@
 #   e2e_fail "message"           # print the screen and the message, end the test with status 1
 #   e2e_pass                     # end the test with status 0
 # The tmux server is killed and the scratch folder removed when the test ends (E2E_KEEP=1 keeps
-# the folder). In the sanitizer build ($TAXDESK_SANITIZER_LOGS set) the programs' sanitizer reports
-# go to a folder of the test's own, and any report fails the test. Each test has its own tmux
-# server (tmux -L), so tests can run in parallel.
+# the folder), and so is the folder of the test's own files beside it (the tmux socket, the
+# programs' exit statuses): a test leaves no file behind. In the sanitizer build
+# ($TAXDESK_SANITIZER_LOGS set) the programs' sanitizer reports go to a folder of the test's own,
+# and any report fails the test. Each test has its own tmux server (its socket in that folder),
+# so tests can run in parallel.
 # $TAXDESK_TOOLS is the folder of the test tools (pcprobe, ...). E2E_COLS and E2E_ROWS change the
 # terminal size (80 x 25), E2E_TERM its TERM (screen); the locale is C.UTF-8. e2e_tmux runs any
 # tmux command on the test's server, e.g.
@@ -42,16 +44,19 @@ set -u
 export LC_ALL=C.UTF-8
 
 E2E_DIR=""
-E2E_SOCK="taxdesk-e2e-$$-${RANDOM}"
+# The tmux socket and the status files, in a folder of their own outside the scratch folder (whose
+# files the tests list).
+E2E_OWN_DIR=""
 E2E_TARGET="e2e:0.0"
 E2E_ESC_PAUSE=${E2E_ESC_PAUSE:-0.15}
 
-e2e_tmux() { env -u TMUX tmux -L "$E2E_SOCK" -f /dev/null "$@"; }
+e2e_tmux() { env -u TMUX tmux -S "$E2E_OWN_DIR/tmux" -f /dev/null "$@"; }
 
 E2E_SANITIZER_DIR=""
 
 e2e_cleanup() {
   e2e_tmux kill-server >/dev/null 2>&1 || true
+  [ -n "$E2E_OWN_DIR" ] && rm -rf -- "$E2E_OWN_DIR"
   # In the sanitizer build any report of a program fails the test.
   if [ -n "$E2E_SANITIZER_DIR" ] && [ -n "$(ls -A "$E2E_SANITIZER_DIR" 2>/dev/null)" ]; then
     echo "FAIL: sanitizer report:" >&2
@@ -62,7 +67,6 @@ e2e_cleanup() {
     exit 1
   fi
   [ -n "$E2E_SANITIZER_DIR" ] && rm -rf -- "$E2E_SANITIZER_DIR"
-  [ -n "$E2E_STATUS_FILE" ] && rm -f -- "$E2E_STATUS_FILE" "$E2E_STATUS_FILE.tmp" "$E2E_STATUS_FILE.done"
   if [ -n "$E2E_DIR" ] && [ "${E2E_KEEP:-0}" != 1 ]; then
     cd / && rm -rf -- "$E2E_DIR"
   fi
@@ -71,6 +75,7 @@ e2e_cleanup() {
 e2e_setup() {
   E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/taxdesk-e2e.XXXXXX") || { echo "e2e: no scratch folder" >&2; exit 1; }
   trap e2e_cleanup EXIT
+  E2E_OWN_DIR=$(mktemp -d "${TMPDIR:-/tmp}/taxdesk-e2e-own.XXXXXX") || e2e_fail "no folder for the test's own files"
   if [ -n "${TAXDESK_SANITIZER_LOGS:-}" ]; then
     mkdir -p "$TAXDESK_SANITIZER_LOGS"
     E2E_SANITIZER_DIR=$(mktemp -d "$TAXDESK_SANITIZER_LOGS/$(basename "$0" .sh).XXXXXX")
@@ -95,7 +100,8 @@ e2e_start() {
 # e2e_start_shell 'SHELL COMMANDS': the same, for a small shell script line; E2E_STATUS will be the
 # status of its last command.
 e2e_start_shell() {
-  E2E_STATUS_FILE=$(mktemp "${TMPDIR:-/tmp}/taxdesk-e2e-status.XXXXXX")
+  E2E_STARTS=$((E2E_STARTS + 1))
+  E2E_STATUS_FILE="$E2E_OWN_DIR/status.$E2E_STARTS"
   e2e_tmux start-server \; set-option -g status off \; \
     new-session -d -s e2e -x "${E2E_COLS:-80}" -y "${E2E_ROWS:-25}" -c "$E2E_DIR" \
     "export TERM=${E2E_TERM:-screen}; $1
@@ -143,7 +149,9 @@ e2e_expect_screen() { e2e_shows "$1" || e2e_fail "screen lacks: $1"; }
 # e2e_wait_exit [SECONDS]: waits for the program to end; sets E2E_STATUS (128 + the signal when
 # a signal ended it, as a shell reports it).
 E2E_STATUS=""
+# A status file of its own for each start: the shell of an earlier pane never writes the new one.
 E2E_STATUS_FILE=""
+E2E_STARTS=0
 e2e_ended() { [ -n "$E2E_STATUS_FILE" ] && [ -s "$E2E_STATUS_FILE.done" ]; }
 e2e_wait_exit() {
   e2e_until "${1:-10}" e2e_ended || e2e_fail "the program did not end"

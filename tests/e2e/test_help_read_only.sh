@@ -36,7 +36,7 @@ ro="$E2E_DIR/ro"
 mkdir -p "$E2E_DIR/files" "$ro"
 cp -a "$E2E_DIR"/*.hlp "$E2E_DIR"/taxdesk "$E2E_DIR"/*.chd "$E2E_DIR/files"/
 if [ "$(id -u)" = 0 ] && mount --bind "$E2E_DIR/files" "$ro" 2>/dev/null; then
-  trap 'umount "$ro" 2>/dev/null; e2e_cleanup' EXIT
+  trap 'umount -l "$ro" 2>/dev/null; e2e_cleanup' EXIT
   if mount -o remount,ro,bind "$ro" 2>/dev/null && ! touch "$ro/probe" 2>/dev/null; then
     e2e_start_shell "cd $(printf %q "$ro") && ./taxdesk"
     line_help
@@ -44,7 +44,7 @@ if [ "$(id -u)" = 0 ] && mount --bind "$E2E_DIR/files" "$ro" 2>/dev/null; then
   else
     echo "SKIP: no read-only mount here"
   fi
-  umount "$ro"
+  umount -l "$ro"   # lazily: the killed panes may be in it a moment longer
   trap e2e_cleanup EXIT
 else
   echo "SKIP: no read-only mount here"

@@ -7,7 +7,11 @@
 # - a folder in use by a running system is refused with the program's own line before anything
 #   there is touched (not even the child program under its running name);
 # - the packages: start.sh installs what building and running need, test.sh the rest too, and the
-#   README names each.
+#   README names each; apt-get installs without recommended packages and shows its download and a
+#   count of the packages set up, not the rest of its lines;
+# - two commands at once in one checkout (start.sh or test.sh, then start.sh) build one after the
+#   other, the second saying that it waits; the build's progress shows, the configuration's output
+#   only when it fails, and a failing configuration or build shows its error and stops start.sh.
 source "$(dirname "$0")/lib.sh"
 repo="$(cd "$(dirname "$0")/../.." && pwd -P)"
 e2e_setup
@@ -15,13 +19,42 @@ top=$(pwd -P)
 
 home="$top/home"
 co="$home/taxdesk"
-mkdir -p "$co/scripts" "$co/build/run" "$top/bin"
-cp "$repo/start.sh" "$co/"
-cp "$repo/scripts/install-packages.sh" "$co/scripts/"
+mkdir -p "$co/scripts" "$co/fuzz" "$co/build/run" "$top/bin"
+cp "$repo/start.sh" "$repo/test.sh" "$co/"
+cp "$repo/scripts/"*.sh "$co/scripts/"
 cp -a "$TAXDESK_RUN"/. "$co/build/run/"
-printf '#!/bin/sh\nexit 0\n' > "$top/bin/cmake"
+# A cmake that has nothing to build: it logs "$TAG begin|end configure|build FOLDER" in cmake.log,
+# prints as the real one does, waits while the file hold is there and fails when the file
+# fail-configure or fail-build is.
+{
+  echo '#!/bin/bash'
+  echo "top=$(printf '%q' "$top")"
+  cat <<'CMAKE'
+dir="" prev="" step=configure
+for a in "$@"; do
+  case "$prev" in -B) dir=$a ;; --build) dir=$a step=build ;; esac
+  prev=$a
+done
+dir=$(realpath -m -- "$dir")
+echo "${TAG:-} begin $step $dir" >> "$top/cmake.log"
+if [ "$step" = build ]; then
+  echo "[1/2] Building CXX object a.o"
+  while [ -e "$top/hold" ]; do sleep 0.05; done
+  [ -e "$top/fail-build" ] && { echo "FAILED: a.o"; echo "a.cpp:1:1: error: the build broke"; exit 1; }
+  echo "[2/2] Linking CXX executable run/taxdesk"
+else
+  echo "-- The CXX compiler identification is GNU"
+  [ -e "$top/fail-configure" ] && { echo "CMake Error: the configure broke" >&2; exit 1; }
+fi
+echo "${TAG:-} end $step $dir" >> "$top/cmake.log"
+CMAKE
+} > "$top/bin/cmake"
 printf '#!/bin/sh\nexit 0\n' > "$top/bin/dpkg"
-chmod +x "$top/bin/cmake" "$top/bin/dpkg"
+# test.sh's format check, tests and fuzz run pass at once.
+printf '#!/bin/sh\nexit 0\n' > "$top/bin/ctest"
+printf '#!/bin/sh\nexit 0\n' > "$co/scripts/check-format.sh"
+printf '#!/bin/sh\nexit 0\n' > "$co/fuzz/run.sh"
+chmod +x "$top/bin/cmake" "$top/bin/dpkg" "$top/bin/ctest" "$co/scripts/check-format.sh" "$co/fuzz/run.sh"
 export PATH="$top/bin:$PATH"
 
 # A listing of a folder's files with their sizes, times and contents.
@@ -98,6 +131,112 @@ status=0
 rm -f "$work/annex.exe"
 e2e_leave
 [ "$E2E_STATUS" = 0 ] || e2e_fail "the first system's start.sh ended with $E2E_STATUS"
+
+# Two commands at once: the first holds its build (the fake cmake waits while hold is there). The
+# build folder's steps in cmake.log never overlap; start.sh ends with 1 (the program refuses
+# TERM=dumb) after it has refreshed its folder, test.sh with 0.
+overlap() {
+  awk -v d="$co/build" '$NF == d {
+      if ($2 == "begin") { if (open != "") bad = 1; open = $1 } else { if (open != $1) bad = 1; open = "" }
+    } END { exit !(bad || open != "") }' "$top/cmake.log"
+}
+for first in start.sh test.sh; do
+  rm -rf "$top/work-first" "$top/work-second"
+  : > "$top/cmake.log"
+  touch "$top/hold"
+  TAG=first TERM=dumb "$co/$first" "$top/work-first" >"$top/first.out" 2>&1 </dev/null &
+  first_pid=$!
+  e2e_until 10 grep -q "^first begin build $co/build\$" "$top/cmake.log" ||
+    e2e_fail "$first did not build: $(cat "$top/first.out")"
+  TAG=second TERM=dumb "$co/start.sh" "$top/work-second" >"$top/second.out" 2>&1 </dev/null &
+  second_pid=$!
+  e2e_until 10 grep -q "waiting" "$top/second.out" ||
+    e2e_fail "start.sh beside $first does not say that it waits: $(cat "$top/second.out")"
+  grep -qF "Another ./start.sh or ./test.sh is building in $co/build" "$top/second.out" ||
+    e2e_fail "start.sh beside $first does not say what it waits for: $(cat "$top/second.out")"
+  grep -q '^second' "$top/cmake.log" && e2e_fail "start.sh built beside $first: $(cat "$top/cmake.log")"
+  rm "$top/hold"
+  first_status=0 second_status=0
+  wait "$first_pid" || first_status=$?
+  wait "$second_pid" || second_status=$?
+  want=1
+  [ "$first" = test.sh ] && want=0
+  [ "$first_status" = "$want" ] || e2e_fail "$first ended with $first_status: $(cat "$top/first.out")"
+  [ "$second_status" = 1 ] || e2e_fail "start.sh beside $first ended with $second_status: $(cat "$top/second.out")"
+  [ -x "$top/work-second/taxdesk" ] || e2e_fail "start.sh beside $first refreshed no folder"
+  grep -q "^second end build $co/build\$" "$top/cmake.log" || e2e_fail "start.sh beside $first did not build"
+  overlap && e2e_fail "the builds overlap: $(cat "$top/cmake.log")"
+  # The build's progress shows, the configuration's lines do not.
+  grep -qF "[2/2] Linking" "$top/second.out" || e2e_fail "no build progress: $(cat "$top/second.out")"
+  grep -qF "compiler identification" "$top/second.out" && e2e_fail "the configuration spoke: $(cat "$top/second.out")"
+done
+
+# A failing step shows its output and stops start.sh before the working folder is made.
+for step in configure build; do
+  touch "$top/fail-$step"
+  status=0
+  TERM=dumb "$co/start.sh" "$top/work-failed" >"$top/failed.out" 2>&1 </dev/null || status=$?
+  rm "$top/fail-$step"
+  [ "$status" != 0 ] || e2e_fail "start.sh ended with 0 after the failed $step"
+  grep -qF "the $step broke" "$top/failed.out" || e2e_fail "the failed $step shows no error: $(cat "$top/failed.out")"
+  [ -e "$top/work-failed" ] && e2e_fail "start.sh went on after the failed $step"
+done
+
+# The install as root: apt-get without recommended packages; of its lines the sizes, the files
+# fetched and a count of the packages set up show (on a terminal the count in one line), its
+# errors as they are.
+mkdir "$top/root"
+printf '#!/bin/sh\necho 0\n' > "$top/root/id"
+printf '#!/bin/sh\nexit 1\n' > "$top/root/dpkg"
+{
+  echo '#!/bin/sh'
+  echo "top=$(printf '%q' "$top")"
+  cat <<'APT'
+echo "$*" >> "$top/apt.log"
+[ -e "$top/apt-fails" ] && { echo "E: Unable to locate package cmake" >&2; exit 100; }
+case "$*" in *update*) printf 'Hit:1 http://deb.example bookworm InRelease\nReading package lists...\n'; exit 0 ;; esac
+echo "Reading package lists..."
+echo "The following NEW packages will be installed:"
+echo "  cmake ninja-build"
+echo "0 upgraded, 2 newly installed, 0 to remove and 0 not upgraded."
+echo "Need to get 9000 kB of archives."
+echo "After this operation, 40.0 MB of additional disk space will be used."
+echo "Get:1 http://deb.example bookworm/main amd64 cmake amd64 3.25.1-1 [8700 kB]"
+echo "Get:2 http://deb.example bookworm/main amd64 ninja-build amd64 1.11.1-1 [300 kB]"
+echo "Fetched 9000 kB in 2s (4500 kB/s)"
+echo "Selecting previously unselected package cmake."
+echo "(Reading database ... 100 files and directories currently installed.)"
+echo "Preparing to unpack .../cmake_3.25.1-1_amd64.deb ..."
+echo "Unpacking cmake (3.25.1-1) ..."
+echo "Setting up cmake (3.25.1-1) ..."
+echo "Setting up ninja-build (1.11.1-1) ..."
+echo "Processing triggers for man-db ..."
+APT
+} > "$top/root/apt-get"
+chmod +x "$top/root/id" "$top/root/dpkg" "$top/root/apt-get"
+install_as_root() { PATH="$top/root:$PATH" "$repo/scripts/install-packages.sh" run; }
+status=0
+install_as_root >"$top/install.out" 2>&1 </dev/null || status=$?
+[ "$status" = 0 ] || e2e_fail "the install ended with $status: $(cat "$top/install.out")"
+grep -w install "$top/apt.log" | grep -q -- '--no-install-recommends' ||
+  e2e_fail "apt-get installs recommended packages: $(cat "$top/apt.log")"
+for line in "Need to get 9000 kB" "After this operation, 40.0 MB" "Get:1 " "Get:2 " "Fetched 9000 kB" "Set up 2 packages"; do
+  grep -qF -- "$line" "$top/install.out" || e2e_fail "the install does not show '$line': $(cat "$top/install.out")"
+done
+for line in "Hit:" "Reading" "following" "Selecting" "Preparing" "Unpacking" "Setting up" "triggers"; do
+  grep -qF -- "$line" "$top/install.out" && e2e_fail "the install shows '$line': $(cat "$top/install.out")"
+done
+e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
+e2e_start_shell "top=$(printf '%q' "$top") repo=$(printf '%q' "$repo"); $(declare -f install_as_root); install_as_root"
+e2e_wait_exit
+e2e_expect_screen "Set up 2 of 2 packages"
+[ "$(e2e_screen | grep -c "Set up")" = 1 ] || e2e_fail "the count takes more than one line"
+e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
+touch "$top/apt-fails"
+status=0
+install_as_root >"$top/install.out" 2>&1 </dev/null || status=$?
+[ "$status" != 0 ] || e2e_fail "a failing apt-get ended the install with 0"
+grep -qF "E: Unable to locate package cmake" "$top/install.out" || e2e_fail "apt-get's error is hidden: $(cat "$top/install.out")"
 
 # The packages, on a machine that has none of them, as a user without sudo.
 mkdir "$top/bare"

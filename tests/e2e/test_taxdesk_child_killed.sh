@@ -21,7 +21,9 @@ e2e_wait_gone "ended without returning"
 e2e_expect_screen "12  Business income"
 e2e_expect_screen "FORM: 1040"
 [ -e annexkill.log ] && e2e_fail "annex was not killed"
-for f in schc.x 'sch.$$N' 'sch.$$$' 'schc.$$N'; do [ -e "$f" ] && e2e_fail "left behind: $f"; done
+for f in schc.x 'sch.$$N' 'schc.$$N'; do [ -e "$f" ] && e2e_fail "left behind: $f"; done
+hidden=$(ls -A | grep '^\.' || true)
+[ -z "$hidden" ] || e2e_fail "left behind: $hidden"
 
 # Run to its end: Schedule C line 1 is 9000, and line 12 shows it.
 echo 0 > annexkill.cfg
@@ -30,7 +32,7 @@ e2e_wait_file annexkill.log
 e2e_wait "9000"
 e2e_expect_screen "FORM: 1040"
 [ -f schc.x ] || e2e_fail "no schc.x after a run that ended: $(e2e_files)"
-for f in 'sch.$$N' 'sch.$$$' 'schc.$$N'; do [ -e "$f" ] && e2e_fail "left behind: $f"; done
+for f in 'sch.$$N' 'schc.$$N'; do [ -e "$f" ] && e2e_fail "left behind: $f"; done
 
 e2e_leave
 e2e_pass

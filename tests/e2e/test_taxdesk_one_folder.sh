@@ -12,7 +12,7 @@ folder=$(pwd -P)
 e2e_start_taxdesk "FILE: NEW.X92"
 # The first system's working files, as its schedules runs and a save in progress leave them (a
 # save's temporary file starts as a return does).
-working=(schc.x schd.x sche.x sch.tmp prt.tmp SMITH.\$\$\$ schc.\$\$\$)
+working=(schc.x schd.x sche.x sch.tmp prt.tmp .SMITH.X92.a1B2c3 .schc.x.Zz09Aa)
 printf '429\0first' > first.ref
 for f in "${working[@]}"; do cp first.ref "$f"; done
 

@@ -12,6 +12,10 @@ restart() {
 # The figure on the refund line of page 6.
 refund_line() { e2e_screen | grep -F "YOU HAVE A REFUND DUE YOU FOR" | tr -s ' '; }
 
+# A user's files under the names that a save's temporary file once had: in nobody's way.
+printf 'my notes' > SMITH.\$\$\$
+: > EMPTY.\$\$\$
+
 e2e_start_taxdesk "FILE: NEW.X92"
 e2e_expect_screen "FORM: 1040"
 
@@ -38,9 +42,12 @@ e2e_wait "FILE: SMITH.X92"
 
 # Leave: the exit box, y, status 121, nothing temporary left.
 e2e_leave 121
-for f in sch.tmp prt.tmp schc.x schd.x sche.x annex.exe hardcpy.exe SMITH.\$\$\$ SMITH.\$\$B; do
+for f in sch.tmp prt.tmp schc.x schd.x sche.x annex.exe hardcpy.exe; do
   [ -e "$f" ] && e2e_fail "left behind: $f"
 done
+hidden=$(ls -A | grep '^\.' || true)
+[ -z "$hidden" ] || e2e_fail "left behind: $hidden"
+[ "$(cat SMITH.\$\$\$)" = "my notes" ] && [ -f EMPTY.\$\$\$ ] || e2e_fail "a user's file changed: $(e2e_files)"
 [ -f annex.chd ] && [ -f hardcpy.chd ] || e2e_fail "child programs missing: $(e2e_files)"
 
 # Start again and load it.

@@ -12,7 +12,7 @@ ran=0
 full="$E2E_DIR/full"
 mkdir -p "$full"
 if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null; then
-  trap 'umount "$full" 2>/dev/null; e2e_cleanup' EXIT
+  trap 'umount -l "$full" 2>/dev/null; e2e_cleanup' EXIT
   e2e_start_shell "cd $(printf %q "$full") && $(printf %q "$run/taxdesk")"
   e2e_wait "FILE: NEW.X92"
   e2e_taxpayer Down "ANN"
@@ -40,7 +40,7 @@ if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null; t
   e2e_leave
   e2e_tmux kill-session -t e2e >/dev/null 2>&1 || true
   rm -f "$full/filler"
-  umount "$full"
+  umount -l "$full"   # lazily: the killed panes may be in it a moment longer
   trap e2e_cleanup EXIT
   ran=$((ran + 1)); echo "checked: full folder"
 fi

@@ -166,6 +166,105 @@ TEST_F(Files, ReplaceTakesTheOldFilesPlaceUnderItsName) {
   EXPECT_EQ(tst_read_file("JONES.X92"), "first");
 }
 
+TEST(TemporaryNames, TheirForm) {
+  struct {
+    const char* name;
+    int temporary;
+  } cases[] = {{".SMITH.X92.a1B2c3", 1},
+               {".A.bcdefg", 1},
+               {".sch.$$N.Zz09aa", 1},
+               {".SMITH.X92.abc", 0},
+               {".SMITH.X92.abcdefg", 0},
+               {".SMITH.X92.ab-cde", 0},
+               {"..X92.abcdef", 0},
+               {".A B.X92.abcdef", 0},
+               {".ABCDEFGHI.abcdef", 0},
+               {"SMITH.X92.abcdef", 0},
+               {".abcdef", 0},
+               {".profile", 0},
+               {"SMITH.$$$", 0},
+               {"", 0}};
+  for (const auto& c : cases) EXPECT_EQ(pc_temporary_name(c.name), c.temporary) << c.name;
+}
+
+// A temporary file has a name of its own each time, hidden from every 8.3 name and search, and
+// takes its file's place as any finished file does.
+TEST_F(Files, TemporaryFilesAreHiddenUntilTheyTakeTheirFilesPlace) {
+  char first[PC_TEMP_NAME_SIZE], second[PC_TEMP_NAME_SIZE];
+  FILE* f = pc_create_temporary("SMITH.X92", first);
+  FILE* g = pc_create_temporary("SMITH.X92", second);
+  ASSERT_TRUE(f && g);
+  EXPECT_STRNE(first, second);
+  for (const char* t : {first, second}) {
+    EXPECT_EQ(std::string(t).rfind(".SMITH.X92.", 0), 0u) << t;
+    EXPECT_EQ(pc_temporary_name(t), 1) << t;
+    EXPECT_EQ(pc_file_exists(t), 0) << t;
+  }
+  EXPECT_EQ(pc_fwrite("new", 3, f), 3u);
+  EXPECT_EQ(pc_fclose(f), 0);
+  EXPECT_EQ(pc_fclose(g), 0);
+  EXPECT_TRUE(find_all("*.*").empty());
+
+  tst_write_file("smith.x92", "old");
+  EXPECT_EQ(pc_replace_file(first, "SMITH.X92"), 0);
+  EXPECT_EQ(tst_read_file("smith.x92"), "new");
+  EXPECT_FALSE(on_disk(first));
+
+  char none[PC_TEMP_NAME_SIZE];
+  EXPECT_EQ(pc_create_temporary("A.B.C", none), nullptr);
+  EXPECT_EQ(pc_create_temporary("../x", none), nullptr);
+  pc_test_fail_next_create();
+  EXPECT_EQ(pc_create_temporary("SMITH.X92", none), nullptr);
+
+  // What the start removes: temporary files only; a user's files stay, so does a folder.
+  tst_write_file(".profile", "mine");
+  tst_write_file("SMITH.$$$", "mine");
+  ASSERT_EQ(mkdir(".X.abcdef", 0755), 0);
+  EXPECT_EQ(pc_delete_temporary("SMITH.$$$"), 3);
+  pc_delete_temporaries();
+  EXPECT_FALSE(on_disk(second));
+  EXPECT_EQ(tst_read_file(".profile"), "mine");
+  EXPECT_EQ(tst_read_file("SMITH.$$$"), "mine");
+  EXPECT_TRUE(on_disk(".X.abcdef"));
+  rmdir(".X.abcdef");
+}
+
+// In a batch the folder is read once, whatever the number of names not there, and the layer's own
+// changes are known to it; a child program's run takes a new listing, and outside a batch each
+// name not there reads the folder again.
+TEST_F(Files, ABatchReadsTheFolderOnce) {
+  for (const char* name : {"Data.Txt", "Other.Txt", "A.DAT", "B.DAT"}) tst_write_file(name, "x");
+  tst_write_file("child.chd", "#!/bin/sh\necho x > Made.Txt\n");
+  chmod("child.chd", 0755);
+  const int reads = pc_test_folder_reads();
+  {
+    PcFolderBatch batch;
+    EXPECT_EQ(pc_file_exists("DATA.TXT"), 1);
+    EXPECT_EQ(pc_file_exists("MISSING.TXT"), 0);
+    EXPECT_EQ(pc_file_size("other.txt"), 1);
+    EXPECT_EQ(pc_dos_delete("data.txt"), 0);
+    EXPECT_EQ(pc_file_exists("DATA.TXT"), 0);
+    FILE* f = pc_fopen("New.Dat", "wb");
+    ASSERT_NE(f, nullptr);
+    pc_fclose(f);
+    {
+      PcFolderBatch inner;
+      EXPECT_EQ(pc_file_exists("NEW.DAT"), 1);
+    }
+    EXPECT_EQ(pc_dos_rename("new.dat", "Moved.Dat"), 0);
+    EXPECT_EQ(pc_file_exists("MOVED.DAT"), 1);
+    EXPECT_EQ(pc_file_exists("NEW.DAT"), 0);
+    EXPECT_EQ(pc_test_folder_reads(), reads + 1);
+    EXPECT_EQ(pc_dos_exec("child.chd"), 0);
+    EXPECT_EQ(pc_file_exists("MADE.TXT"), 1);
+    EXPECT_EQ(pc_file_exists("MISSING.TXT"), 0);
+    EXPECT_EQ(pc_test_folder_reads(), reads + 2);
+  }
+  EXPECT_EQ(pc_file_exists("MISSING.TXT"), 0);
+  EXPECT_EQ(pc_file_exists("MADE.TXT"), 1);
+  EXPECT_EQ(pc_test_folder_reads(), reads + 4);
+}
+
 TEST_F(Files, DeleteGivesDosErrors) {
   tst_write_file("SCH.TMP", "x");
   EXPECT_EQ(pc_dos_delete("sch.tmp"), 0);

@@ -194,21 +194,31 @@ TEST(Refresh, ShortGapsAreRewrittenLongOnesSkipped) {
   EXPECT_EQ(sent(), "\x1b[2HA B\x1b[36CC");
 }
 
+// The cursor's shape, and the cursor shown again after it was hidden; the Linux console has its
+// own shapes and is shown the cursor after every one.
 TEST(Refresh, CursorShapes) {
-  tst_reset();
-  settle();
-  pc_bios_set_cursor_shape(0x20, 0);
-  pc_refresh();
-  EXPECT_EQ(sent(), "\x1b[?25l");
-  pc_test_clear_output();
-  pc_bios_set_cursor_shape(0, 7);
-  pc_bios_set_cursor(0, 0, 5);
-  pc_refresh();
-  EXPECT_EQ(sent(), "\x1b[5C\x1b[2 q\x1b[?25h");
-  pc_test_clear_output();
-  pc_bios_set_cursor_shape(6, 7);
-  pc_refresh();
-  EXPECT_EQ(sent(), "\x1b[4 q");
+  struct {
+    const char* term;  // null: the fallbacks
+    const char *block, *underline;
+  } cases[] = {{nullptr, "\x1b[5C\x1b[2 q\x1b[?25h", "\x1b[4 q"},
+               {"linux", "\x1b[5C\x1b[?6c\x1b[?25h", "\x1b[?2c\x1b[?25h"}};
+  for (auto& c : cases) {
+    tst_reset();
+    if (c.term) pc_terminfo_read(c.term, &pc_termcaps);
+    settle();
+    pc_bios_set_cursor_shape(0x20, 0);
+    pc_refresh();
+    EXPECT_EQ(sent(), "\x1b[?25l");
+    pc_test_clear_output();
+    pc_bios_set_cursor_shape(0, 7);
+    pc_bios_set_cursor(0, 0, 5);
+    pc_refresh();
+    EXPECT_EQ(sent(), c.block);
+    pc_test_clear_output();
+    pc_bios_set_cursor_shape(6, 7);
+    pc_refresh();
+    EXPECT_EQ(sent(), c.underline);
+  }
 }
 
 TEST(Refresh, BoxCharactersAndMode7) {
@@ -256,12 +266,12 @@ TEST(Refresh, WithoutUtf8TheLineDrawingSetAndTheNearestAscii) {
   const uint8_t cells[] = {'A', 0xDA, 0xC4, 0xBF, 0x82, 0xC9, 0x80, 0xBA, 0x01};
   for (const Case& c : cases) {
     tst_reset();
-    pc_charset.ascii = 1;
+    pc_termcaps.ascii = 1;
     if (c.line_set) {
-      std::strcpy(pc_charset.smacs, "\x0e");
-      std::strcpy(pc_charset.rmacs, "\x0f");
-      std::strcpy(pc_charset.enacs, "\x1b)0");
-      for (char l : std::string("lqkxmjtuvwn")) pc_charset.acsc[static_cast<uint8_t>(l)] = l;
+      std::strcpy(pc_termcaps.seq[PC_CAP_SMACS], "\x0e");
+      std::strcpy(pc_termcaps.seq[PC_CAP_RMACS], "\x0f");
+      std::strcpy(pc_termcaps.seq[PC_CAP_ENACS], "\x1b)0");
+      for (char l : std::string("lqkxmjtuvwn")) pc_termcaps.acsc[static_cast<uint8_t>(l)] = l;
     }
     pc_bios_set_cursor_shape(0x20, 0);
     pc_refresh();  // the full paint makes the set available first

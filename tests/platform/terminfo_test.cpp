@@ -46,7 +46,10 @@ std::string entry(const std::string& names, const std::vector<int>& numbers,
   return b + table;
 }
 
-enum { CUP = 10, SMACS = 25, RMACS = 38, ACSC = 146, ENACS = 155 };
+// A capability's place in a compiled entry.
+constexpr int at(PcCap cap) { return PC_CAP_ROWS[cap].index; }
+const int CUP = at(PC_CAP_CUP), SMACS = at(PC_CAP_SMACS), RMACS = at(PC_CAP_RMACS),
+          ACSC = at(PC_CAP_ACSC), ENACS = at(PC_CAP_ENACS), COLOURS = at(PC_CAP_COLOURS);
 
 // A scratch TERMINFO folder with a few entries, put back as it was afterwards.
 struct Terminfo : ::testing::Test {
@@ -55,13 +58,13 @@ struct Terminfo : ::testing::Test {
   bool had = false;
   void SetUp() override {
     for (const char* d : {"f", "p", "s", "n", "l", "o"}) mkdir(d, 0755);
-    std::vector<int> colours(14, -1);
+    std::vector<int> colours(COLOURS + 1, -1);
     colours[0] = 80;
-    colours[13] = 256;
+    colours[COLOURS] = 256;
     tst_write_file("f/fancy",
                    entry("fancy|a colour terminal", colours, {{CUP, "\x1b[%i%p1%d;%p2%dH"}}));
     tst_write_file("p/plain",
-                   entry("plain|no colours", std::vector<int>(14, -1), {{CUP, "\x1b[H"}}));
+                   entry("plain|no colours", std::vector<int>(COLOURS + 1, -1), {{CUP, "\x1b[H"}}));
     tst_write_file("s/short", entry("short|few numbers", {80, -1, 24}, {{CUP, "\x1b[H"}}));
     tst_write_file("n/nocup", entry("nocup|no cursor addressing", {80}, {{5, "\x1b[2J"}}));
     tst_write_file("o/othercup", entry("othercup|cursor addressing not in the ANSI form", {80},
@@ -95,25 +98,25 @@ TEST_F(Terminfo, MaxColoursDecidesColour) {
                {"short", 1, 0},      {"no-such-terminal-here", 0, 0},
                {"../f/fancy", 0, 0}, {"", 0, 0}};
   for (auto& c : cases) {
-    PcTerminfo info;
+    PcTermcaps info;
     EXPECT_EQ(pc_terminfo_read(c.term, &info), c.found) << c.term;
-    EXPECT_EQ(info.colours, c.colours) << c.term;
+    EXPECT_EQ(info.number[PC_CAP_COLOURS], c.colours) << c.term;
   }
 }
 
 TEST_F(Terminfo, CursorAddressingAndTheLineDrawingSet) {
-  PcTerminfo info;
+  PcTermcaps info;
   ASSERT_EQ(pc_terminfo_read("lines", &info), 1);
-  EXPECT_EQ(info.cursor_address, 1);
-  EXPECT_STREQ(info.smacs, "\x0e");
-  EXPECT_STREQ(info.rmacs, "\x0f");
-  EXPECT_STREQ(info.enacs, "\x1b)0");
+  EXPECT_EQ(info.number[PC_CAP_CUP], 1);
+  EXPECT_STREQ(info.seq[PC_CAP_SMACS], "\x0e");
+  EXPECT_STREQ(info.seq[PC_CAP_RMACS], "\x0f");
+  EXPECT_STREQ(info.seq[PC_CAP_ENACS], "\x1b)0");
   EXPECT_EQ(info.acsc['q'], 'q');
   EXPECT_EQ(info.acsc['l'], 'l');
   EXPECT_EQ(info.acsc['0'], 0);  // not in its set
   ASSERT_EQ(pc_terminfo_read("nocup", &info), 1);
-  EXPECT_EQ(info.cursor_address, 0);
-  EXPECT_STREQ(info.smacs, "");
+  EXPECT_EQ(info.number[PC_CAP_CUP], 0);
+  EXPECT_STREQ(info.seq[PC_CAP_SMACS], "");
 }
 
 // Padding marks ($<n>, with a fraction, * and / after it) are delays for the terminal's driver,
@@ -141,19 +144,21 @@ TEST_F(Terminfo, PaddingMarksAreStripped) {
     // clang-format on
     if (!c.enacs.empty()) strings.push_back({ENACS, c.enacs});
     tst_write_file(file, entry(std::string(c.name) + "|padded", {80}, strings));
-    PcTerminfo info;
+    PcTermcaps info;
     ASSERT_EQ(pc_terminfo_read(c.name, &info), 1) << c.name;
-    EXPECT_EQ(info.cursor_address, 1) << c.name;
-    EXPECT_STREQ(info.smacs, c.want_smacs) << c.name;
-    EXPECT_STREQ(info.rmacs, c.want_rmacs) << c.name;
-    EXPECT_STREQ(info.enacs, c.want_enacs) << c.name;
+    EXPECT_EQ(info.number[PC_CAP_CUP], 1) << c.name;
+    EXPECT_STREQ(info.seq[PC_CAP_SMACS], c.want_smacs) << c.name;
+    EXPECT_STREQ(info.seq[PC_CAP_RMACS], c.want_rmacs) << c.name;
+    EXPECT_STREQ(info.seq[PC_CAP_ENACS], c.want_enacs) << c.name;
   }
   // the system's own vt220 pads both switches
-  PcTerminfo info;
+  PcTermcaps info;
   setenv("TERMINFO", "/nonexistent", 1);
-  if (pc_terminfo_read("vt220", &info) && info.smacs[0]) {
-    EXPECT_EQ(std::string(info.smacs).find("$<"), std::string::npos) << info.smacs;
-    EXPECT_EQ(std::string(info.rmacs).find("$<"), std::string::npos) << info.rmacs;
+  if (pc_terminfo_read("vt220", &info) && info.seq[PC_CAP_SMACS][0]) {
+    EXPECT_EQ(std::string(info.seq[PC_CAP_SMACS]).find("$<"), std::string::npos)
+        << info.seq[PC_CAP_SMACS];
+    EXPECT_EQ(std::string(info.seq[PC_CAP_RMACS]).find("$<"), std::string::npos)
+        << info.seq[PC_CAP_RMACS];
   }
 }
 
@@ -182,16 +187,16 @@ TEST_F(Terminfo, TerminalsThatCannotShowTheScreenAreRefused) {
 }
 
 TEST(TerminfoSystem, TheSystemsOwnEntries) {
-  PcTerminfo info;
+  PcTermcaps info;
   if (pc_terminfo_read("screen", &info)) {
-    EXPECT_EQ(info.colours, 8);
-    EXPECT_EQ(info.cursor_address, 1);
-    EXPECT_NE(info.smacs[0], 0);
+    EXPECT_EQ(info.number[PC_CAP_COLOURS], 8);
+    EXPECT_EQ(info.number[PC_CAP_CUP], 1);
+    EXPECT_NE(info.seq[PC_CAP_SMACS][0], 0);
     EXPECT_EQ(info.acsc['q'], 'q');
   }
   if (pc_terminfo_read("dumb", &info)) {
-    EXPECT_EQ(info.colours, 0);
-    EXPECT_EQ(info.cursor_address, 0);
+    EXPECT_EQ(info.number[PC_CAP_COLOURS], 0);
+    EXPECT_EQ(info.number[PC_CAP_CUP], 0);
   }
 }
 

@@ -57,6 +57,23 @@ TEST_F(DialogsTest, SaveAsksBeforeOverwriting) {
   EXPECT_STREQ(ret_file_name, "SMITH.X92");
 }
 
+// A user's file under the name that a save's temporary file once had is no obstacle and stays.
+TEST_F(DialogsTest, SaveBesideAUsersFileOfTheSameBaseName) {
+  for (const char* user : {"NOTES.$$$", "notes.$$$"}) {
+    std::remove("NOTES.X92");
+    write_text(user, "my notes");
+    note_waits();
+    pc_test_queue_text("notes\r");
+    EXPECT_EQ(menu_save_return(), 1) << user;
+    EXPECT_TRUE(waits().empty()) << user;
+    EXPECT_EQ(file_bytes("NOTES.X92").size(), 4728u) << user;
+    EXPECT_STREQ(ret_file_name, "NOTES.X92") << user;
+    EXPECT_EQ(read_text(user), "my notes") << user;
+    EXPECT_TRUE(tst_hidden_files().empty()) << user;
+    std::remove(user);
+  }
+}
+
 TEST_F(DialogsTest, EscAtTheNameWritesNothing) {
   pc_test_queue_text("abc\x1b");
   EXPECT_EQ(menu_save_return(), 1);

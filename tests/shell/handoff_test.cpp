@@ -7,7 +7,9 @@
 
 #include "popups/calculator.h"
 #include "shell/active_forms.h"
+#include "shell/dialogs.h"
 #include "shell/handoff.h"
+#include "shell/shell.h"
 #include "shell/subforms.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -99,6 +101,48 @@ TEST_F(HandoffTest, AChildThatLeavesABadExchangeFileChangesNothing) {
     EXPECT_NE(seen.find("Your return is as it was before."), std::string::npos) << seen;
     EXPECT_GT(seen_waits()[0].bells, 0) << cfg;
     EXPECT_FALSE(exists("schc.x") || exists("schc.$$N") || exists("sch.$$N")) << cfg;
+  }
+}
+
+// A hand-back committed with its part in place, whose record is then found damaged, is refused
+// whole: the part file is the old one again (or none, as before), beside the old record.
+TEST_F(HandoffTest, ARefusedHandBackLeavesThePartAsItWas) {
+  INSTALL_CHILD("annex.chd");
+  struct Case {
+    const char* what;
+    bool old_part;
+    const char* damage;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"short record", true, "write sch.$$N 100 z"},
+      {"long record", true, "write sch.$$N 5000 z"},
+      {"no part before", false, "write sch.$$N 100 z"},
+  };
+  // clang-format on
+  const std::string old_part(SCH_PART_C_SIZE, 'o');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::remove("schc.x");
+    if (c.old_part) write_text("schc.x", old_part);
+    write_text("testchild.cfg",
+               std::string("set sch_c_flag 1\nset sch_c_net_profit 20009\nhand_back\n") +
+                   "write schc.x 830 n\n" + c.damage + "\n");
+    reset_return();
+    if (c.old_part) fixture_fill(form_return, {{"sch_c_flag", "1"}, {"sch_c_net_profit", "20000"}});
+    request_sch_c();
+    const auto before = fixture_bytes(form_return);
+    record_waits();
+    menu_schedules_run();
+    EXPECT_EQ(fixture_bytes(form_return), before);
+    ASSERT_EQ(seen_waits().size(), 1u);
+    EXPECT_NE(seen_waits()[0].screen.find("Your return is as it was before."), std::string::npos);
+    EXPECT_EQ(exists("schc.x"), c.old_part);
+    if (c.old_part) {
+      EXPECT_EQ(read_text("schc.x"), old_part);
+    }
+    EXPECT_FALSE(exists("schc.$$N") || exists("sch.$$N"));
+    EXPECT_TRUE(tst_hidden_files().empty());
   }
 }
 
@@ -441,8 +485,7 @@ TEST_F(HandoffTest, AnnexKilledAtAnyFileChangeLeavesTheScheduleAndItsFiguresToge
        2000, 5000},
   };
   // clang-format on
-  const char* const staged[] = {"sch.$$$",  "sch.$$N",  "schc.$$$",
-                                "schc.$$N", "schd.$$$", "schd.$$N"};
+  const char* const staged[] = {"sch.$$N", "schc.$$N", "schd.$$N"};
   for (const Case& c : cases) {
     bool ended = false, seen_new = false;
     for (int n = 1; !ended; n++) {
@@ -478,8 +521,57 @@ TEST_F(HandoffTest, AnnexKilledAtAnyFileChangeLeavesTheScheduleAndItsFiguresToge
       }
       EXPECT_EQ(form_page, 2) << at;
       for (const char* name : staged) EXPECT_FALSE(exists(name)) << at << ": " << name;
+      EXPECT_TRUE(tst_hidden_files().empty()) << at;
       EXPECT_FALSE(screen_has("ended without returning")) << at;  // closed by the key
       ASSERT_LT(n, 200) << c.what << ": the run never got to its end";
     }
   }
+}
+
+// What a start, a save and a print cost in syncs to disk and readings of the whole folder, the
+// schedules program's own included (annexkill counts them as it ends): only the saved return is
+// synced, the file and then the folder after its rename; each batch of lookups (the start's
+// clean-up, each side of a child run, the child's hand-back, the save) reads the folder at most
+// once. Saving and printing run the Schedule D recalculation first: three readings.
+TEST_F(HandoffTest, WritesCostWhatTheyMust) {
+  INSTALL_CHILD("annex.chd", "annexkill");
+  INSTALL_CHILD("hardcpy.chd");
+  write_text("testchild.cfg", "del_prt\n");
+  struct Case {
+    const char* what;
+    void (*run)();
+    int syncs, folder_reads;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"start", [] { menu_clean_up_files(); }, 0, 1},
+      // and one for the dialog's look for the name, one for the save's
+      {"save as a new file", [] { pc_test_queue_text("smith\r"); menu_save_return(); }, 2, 5},
+      {"save over the old file", [] { pc_test_queue_text("smith\ry"); menu_save_return(); }, 2, 3},
+      // and one for the spool's first open, one on each side of the print program
+      {"print", [] { menu_print_return(); }, 0, 6},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* f : {"schc.x", "schd.x", "sche.x"}) std::remove(f);
+    ASSERT_TRUE(tst_write_file("schc.x", fixture_bytes(fixture_record<SchPartC>({}))));
+    ASSERT_TRUE(tst_write_file("schd.x", fixture_bytes(fixture_record<SchPartD>({}))));
+    ASSERT_TRUE(tst_write_file("sche.x", fixture_bytes(fixture_record<SchPartE>({}))));
+    std::remove("annexkill.log");
+    const int syncs = pc_test_syncs(), reads = pc_test_folder_reads();
+    c.run();
+    int child_syncs = 0, child_reads = 0;
+    std::string log = read_text("annexkill.log");
+    if (!log.empty()) {
+      ASSERT_EQ(std::sscanf(log.c_str(), "ended after %*d changes, %d syncs, %d folder reads",
+                            &child_syncs, &child_reads),
+                2)
+          << log;
+    }
+    EXPECT_EQ(log.empty(), std::string(c.what) == "start");
+    EXPECT_LE(pc_test_syncs() - syncs + child_syncs, c.syncs) << log;
+    EXPECT_LE(pc_test_folder_reads() - reads + child_reads, c.folder_reads) << log;
+  }
+  EXPECT_EQ(file_bytes("SMITH.X92").size(), 15749u - 830 - 269 - 726 - 774);
 }

@@ -86,6 +86,60 @@ TEST_F(HelpTopics, HelpNameThatIsNoRegularFileIsShownAsNotFound) {
   }
 }
 
+// The help files that come with the programs, each page as the viewer shows it: the rows of the
+// window joined, runs of blanks as one.
+std::string installed_page(void (*topic)(), const char* file, int page) {
+  const std::string bytes = tst_read_file(std::string(TAXDESK_RUN_DIR) + "/" + file);
+  if (bytes.size() < 4) return "";
+  tst_write_file(file, bytes);
+  const int width = uint8_t(bytes[0]) | uint8_t(bytes[1]) << 8;
+  const int height = uint8_t(bytes[2]) | uint8_t(bytes[3]) << 8;
+  help_request.first_page = int16_t(page);  // the line help's page; a topic starts on page 1
+  if (topic != help_lines_1040) tst_key("PgDn", page - 1);
+  if (!tst_run(topic)) return "";
+  std::string text;
+  for (int r = 0; r < height; r++) text += tst_text_at(2, 2 + r, width) + " ";
+  std::string joined;
+  for (char c : text)
+    if (c != ' ' || (!joined.empty() && joined.back() != ' ')) joined += c;
+  return joined;
+}
+
+// What the help says of the 1992 rules is what the return is figured by: limits, years, lines and
+// the boxes of the information returns the figures come from.
+TEST_F(HelpTopics, HelpPagesSayThe1992Figures) {
+  struct {
+    void (*topic)();
+    const char* file;
+    int page;
+    const char* says;
+    // clang-format off
+    } cases[] = {
+        {help_lines_1040, "ln1040.hlp", 1,
+         "The taxable part of dependent care benefits (Form 2441, line 26)"},
+        {help_lines_1040, "ln1040.hlp", 2, "(box 1b of Form 1099-DIV)"},
+        {help_lines_1040, "ln1040.hlp", 4, "(box 1c of Form 1099-DIV)"},
+        {help_lines_1040, "ln1040.hlp", 9, "$0 married filing separately) and ends at $35,000"
+                                           " ($50,000; $10,000)"},
+        {help_lines_1040, "ln1040.hlp", 10, "(box 2 of Form 1099-INT, box 3 of Form 1099-OID)"},
+        {help_lines_1040, "ln1040.hlp", 16, "(box 7 of Form W-2)"},
+        {help_lines_1040, "ln1040.hlp", 18, "more than $3,441.00 of social security tax (6.2% of"
+                                            " $55,500) or $1,887.90 of Medicare tax (1.45% of"
+                                            " $130,200)"},
+        {help_dependents, "depndnt.hlp", 1, "for every dependent born before 1992."},
+        {help_dependents, "depndnt.hlp", 2, "or on a separate return when your spouse had no"
+                                            " income and was not the dependent of another"},
+    };
+  // clang-format on
+  for (const auto& c : cases) {
+    TstScratch scratch;
+    SetUp();
+    const std::string page = installed_page(c.topic, c.file, c.page);
+    EXPECT_TRUE(page.find(c.says) != std::string::npos)
+        << c.file << " page " << c.page << " reads: " << page;
+  }
+}
+
 TEST_F(HelpTopics, HelpFileShorterThanAPageIsNotRead) {
   TstScratch scratch;
   tst_write_file("income.hlp", std::string("\x28\x00\x05\x00", 4) + "short");

@@ -1,7 +1,9 @@
 // Start and end of the main program: the clean-up of temporary files and the child renames.
 #include <string>
+#include <vector>
 
 #include "records/records.h"
+#include "shell/dialogs.h"
 #include "shell/return_file.h"
 #include "shell/shell.h"
 #include "tests/shell/shell_fixture.h"
@@ -11,48 +13,46 @@ using namespace shell_test;
 class MainTest : public ShellTest {};
 
 TEST_F(MainTest, CleanUpRemovesTheTemporaryFilesAndRestsTheChildren) {
-  // The working files and the staged names of a schedules run and a load, whatever they hold.
+  // The working files, the staged names of a schedules run, and the temporary files of replacing
+  // writes that never got to their rename, whatever they hold.
   // clang-format off
-  const char* const temporary[] = {"sch.tmp",  "schc.x",   "schd.x",   "sche.x",   "prt.tmp",
-                                   "sch.$$$",  "schc.$$$", "schd.$$$", "sche.$$$", "sch.$$N",
-                                   "schc.$$N", "schd.$$N", "sche.$$N"};
+  const char* const temporary[] = {"sch.tmp",  "schc.x",   "schd.x",   "sche.x",
+                                   "prt.tmp",  "sch.$$N",  "schc.$$N", "schd.$$N",
+                                   "sche.$$N", ".SMITH.X92.a1B2c3", ".sch.$$N.Zz09aa",
+                                   ".schd.x.000000", ".prt.tmp.QQQQQQ", ".A.bcdefg"};
   // clang-format on
-  // The temporary files of an interrupted save: a saved return cut anywhere, from the empty file
-  // that the create leaves to the whole return.
   write_text(SCH_C_FILE, std::string(SCH_PART_C_SIZE, '\0'));
   ASSERT_EQ(ret_save("SAVED.X92", RET_RETURN_FILE), RET_SAVE_OK);
   const std::string saved = read_text("SAVED.X92");
   ASSERT_EQ(saved.size(), static_cast<size_t>(RETURN_FILE_MIN_SIZE) + SCH_PART_C_SIZE);
   for (const char* f : temporary) write_text(f, "x");
-  struct {
-    const char* name;
-    size_t length;
-  } cut[] = {{"SMITH.$$$", saved.size()},
-             {"prt.$$$", 4728},
-             {"a.$$$", 0},
-             {"b.$$$", 1},
-             {"c.$$$", 3},
-             {"d.$$$", 4},
-             {"e.$$$", 13},
-             {"f.$$$", 429}};
-  for (const auto& c : cut) write_text(c.name, saved.substr(0, c.length));
-  // A user's files: no return's start, or more than a return holds.
+  // A user's files: any "*.$$$" whatever it holds (the start of a return or a whole one too), and
+  // hidden files that are no temporary file of this system.
   struct {
     const char* name;
     std::string text;
-  } users[] = {{"NOTES.$$$", "my notes"},
-               {"LIST.$$$", "429 items"},
-               {"TWO.$$$", std::string("42", 2) + "x"},
-               {"SLOT.$$$", saved.substr(0, 11) + "abc"},
+  } users[] = {{"EMPTY.$$$", ""},
+               {"TWO.$$$", "42"},
+               {"HALF.$$$", saved.substr(0, saved.size() / 2)},
+               {"HDR.$$$", saved.substr(0, RETURN_HEADER_SIZE)},
+               {"BACKUP.$$$", saved},
+               {"SCH.$$$", saved.substr(0, RETURN_BLOCK_SIZE)},
+               {"schc.$$$", std::string(SCH_PART_C_SIZE, '\0')},
+               {"NOTES.$$$", "my notes"},
                {"LONG.$$$", saved + std::string(RETURN_FILE_MAX_SIZE, '\0')},
-               {"NOTES.$$1", "keep"}};
+               {"NOTES.$$1", "keep"},
+               {".profile", "keep"},
+               {".SMITH.X92.abc", "keep"},
+               {".SMITH.X92.abcdefg", "keep"},
+               {".SMITH.X92.ab-cde", "keep"},
+               {".A B.X92.abcdef", "keep"},
+               {"..X92.abcdef", "keep"}};
   for (const auto& u : users) write_text(u.name, u.text);
   write_text("annex.exe", "annex");
   write_text("hardcpy.exe", "hardcpy");
   menu_clean_up_files();
   for (const char* f : temporary) EXPECT_FALSE(exists(f)) << f;
-  for (const auto& c : cut) EXPECT_FALSE(exists(c.name)) << c.name;
-  for (const auto& u : users) EXPECT_TRUE(read_text(u.name) == u.text) << u.name;
+  for (const auto& u : users) EXPECT_TRUE(exists(u.name) && read_text(u.name) == u.text) << u.name;
   for (const char* f : {"annex.exe", "hardcpy.exe"}) EXPECT_FALSE(exists(f)) << f;
   EXPECT_EQ(read_text("annex.chd"), "annex");
   EXPECT_EQ(read_text("hardcpy.chd"), "hardcpy");
@@ -116,4 +116,57 @@ TEST_F(MainTest, AScheduleRunComesBackToTheFieldItWasAskedFrom) {
   EXPECT_FALSE(exists("sch.tmp"));
   EXPECT_FALSE(exists("annex.exe"));
   EXPECT_TRUE(exists("annex.chd"));
+}
+
+// The save killed at each of its file changes (its write cut in half, its rename): the return file
+// is the old one or the new one whole, the load list shows it alone, and the kill leaves one hidden
+// temporary file, which the next start removes; a user's files stay.
+TEST_F(MainTest, ASaveKilledBeforeItsRenameLeavesAHiddenTemporaryThatTheStartRemoves) {
+  INSTALL_CHILD("savekill.exe", "savekill");
+  fixture_fill(form_return, {{"first_name", "OLD"}});
+  ASSERT_EQ(ret_save("KEEP.X92", RET_RETURN_FILE), RET_SAVE_OK);
+  const std::string old_file = read_text("KEEP.X92");
+  // What the save writes: an empty return with its Schedule C.
+  reset_return();
+  const std::string part(SCH_PART_C_SIZE, 'c');
+  write_text(SCH_C_FILE, part);
+  ASSERT_EQ(ret_save("KEEP.X92", RET_RETURN_FILE), RET_SAVE_OK);
+  const std::string new_file = read_text("KEEP.X92");
+  ASSERT_NE(new_file, old_file);
+  const struct {
+    const char* name;
+    const char* text;
+  } users[] = {{"KEEP.$$$", "mine"}, {"NOTES.$$$", "my notes"}};
+  for (const auto& u : users) write_text(u.name, u.text);
+
+  bool ended = false;
+  for (int n = 1; !ended; n++) {
+    const std::string at = "killed at change " + std::to_string(n);
+    write_text("KEEP.X92", old_file);
+    write_text(SCH_C_FILE, part);
+    write_text("savekill.cfg", std::to_string(n) + " KEEP.X92\n");
+    std::remove("savekill.log");
+    ASSERT_EQ(pc_dos_exec("savekill.exe"), 0) << at;
+    ended = exists("savekill.log");
+    const std::string file = read_text("KEEP.X92");
+    EXPECT_TRUE(file == old_file || file == new_file) << at;
+    const std::vector<std::string> left = tst_hidden_files();
+    if (ended) {
+      EXPECT_TRUE(file == new_file) << at;
+      EXPECT_TRUE(left.empty()) << at;
+      break;
+    }
+    ASSERT_EQ(left.size(), 1u) << at;
+    EXPECT_EQ(left[0].rfind(".KEEP.X92.", 0), 0u) << at << ": " << left[0];
+    note_waits();  // the load list, left with Esc
+    menu_load_return();
+    EXPECT_TRUE(waited_on("KEEP.X92") && !waited_on(".KEEP")) << at;
+    EXPECT_EQ(util_count_files("*.X92"), 1) << at;
+
+    menu_clean_up_files();
+    EXPECT_TRUE(tst_hidden_files().empty()) << at;
+    EXPECT_TRUE(read_text("KEEP.X92") == file) << at;
+    for (const auto& u : users) EXPECT_EQ(read_text(u.name), u.text) << at << ": " << u.name;
+    ASSERT_LT(n, 20) << "the save never got to its end";
+  }
 }

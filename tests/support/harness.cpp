@@ -10,6 +10,8 @@
 #include <sstream>
 #include <unistd.h>
 #include <ftw.h>
+#include <dirent.h>
+#include <algorithm>
 
 #include "platform/pc_keys.h"
 #include "screen/screen.h"
@@ -248,6 +250,19 @@ std::string tst_read_file(const std::string& name) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::vector<std::string> tst_hidden_files() {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(".")) {
+    while (struct dirent* e = readdir(d))
+      if (e->d_name[0] == '.' && std::strcmp(e->d_name, ".") != 0 &&
+          std::strcmp(e->d_name, "..") != 0)
+        names.push_back(e->d_name);
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::vector<unsigned char> tst_read_bytes(const std::string& name) {

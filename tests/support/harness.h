@@ -83,6 +83,7 @@ std::vector<unsigned char> tst_read_bytes(const std::string& name);
 // Writes the bytes over the file (made when missing); true when all were written.
 bool tst_write_file(const std::string& name, std::string_view bytes);
 bool tst_write_file(const std::string& name, const std::vector<unsigned char>& bytes);
+std::vector<std::string> tst_hidden_files();  // names in the folder beginning with '.', sorted
 // A help file's bytes: the page width and height, then the pages, each filled out with blanks.
 std::string tst_help_file(int width, int height, const char* const* pages, int n);
 std::string tst_spool();  // the printer spool lpt1.prn (any case), after a printer flush

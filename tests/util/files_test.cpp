@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/pc.h"
-#include "util/util.h"
 #include "tests/support/harness.h"
+#include "util/util.h"
 
 namespace {
 
@@ -78,18 +78,26 @@ TEST_F(UtilFiles, DiskFree) {
   EXPECT_EQ(util_disk_free(), 0u);
 }
 
-// The temporary file is created exclusively: one already there (another writer's, or a leftover
-// that the next start removes) is neither opened nor removed, and the old file stays.
-TEST_F(UtilFiles, WriteReplacingNeverOpensATemporaryFileAlreadyThere) {
+// The temporary file of a replacing write has a hidden name of its own: a user's file under the
+// base name with ".$$$" (or any other) is never in its way, is neither opened nor removed, and no
+// temporary file is left.
+TEST_F(UtilFiles, WriteReplacingKeepsClearOfTheUsersFiles) {
   tst_write_file("SMITH.X92", "old");
   tst_write_file("smith.$$$", "other");
-  EXPECT_EQ(util_write_replacing("SMITH.X92", "new", 3), -1);
+  tst_write_file("SMITH.$$$", "mine");
+  for (int ways : {int(UTIL_WRITE_REPLACING), UTIL_WRITE_REPLACING | UTIL_WRITE_DURABLE}) {
+    EXPECT_EQ(util_write_file("SMITH.X92", "new", 3, uint8_t(ways)), 1);
+    EXPECT_EQ(tst_read_file("SMITH.X92"), "new");
+    EXPECT_EQ(tst_read_file("smith.$$$"), "other");
+    EXPECT_EQ(tst_read_file("SMITH.$$$"), "mine");
+    EXPECT_TRUE(tst_hidden_files().empty());
+    tst_write_file("SMITH.X92", "old");
+  }
+  // A failed write leaves the old file and nothing else.
+  pc_test_fail_write_after(1);
+  EXPECT_EQ(util_write_file("SMITH.X92", "new", 3, UTIL_WRITE_REPLACING), 0);
   EXPECT_EQ(tst_read_file("SMITH.X92"), "old");
-  EXPECT_EQ(tst_read_file("smith.$$$"), "other");
-  std::remove("smith.$$$");
-  EXPECT_EQ(util_write_replacing("SMITH.X92", "new", 3), 1);
-  EXPECT_EQ(tst_read_file("SMITH.X92"), "new");
-  EXPECT_FALSE(fs::exists("SMITH.$$$"));
+  EXPECT_TRUE(tst_hidden_files().empty());
 }
 
 }  // namespace

@@ -45,15 +45,15 @@ int run_main(const std::string& keys) {
 }
 
 // clang-format off
-const char* const ALL_FILES[] = {"sch.tmp",  "schc.x",   "schd.x",   "sche.x",  "sch.$$$",
-                                 "schc.$$$", "schd.$$$", "sche.$$$", "sch.$$N", "schc.$$N",
-                                 "schd.$$N", "sche.$$N"};
+const char* const ALL_FILES[] = {"sch.tmp",  "schc.x",   "schd.x",   "sche.x",
+                                 "sch.$$N",  "schc.$$N", "schd.$$N", "sche.$$N"};
 // clang-format on
 
 // No temporary or staged file is left behind.
 void expect_no_temporary_files() {
   for (size_t i = 4; i < sizeof ALL_FILES / sizeof ALL_FILES[0]; i++)
     EXPECT_FALSE(pc_file_exists(ALL_FILES[i])) << ALL_FILES[i];
+  EXPECT_TRUE(tst_hidden_files().empty());
 }
 
 }  // namespace
@@ -99,7 +99,8 @@ TEST_F(ProgramTest, ScheduleCRunWritesTheExchangeAndThePart) {
   EXPECT_STREQ(back.first_name, "PAT Q");
   EXPECT_EQ(sch_active_c, 1);
   EXPECT_EQ(sch_active_d + sch_active_e, 0);
-  EXPECT_FALSE(pc_file_exists("schd.x") || pc_file_exists("sch.$$$") || pc_file_exists("schc.$$$"));
+  EXPECT_FALSE(pc_file_exists("schd.x"));
+  EXPECT_TRUE(tst_hidden_files().empty());
   // The next run finds the figure and keeps a name typed over the prefilled one.
   annex_reset();
   form_set_text(c.sc_first_name, "PATRICIA");
@@ -204,7 +205,7 @@ TEST_F(ProgramTest, RecalculationWithoutScheduleDWritesNothing) {
   EXPECT_EQ(run_main(""), 0);
   EXPECT_EQ(tst_read_file("sch.tmp"), before);
   EXPECT_FALSE(pc_file_exists("schd.x"));
-  expect_no_temporary_files();
+  EXPECT_TRUE(tst_hidden_files().empty());
 }
 
 // A schd.x of the wrong size (cut short by a full disk) is not recalculated into an empty
@@ -402,7 +403,8 @@ TEST_F(ProgramTest, AFailedCopyIntoSchTmpKeepsTheHandBack) {
     ReturnBlock back = read_part<ReturnBlock>("sch.$$N");
     EXPECT_EQ(util_slot_amount(back.sch_c_net_profit), 2500) << c.label;
     EXPECT_EQ(tst_read_file("sch.tmp"), exchange_before) << c.label;
-    EXPECT_FALSE(pc_file_exists("sch.$$$") || pc_file_exists("schc.$$N")) << c.label;
+    EXPECT_FALSE(pc_file_exists("schc.$$N")) << c.label;
+    EXPECT_TRUE(tst_hidden_files().empty()) << c.label;
     util_delete_file("sch.$$N");
   }
 }

@@ -385,7 +385,7 @@ const RuleBoxCase RULE_BOXES[] = {
     {"two statuses", 0, 17, "x", [] { std::strcpy(form_return.filing_head, "X"); },
      15, 16, 33, 4, 2, 2, "You entered TWO filing statuses", true, true},
     {"spouse exemption", 1, 3, "x", [] { std::strcpy(form_return.filing_single, "x"); },
-     18, 4, 36, 6, 2, 3, "if your filing status is single or", true, true},
+     18, 4, 36, 5, 2, 3, "if your filing status is single.  ", true, true},
     {"bad box", 1, 1, "-", nullptr,
      18, 4, 30, 5, 2, 2, "Please enter  X (or x) only.", true, true},
     {"bad ssn", 0, 5, "123-456-789", nullptr,

@@ -155,7 +155,8 @@ TEST_F(InterviewTest, EscAsksBeforeLeaving) {
     EXPECT_EQ(seen.field, field) << answer;
     EXPECT_EQ(seen.screen.find("EXIT TO DOS"), std::string::npos) << answer;
   }
-  for (const char* answer : {"y", "Y"}) {
+  // Esc answers yes too: Esc twice from a page ends the program.
+  for (const char* answer : {"y", "Y", "\x1b"}) {
     restart();
     pc_test_queue_text("\x1b");
     pc_test_queue_text(answer);

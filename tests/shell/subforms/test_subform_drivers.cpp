@@ -557,7 +557,7 @@ TEST_F(Drivers, EscIn2106And4684ComputesOnlyThatForm) {
 
 namespace {
 
-// Two pages as the user sees them, written out from their listings: the positions (row first in
+// Pages as the user sees them, written out from their listings: the positions (row first in
 // the listing, column first in the table), the labels with their blanks and the fill of the fields.
 TEST_F(Drivers, SchedulePagesLookAsListed) {
   std::snprintf(ret_file_name, sizeof ret_file_name, "%s", "SMITH.X92");
@@ -607,6 +607,15 @@ TEST_F(Drivers, SchedulePagesLookAsListed) {
   const std::string fill(46, '_');
   EXPECT_EQ(screen_line(16), "    PROPERTY A   " + fill + "   |  _   _      ");
   EXPECT_EQ(screen_line(22), "    PROPERTY D   " + fill + "   |  _   _      ");
+  // Form 3903 page 2: the limits, whole to column 80.
+  restart();
+  ext(KEY_PGDN);
+  ext(KEY_PGDN);
+  EXPECT_FALSE(run_until_keys_out([] { form_run_3903(0); }));
+  EXPECT_EQ(screen_line(7).substr(0, 18), "place an X here: [");
+  EXPECT_EQ(screen_line(7).substr(20),
+            "]. A $750/$1500 limit will apply. Otherwise, the $1500/$3000");
+  EXPECT_EQ(screen_line(8).substr(0, 52), "limits will be used in the limitation calculations. ");
 }
 
 }  // namespace

@@ -127,13 +127,7 @@ TEST(SubformPages, RecordsLieOnRowsOneToTwentyFourWithinEightyColumns) {
       EXPECT_GE(f.row, 1);
       EXPECT_LE(f.row, 24);
       EXPECT_GE(f.col, 1);
-      int label_end = f.col + int(std::strlen(f.label)) - 1;
-      // The one label that the screen lets wrap: Form 3903 page 2, the $750/$1500 limit.
-      if (p.table == form_3903_page2 && i == 4) {
-        EXPECT_EQ(label_end, 81);
-      } else {
-        EXPECT_LE(label_end, 80);
-      }
+      EXPECT_LE(f.col + int(std::strlen(f.label)) - 1, 80);
       if (f.width) {
         EXPECT_LE(f.col + int(std::strlen(f.label)) + f.width, 80);
       }
