@@ -111,7 +111,7 @@ void max_rate_tax(SchPartD& d, const ReturnBlock& rb, float l18, float l19) {
       l25 = l23 > l24 ? l23 : l24;
       l26 = l21 - l25;
       l27 = static_cast<float>(sch_income_tax(l25));
-      l28 = static_cast<float>(l26 * 0.28);
+      l28 = static_cast<float>(l26 * TAX_RATE_28);
       l29 = l27 + l28;
     }
   }

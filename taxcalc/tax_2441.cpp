@@ -4,23 +4,29 @@
 
 namespace {
 float w_line13 = 0;  // the decimal keeps the value of the last computation that reached it
-}
+
+// The decimal of line 13 by the adjusted gross income: the first row whose limit the income does
+// not pass; an income above the last limit takes the lowest.
+struct Decimal2441 {
+  float agi_up_to;
+  float decimal;
+};
+// clang-format off
+const Decimal2441 DECIMALS_2441[] = {
+    {10000, 0.30f}, {12000, 0.29f}, {14000, 0.28f}, {16000, 0.27f}, {18000, 0.26f},
+    {20000, 0.25f}, {22000, 0.24f}, {24000, 0.23f}, {26000, 0.22f}, {28000, 0.21f},
+};
+// clang-format on
+constexpr float DECIMAL_2441_LOWEST = 0.20f;
+}  // namespace
 
 void tax_reset_2441_values() { w_line13 = 0; }
 
 float tax_2441_decimal(float g) {
   // An adjusted gross income of 0 or less takes the highest rate.
-  if (g <= 10000) return 0.30f;
-  if (g <= 12000) return 0.29f;
-  if (g <= 14000) return 0.28f;
-  if (g <= 16000) return 0.27f;
-  if (g <= 18000) return 0.26f;
-  if (g <= 20000) return 0.25f;
-  if (g <= 22000) return 0.24f;
-  if (g <= 24000) return 0.23f;
-  if (g <= 26000) return 0.22f;
-  if (g <= 28000) return 0.21f;
-  return 0.20f;
+  for (const Decimal2441& row : DECIMALS_2441)
+    if (g <= row.agi_up_to) return row.decimal;
+  return DECIMAL_2441_LOWEST;
 }
 
 void tax_compute_2441() {

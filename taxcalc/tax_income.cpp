@@ -54,15 +54,15 @@ float tax_table_mid_50(float x) {
 
 float tax_rate_brackets_on(const ReturnBlock& rb, float x) {
   const TaxBrackets& lim = bracket_limits(rb);
-  float t31 = static_cast<float>((x - lim.top28) * 0.31);
+  float t31 = static_cast<float>((x - lim.top28) * TAX_RATE_31);
   if (!(t31 > 0)) t31 = 0;
   float a = x - lim.top15;
   if (!(a > 0)) a = 0;
   float b = x - lim.top28;
   if (!(b > 0)) b = 0;
-  float t28 = static_cast<float>((a - b) * 0.28);
+  float t28 = static_cast<float>((a - b) * TAX_RATE_28);
   if (!(t28 > 0)) t28 = 0;
-  float t15 = static_cast<float>((x - a) * 0.15);
+  float t15 = static_cast<float>((x - a) * TAX_RATE_15);
   return static_cast<float>(static_cast<double>(t31) + t28 + t15);
 }
 
@@ -89,7 +89,7 @@ float tax_sch_d_max_rate_on(ReturnBlock& rb, float t) {
   float base = y >= x ? y : x;
   float amount = t - base;
   tax_put(rb.sch_d_gain_28, amount);
-  return static_cast<float>(amount * 0.28 + tax_income_tax_on(rb, base));
+  return static_cast<float>(amount * TAX_RATE_28 + tax_income_tax_on(rb, base));
 }
 
 float tax_sch_d_max_rate(float t) { return tax_sch_d_max_rate_on(form_return, t); }

@@ -92,6 +92,11 @@ struct TaxBrackets {
   float top15;  // the 15% bracket ends here
   float top28;  // the 28% bracket ends here (the 31% bracket starts)
 };
+// The rates of the brackets: up to top15, up to top28 (also the maximum rate on a net capital
+// gain), above top28.
+inline constexpr double TAX_RATE_15 = 0.15;
+inline constexpr double TAX_RATE_28 = 0.28;
+inline constexpr double TAX_RATE_31 = 0.31;
 const TaxBrackets& tax_brackets(const TaxStatus& st);
 
 // ---- Income tax ----------------------------------------------------------------------------

@@ -253,11 +253,11 @@ e2e_leave() {
 }
 
 # e2e_sch_tmp CODE: the sch.tmp the main program hands the schedules program: one return record
-# (4299 bytes) of zeros asking for request CODE (its request_code at offset 13); e2e_put_bytes
-# fills in other slots.
+# (4299 bytes) of zeros asking for request CODE (in its request_code); e2e_put_bytes fills in
+# other slots.
 e2e_sch_tmp() {
   head -c 4299 /dev/zero > sch.tmp
-  e2e_put_bytes sch.tmp 13 "$1"
+  e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock request_code)" "$1"
 }
 
 # e2e_start_annex CODE TEXT: the schedules program on its own, after whatever ran in tmux before
@@ -265,7 +265,7 @@ e2e_sch_tmp() {
 # until its first page shows TEXT.
 e2e_start_annex() {
   e2e_sch_tmp "$1"
-  e2e_put_bytes sch.tmp 0 "SAMPLE.X92"
+  e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock file_name)" "SAMPLE.X92"
   e2e_tmux kill-server
   e2e_start ./annex.chd
   e2e_wait "$2"
@@ -286,3 +286,11 @@ e2e_fail() {
 }
 
 e2e_pass() { exit 0; }
+
+# e2e_slot RECORD SLOT: the offset of a slot in its record, by the names of the slot tables (the
+# test tool slotat), e.g. e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock first_name)" "PAT Q".
+e2e_slot() {
+  local at
+  at=$("${TAXDESK_TOOLS:?TAXDESK_TOOLS not set}/slotat" "$1" "$2") || e2e_fail "no slot $2 in $1"
+  echo "${at%% *}"
+}

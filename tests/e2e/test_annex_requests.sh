@@ -27,18 +27,18 @@ e2e_tmux kill-server
 # gain of 2000 that the return no longer carries.
 e2e_sch_tmp 123
 head -c 2261 /dev/zero > schd.x
-e2e_put_bytes schd.x 165 "      1000"   # line 1a row 1, (d) sales price
-e2e_put_bytes schd.x 176 "       400"   # line 1a row 1, (e) cost or other basis
-e2e_put_bytes schd.x 967 "BOAT"         # the Form 4684 short-term row
-e2e_put_bytes schd.x 1788 "      2000"
+e2e_put_bytes schd.x "$(e2e_slot SchPartD "sd_l1a[0].price")" "      1000"
+e2e_put_bytes schd.x "$(e2e_slot SchPartD "sd_l1a[0].basis")" "       400"
+e2e_put_bytes schd.x "$(e2e_slot SchPartD sd_l1d_4684.kind)" "BOAT"
+e2e_put_bytes schd.x "$(e2e_slot SchPartD sd_l1d_4684_gain)" "      2000"
 e2e_start ./annex.chd
 e2e_wait_exit
 [ "$E2E_STATUS" = 0 ] || e2e_fail "request 123: exit status $E2E_STATUS, want 0"
 [ "$(stat -c %s schd.x)" = 2261 ] || e2e_fail "schd.x is not 2261 bytes"
-[ "$(dd if=schd.x bs=1 skip=1502 count=10 status=none)" = "       600" ] || e2e_fail "row gain not computed"
-[ "$(dd if=schd.x bs=1 skip=967 count=1 status=none | od -An -tx1 | tr -d ' ')" = 00 ] || e2e_fail "Form 4684 row kept"
-[ "$(dd if=sch.tmp bs=1 skip=3097 count=10 status=none)" = "       600" ] || e2e_fail "net gain not in sch.tmp"
-[ "$(dd if=sch.tmp bs=1 skip=13 count=3 status=none)" = "123" ] || e2e_fail "request code changed"
+[ "$(dd if=schd.x bs=1 skip="$(e2e_slot SchPartD "sd_l1a_gain[0]")" count=10 status=none)" = "       600" ] || e2e_fail "row gain not computed"
+[ "$(dd if=schd.x bs=1 skip="$(e2e_slot SchPartD sd_l1d_4684.kind)" count=1 status=none | od -An -tx1 | tr -d ' ')" = 00 ] || e2e_fail "Form 4684 row kept"
+[ "$(dd if=sch.tmp bs=1 skip="$(e2e_slot ReturnBlock sch_d_net_gain)" count=10 status=none)" = "       600" ] || e2e_fail "net gain not in sch.tmp"
+[ "$(dd if=sch.tmp bs=1 skip="$(e2e_slot ReturnBlock request_code)" count=3 status=none)" = "123" ] || e2e_fail "request code changed"
 e2e_tmux kill-server
 
 # 4. An unknown request: its code is the status; sch.tmp stays as it was.

@@ -4,14 +4,14 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
-# sch.tmp: one return record of 4299 bytes, the named slots at their offsets.
-e2e_sch_tmp 97                            # request_code: Schedule C
-e2e_put_bytes sch.tmp 0 "SAMPLE.X92"      # file_name
-e2e_put_bytes sch.tmp 35 "2"              # resume_page
-e2e_put_bytes sch.tmp 46 "11"             # resume_field
-e2e_put_bytes sch.tmp 161 "PAT Q"         # first_name
-e2e_put_bytes sch.tmp 180 "SAMPLE"        # last_name
-e2e_put_bytes sch.tmp 199 "123-45-6789"   # ssn
+# sch.tmp: one return record of 4299 bytes asking for Schedule C, the named slots filled in.
+e2e_sch_tmp 97
+e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock file_name)" "SAMPLE.X92"
+e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock resume_page)" "2"
+e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock resume_field)" "11"
+e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock first_name)" "PAT Q"
+e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock last_name)" "SAMPLE"
+e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock ssn)" "123-45-6789"
 
 e2e_start ./annex.chd
 e2e_wait "PROFIT (OR LOSS) FROM BUSINESS OR PROFESSION"
@@ -35,10 +35,10 @@ e2e_wait_exit
 
 [ "$(stat -c %s schc.x)" = 830 ] || e2e_fail "schc.x is not 830 bytes"
 [ "$(stat -c %s sch.tmp)" = 4299 ] || e2e_fail "sch.tmp is not 4299 bytes"
-[ "$(dd if=schc.x bs=1 skip=291 count=10 status=none)" = "      2500" ] || e2e_fail "line 1 not stored"
-[ "$(dd if=schc.x bs=1 skip=204 count=5 status=none)" = "PAT Q" ] || e2e_fail "name not prefilled"
-[ "$(dd if=sch.tmp bs=1 skip=13 count=2 status=none)" = "97" ] || e2e_fail "request code changed"
-[ "$(dd if=sch.tmp bs=1 skip=46 count=2 status=none)" = "11" ] || e2e_fail "resume field changed"
+[ "$(dd if=schc.x bs=1 skip="$(e2e_slot SchPartC sc_l1)" count=10 status=none)" = "      2500" ] || e2e_fail "line 1 not stored"
+[ "$(dd if=schc.x bs=1 skip="$(e2e_slot SchPartC sc_first_name)" count=5 status=none)" = "PAT Q" ] || e2e_fail "name not prefilled"
+[ "$(dd if=sch.tmp bs=1 skip="$(e2e_slot ReturnBlock request_code)" count=2 status=none)" = "97" ] || e2e_fail "request code changed"
+[ "$(dd if=sch.tmp bs=1 skip="$(e2e_slot ReturnBlock resume_field)" count=2 status=none)" = "11" ] || e2e_fail "resume field changed"
 # Schedule C's net profit comes back into the return (line 12).
 grep -aq "      2500" sch.tmp || e2e_fail "no Schedule C figure in sch.tmp"
 e2e_pass

@@ -6,14 +6,14 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
-e2e_sch_tmp 98                            # request_code: Schedule D
-e2e_put_bytes sch.tmp 0 "SAMPLE.X92"      # file_name
-e2e_put_bytes sch.tmp 161 "PAT Q"         # first_name
-e2e_put_bytes sch.tmp 180 "SAMPLE"        # last_name
-e2e_put_bytes sch.tmp 199 "123-45-6789"   # ssn
-e2e_put_bytes sch.tmp 363 "X"             # filing_single
-e2e_put_bytes sch.tmp 3119 "BOAT"         # f4684_st_text
-e2e_put_bytes sch.tmp 3131 "      1200"   # f4684_st_amount
+e2e_sch_tmp 98                            # Schedule D
+e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock file_name)" "SAMPLE.X92"
+e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock first_name)" "PAT Q"
+e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock last_name)" "SAMPLE"
+e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock ssn)" "123-45-6789"
+e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock filing_single)" "X"
+e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock f4684_st_text)" "BOAT"
+e2e_put_bytes sch.tmp "$(e2e_slot ReturnBlock f4684_st_amount)" "      1200"
 
 e2e_start ./annex.chd
 e2e_wait "CAPITAL GAINS AND LOSSES"
@@ -56,12 +56,12 @@ e2e_wait_exit
 [ "$E2E_STATUS" = 121 ] || e2e_fail "exit status $E2E_STATUS, want 121"
 
 [ "$(stat -c %s schd.x)" = 2261 ] || e2e_fail "schd.x is not 2261 bytes"
-[ "$(dd if=schd.x bs=1 skip=11 count=12 status=none)" = "PAT Q SAMPLE" ] || e2e_fail "name not prefilled"
-[ "$(dd if=schd.x bs=1 skip=156 count=8 status=none)" = "03/16/92" ] || e2e_fail "date sold not stored"
-[ "$(dd if=schd.x bs=1 skip=1502 count=10 status=none)" = "      2000" ] || e2e_fail "row gain not stored"
-[ "$(dd if=schd.x bs=1 skip=967 count=4 status=none)" = "BOAT" ] || e2e_fail "Form 4684 row not stored"
-[ "$(dd if=schd.x bs=1 skip=1931 count=10 status=none)" = "      3200" ] || e2e_fail "line 8 not stored"
-[ "$(dd if=sch.tmp bs=1 skip=3097 count=10 status=none)" = "      3200" ] || e2e_fail "line 13 not in sch.tmp"
-[ "$(dd if=sch.tmp bs=1 skip=63 count=1 status=none)" = "1" ] || e2e_fail "Schedule D flag not set"
-[ "$(dd if=sch.tmp bs=1 skip=13 count=2 status=none)" = "98" ] || e2e_fail "request code changed"
+[ "$(dd if=schd.x bs=1 skip="$(e2e_slot SchPartD sd_name)" count=12 status=none)" = "PAT Q SAMPLE" ] || e2e_fail "name not prefilled"
+[ "$(dd if=schd.x bs=1 skip="$(e2e_slot SchPartD "sd_l1a[0].sold")" count=8 status=none)" = "03/16/92" ] || e2e_fail "date sold not stored"
+[ "$(dd if=schd.x bs=1 skip="$(e2e_slot SchPartD "sd_l1a_gain[0]")" count=10 status=none)" = "      2000" ] || e2e_fail "row gain not stored"
+[ "$(dd if=schd.x bs=1 skip="$(e2e_slot SchPartD sd_l1d_4684.kind)" count=4 status=none)" = "BOAT" ] || e2e_fail "Form 4684 row not stored"
+[ "$(dd if=schd.x bs=1 skip="$(e2e_slot SchPartD sd_l8)" count=10 status=none)" = "      3200" ] || e2e_fail "line 8 not stored"
+[ "$(dd if=sch.tmp bs=1 skip="$(e2e_slot ReturnBlock sch_d_net_gain)" count=10 status=none)" = "      3200" ] || e2e_fail "line 13 not in sch.tmp"
+[ "$(dd if=sch.tmp bs=1 skip="$(e2e_slot ReturnBlock sch_d_flag)" count=1 status=none)" = "1" ] || e2e_fail "Schedule D flag not set"
+[ "$(dd if=sch.tmp bs=1 skip="$(e2e_slot ReturnBlock request_code)" count=2 status=none)" = "98" ] || e2e_fail "request code changed"
 e2e_pass

@@ -31,5 +31,5 @@ e2e_wait "1.      31000"
 e2e_keys Escape
 e2e_wait_exit
 [ "$E2E_STATUS" = 121 ] || e2e_fail "annex: exit status $E2E_STATUS, not 121"
-[ "$(dd if=schc.x bs=1 skip=291 count=10 status=none)" = "     31000" ] || e2e_fail "line 1 not stored"
+[ "$(dd if=schc.x bs=1 skip="$(e2e_slot SchPartC sc_l1)" count=10 status=none)" = "     31000" ] || e2e_fail "line 1 not stored"
 e2e_pass

@@ -12,22 +12,24 @@ fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 # A return file of header and ReturnBlock, every other record absent.
 new_return() {
     head -c 4728 /dev/zero > "$1"
-    put_pos "$1" 0 429
-    for slot in 11 44 66 143 165 176 242; do put_pos "$1" "$slot" 90000; done
+    put_pos "$1" block_pos 429
+    for slot in sch_c_pos sch_d_pos sch_e_pos f2106_pos f2441_pos f3903_pos f4684_pos; do
+        put_pos "$1" "$slot" 90000
+    done
 }
-# A header position: decimal text ended by NUL.
-put_pos() { printf '%s\000' "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
+# {header slot: position} as decimal text ended by NUL.
+put_pos() { printf '%s\000' "$3" | dd of="$1" bs=1 seek="$(e2e_slot ReturnFileHeader "$2")" conv=notrunc status=none; }
 # {slot: text} of the ReturnBlock (behind the 429-byte header).
-put_slot() { e2e_put_bytes "$1" $((429 + $2)) "$3"; }
+put_slot() { e2e_put_bytes "$1" $((429 + $(e2e_slot ReturnBlock "$2"))) "$3"; }
 
 run_hardcpy() { (cd "$1" && "$HARDCPY" </dev/null >/dev/null 2>&1; echo $?); }
 
 # 1. A return with a name and an amount: Form 1040, two pages, prt.tmp gone, status 0.
 d="$SCRATCH/plain"; mkdir "$d"
 new_return "$d/prt.tmp"
-put_slot "$d/prt.tmp" 161 "PAT Q"
-put_slot "$d/prt.tmp" 180 "SAMPLE"
-put_slot "$d/prt.tmp" 4288 "     31200"
+put_slot "$d/prt.tmp" first_name "PAT Q"
+put_slot "$d/prt.tmp" last_name "SAMPLE"
+put_slot "$d/prt.tmp" f1040_l7_printed "     31200"
 status=$(run_hardcpy "$d")
 [ "$status" = 0 ] || fail "plain return: exit status $status"
 [ -e "$d/prt.tmp" ] && fail "plain return: prt.tmp left behind"
@@ -43,10 +45,10 @@ fi
 # 2. A flagged Form 3903 whose section is in the file prints as a third page.
 d="$SCRATCH/f3903"; mkdir "$d"
 new_return "$d/prt.tmp"
-put_pos "$d/prt.tmp" 176 4728
+put_pos "$d/prt.tmp" f3903_pos 4728
 head -c 269 /dev/zero >> "$d/prt.tmp"
-e2e_put_bytes "$d/prt.tmp" 4728 "PAT Q SAMPLE"
-put_slot "$d/prt.tmp" 93 1
+e2e_put_bytes "$d/prt.tmp" $((4728 + $(e2e_slot FormSection3903 f3903_name))) "PAT Q SAMPLE"
+put_slot "$d/prt.tmp" f3903_print_flag 1
 status=$(run_hardcpy "$d")
 [ "$status" = 0 ] || fail "Form 3903: exit status $status"
 grep -aq 'MOVING EXPENSES' "$d/lpt1.prn" || fail "Form 3903 not printed"
@@ -56,7 +58,7 @@ grep -aq 'Name as on 1040 '$'\x1b''-1PAT Q SAMPLE' "$d/lpt1.prn" || fail "Form 3
 # 3. The same flag with the section absent prints no blank form.
 d="$SCRATCH/stale"; mkdir "$d"
 new_return "$d/prt.tmp"
-put_slot "$d/prt.tmp" 93 1
+put_slot "$d/prt.tmp" f3903_print_flag 1
 status=$(run_hardcpy "$d")
 [ "$status" = 0 ] || fail "stale flag: exit status $status"
 [ "$(e2e_pages "$d/lpt1.prn")" = 2 ] || fail "stale flag printed a blank form"

@@ -45,7 +45,7 @@ e2e_ended && e2e_fail "annex ended at Alt-5"
 e2e_keys Escape
 e2e_wait_exit
 [ "$E2E_STATUS" = 121 ] || e2e_fail "annex: exit status $E2E_STATUS, not 121"
-[ "$(dd if=schc.x bs=1 skip=291 count=10 status=none)" = "     28009" ] || e2e_fail "line 1 not stored"
+[ "$(dd if=schc.x bs=1 skip="$(e2e_slot SchPartC sc_l1)" count=10 status=none)" = "     28009" ] || e2e_fail "line 1 not stored"
 
 # The Schedule D percentage is a figure too: after Alt with a digit, a typed 5 still replaces it.
 e2e_start_annex 98 "CAPITAL GAINS AND LOSSES"

@@ -8,8 +8,9 @@ e2e_setup
 # BIG.X92: every form section and schedule part present, 15,749 bytes of empty slots; the header
 # gives the position of each part in file order.
 dd if=/dev/zero of=BIG.X92 bs=15749 count=1 status=none
-for slot in 0:429 143:4728 176:5558 242:5827 165:6553 11:7327 44:8157 66:10418; do
-  e2e_put_bytes BIG.X92 "${slot%%:*}" "${slot#*:}"
+for slot in block_pos:429 f2106_pos:4728 f3903_pos:5558 f4684_pos:5827 f2441_pos:6553 sch_c_pos:7327 \
+    sch_d_pos:8157 sch_e_pos:10418; do
+  e2e_put_bytes BIG.X92 "$(e2e_slot ReturnFileHeader "${slot%%:*}")" "${slot#*:}"
 done
 cp BIG.X92 big.orig
 

@@ -9,7 +9,7 @@ child="${TAXDESK_TOOLS:-}/testchild"
 cp "$child" annex.chd
 cp "$child" hardcpy.chd
 # Both runs log; the schedules run hands back Schedule C; the print run keeps prt.tmp.
-printf 'log\nset 57 1\nset 3031 1500\nset 4255 1500\nhand_back\nkeep_prt handed.bin\ndel_prt\n' > testchild.cfg
+printf 'log\nset sch_c_flag 1\nset sch_c_net_profit 1500\nset f1040_l12 1500\nhand_back\nkeep_prt handed.bin\ndel_prt\n' > testchild.cfg
 # Left by an interrupted run: gone before the first page.
 echo stale > sch.tmp
 echo stale > schd.x

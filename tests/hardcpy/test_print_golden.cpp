@@ -1,6 +1,8 @@
 // Whole print runs against the golden pages: every form, every slot at its place and width.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "tests/hardcpy/print_run.h"
 
 namespace {
@@ -24,7 +26,8 @@ void expect_golden(const PrintRunResult& r, const char* golden) {
 TEST(PrintGolden, EverySlotNamesItsOffset) {
   TstScratch scratch;
   PrtFixture f = fixture_all(offset_text);
-  prt_set(f, PRINT_REC_BLOCK, 3661, "0");  // itemized deductions above the standard deduction
+  // Itemized deductions above the standard deduction.
+  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f1040_std_deduction), "0");
   PrintRunResult r = print_run_fixture(f);
   EXPECT_EQ(r.status, PRINT_EXIT_DONE);
   EXPECT_FALSE(r.prt_left);

@@ -2,10 +2,12 @@
 // per page as the forms have them, no line wider than the paper or the line buffer.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "hardcpy/print.h"
+#include "records/records.h"
 
 namespace {
 struct LayoutCase {
@@ -33,8 +35,13 @@ const LayoutCase LAYOUTS[] = {
 // Count slots printed narrower than they can hold: small counts the computation writes in
 // 11-byte slots (Form 1040 lines 6a/6b, 6e and 33a).
 bool narrow_count_slot(const PrintItem& item) {
-  return item.rec == PRINT_REC_BLOCK &&
-         (item.offset == 3705 || item.offset == 3716 || item.offset == 3859);
+  constexpr int counts[] = {offsetof(ReturnBlock, f1040_l6ab_count),
+                            offsetof(ReturnBlock, f1040_l6e),
+                            offsetof(ReturnBlock, f1040_l33a_count)};
+  if (item.rec != PRINT_REC_BLOCK) return false;
+  for (int offset : counts)
+    if (item.offset == offset) return true;
+  return false;
 }
 
 // Columns a field can fill at most, and bytes with its codes.

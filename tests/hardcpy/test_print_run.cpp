@@ -1,6 +1,7 @@
 // The print run: which forms print, the loader's faults, the exit statuses, the mended lines.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 
 #include "platform/pc.h"
@@ -39,11 +40,14 @@ TEST(PrintRun, FlagAndRecordBothNeeded) {
     std::size_t pages;
     // clang-format off
     } forms[] = {
-        {"SCHEDULE C     PROFIT", 57, PRINT_REC_SCH_C, 2}, {"SCHEDULE D            CAPITAL", 63, PRINT_REC_SCH_D, 2},
-        {"SCHEDULE E         SUPPLEMENTAL", 67, PRINT_REC_SCH_E, 2}, {"FORM 2441            CHILD", 91, PRINT_REC_2441, 2},
-        {"FORM 4684                  CASUALTIES", 105, PRINT_REC_4684, 1},
-        {"SCHEDULE EIC                EARNED", 69, PRINT_REC_BLOCK, 2},
-        {"FORM 2106               EMPLOYEE", 87, PRINT_REC_2106, 2}, {"FORM 3903                    MOVING", 93, PRINT_REC_3903, 1},
+        {"SCHEDULE C     PROFIT", offsetof(ReturnBlock, sch_c_flag), PRINT_REC_SCH_C, 2},
+        {"SCHEDULE D            CAPITAL", offsetof(ReturnBlock, sch_d_flag), PRINT_REC_SCH_D, 2},
+        {"SCHEDULE E         SUPPLEMENTAL", offsetof(ReturnBlock, sch_e_flag), PRINT_REC_SCH_E, 2},
+        {"FORM 2441            CHILD", offsetof(ReturnBlock, f2441_print_flag), PRINT_REC_2441, 2},
+        {"FORM 4684                  CASUALTIES", offsetof(ReturnBlock, f4684_print_flag), PRINT_REC_4684, 1},
+        {"SCHEDULE EIC                EARNED", offsetof(ReturnBlock, eic_print_flag), PRINT_REC_BLOCK, 2},
+        {"FORM 2106               EMPLOYEE", offsetof(ReturnBlock, f2106_print_flag), PRINT_REC_2106, 2},
+        {"FORM 3903                    MOVING", offsetof(ReturnBlock, f3903_print_flag), PRINT_REC_3903, 1},
     };
   // clang-format on
   for (const auto& form : forms) {
@@ -72,7 +76,7 @@ TEST(PrintRun, Form2106PrintsWheneverWagesReferToIt) {
   TstScratch scratch;
   PrtFixture f;
   f.present[PRINT_REC_2106] = true;
-  prt_set(f, PRINT_REC_BLOCK, 3332, "       250");
+  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, wages_from_2106), "       250");
   PrintRunResult r = print_run_fixture(f);
   ASSERT_EQ(r.run.error, "");
   EXPECT_EQ(r.run.pages.size(), 4u);
@@ -97,8 +101,8 @@ TEST(PrintRun, WagesLeader) {
   for (const auto& c : cases) {
     TstScratch scratch;
     PrtFixture f;
-    prt_set(f, PRINT_REC_BLOCK, 3310, c.from_2441);
-    prt_set(f, PRINT_REC_BLOCK, 3332, c.from_2106);
+    prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, wages_from_2441), c.from_2441);
+    prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, wages_from_2106), c.from_2106);
     PrintRunResult r = print_run_fixture(f);
     std::string want =
         std::string("  7   Wages, salaries, tips, etc (attach Form(s) W-2)") + c.leader + "7. {";
@@ -125,10 +129,10 @@ TEST(PrintRun, SchedulesAAndBByTheirTotals) {
   for (const auto& c : cases) {
     TstScratch scratch;
     PrtFixture f;
-    prt_set(f, PRINT_REC_BLOCK, 3650, c.itemized);
-    prt_set(f, PRINT_REC_BLOCK, 3661, c.standard);
-    prt_set(f, PRINT_REC_BLOCK, 3672, c.interest);
-    prt_set(f, PRINT_REC_BLOCK, 3683, c.dividends);
+    prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, sa_l26), c.itemized);
+    prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f1040_std_deduction), c.standard);
+    prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, sb_l2), c.interest);
+    prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, sb_l6), c.dividends);
     PrintRunResult r = print_run_fixture(f);
     ASSERT_EQ(r.run.error, "");
     EXPECT_EQ(count_lines(r.lines, TITLE_SCH_A) == 1, c.sch_a) << c.itemized;
@@ -164,13 +168,13 @@ TEST(PrintRun, Form2441SecondPage) {
   for (const auto& c : cases) {
     TstScratch scratch;
     PrtFixture f;
-    prt_set(f, PRINT_REC_BLOCK, 91, "1");
+    prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f2441_print_flag), "1");
     f.present[PRINT_REC_2441] = true;
-    prt_set(f, PRINT_REC_2441, 445, c.p3);
-    prt_set(f, PRINT_REC_2441, 456, c.p4);
-    prt_set(f, PRINT_REC_2441, 467, c.p5);
-    prt_set(f, PRINT_REC_2441, 533, c.expenses_1991);
-    prt_set(f, PRINT_REC_2441, 544, "     18000");
+    prt_set(f, PRINT_REC_2441, offsetof(FormSection2441, f2441_l1_p3_amount), c.p3);
+    prt_set(f, PRINT_REC_2441, offsetof(FormSection2441, f2441_l1_p4_amount), c.p4);
+    prt_set(f, PRINT_REC_2441, offsetof(FormSection2441, f2441_l1_p5_amount), c.p5);
+    prt_set(f, PRINT_REC_2441, offsetof(FormSection2441, f2441_l15_expenses), c.expenses_1991);
+    prt_set(f, PRINT_REC_2441, offsetof(FormSection2441, f2441_l15_agi), "     18000");
     PrintRunResult r = print_run_fixture(f);
     ASSERT_EQ(r.run.error, "") << c.what;
     ASSERT_EQ(r.run.pages.size(), 4u) << c.what;
@@ -196,9 +200,9 @@ TEST(PrintRun, Form2441SecondPage) {
 TEST(PrintRun, Form2441NamePrintsWithBothWidthsFromOneSlot) {
   TstScratch scratch;
   PrtFixture f;
-  prt_set(f, PRINT_REC_BLOCK, 91, "1");
+  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f2441_print_flag), "1");
   f.present[PRINT_REC_2441] = true;
-  prt_set(f, PRINT_REC_2441, 0, "ANN B CARER");
+  prt_set(f, PRINT_REC_2441, offsetof(FormSection2441, f2441_name), "ANN B CARER");
   PrintRunResult r = print_run_fixture(f);
   int p1 = find_line(r.lines, "  Name as on 1040  {ANN B CARER");
   ASSERT_NE(p1, -1);
@@ -214,15 +218,16 @@ TEST(PrintRun, Form2441NamePrintsWithBothWidthsFromOneSlot) {
 TEST(PrintRun, MendedLines) {
   TstScratch scratch;
   PrtFixture f;
-  prt_set(f, PRINT_REC_BLOCK, 367, "X");
-  prt_set(f, PRINT_REC_BLOCK, 369, "Abcdefghijklmnopqrs");  // 19 characters
-  prt_set(f, PRINT_REC_BLOCK, 144, "01/01/");
-  prt_set(f, PRINT_REC_BLOCK, 151, "12/31/");
-  prt_set(f, PRINT_REC_BLOCK, 158, "92");
-  prt_set(f, PRINT_REC_BLOCK, 723, "      1111");
-  prt_set(f, PRINT_REC_BLOCK, 3009, "      2222");
-  prt_set(f, PRINT_REC_BLOCK, 69, "1");
-  prt_set(f, PRINT_REC_BLOCK, 63, "1");
+  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, filing_separate), "X");
+  const char* spouse_name = "Abcdefghijklmnopqrs";  // 19 characters
+  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f1040_separate_spouse_name), spouse_name);
+  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f1040_year_begin), "01/01/");
+  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f1040_year_end), "12/31/");
+  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f1040_year_end_yy), "92");
+  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f1040_l7), "      1111");
+  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, eic_l4), "      2222");
+  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, eic_print_flag), "1");
+  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, sch_d_flag), "1");
   f.present[PRINT_REC_SCH_D] = true;
   PrintRunResult r = print_run_fixture(f);
   ASSERT_EQ(r.run.error, "");  // no line past column 80
@@ -260,21 +265,21 @@ TEST(PrintRun, DamagedPositionsMakeThatPartAbsent) {
     bool cut;
     // clang-format off
     } cases[] = {
-        {"position past the end", 66, "15000", false},
-        {"position not a number", 66, "abc", false},
-        {"negative position", 66, "-5", false},
+        {"position past the end", offsetof(ReturnFileHeader, sch_e_pos), "15000", false},
+        {"position not a number", offsetof(ReturnFileHeader, sch_e_pos), "abc", false},
+        {"negative position", offsetof(ReturnFileHeader, sch_e_pos), "-5", false},
         {"record cut short", -1, "", true},
     };
   // clang-format on
   for (const auto& c : cases) {
     TstScratch scratch;
     PrtFixture f;
-    prt_set(f, PRINT_REC_BLOCK, 63, "1");
-    prt_set(f, PRINT_REC_BLOCK, 67, "1");
+    prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, sch_d_flag), "1");
+    prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, sch_e_flag), "1");
     f.present[PRINT_REC_SCH_D] = true;
     f.present[PRINT_REC_SCH_E] = true;
-    prt_set(f, PRINT_REC_SCH_E, 0, "E NAME");
-    prt_set(f, PRINT_REC_SCH_D, 11, "D NAME");
+    prt_set(f, PRINT_REC_SCH_E, offsetof(SchPartE, se_name), "E NAME");
+    prt_set(f, PRINT_REC_SCH_D, offsetof(SchPartD, sd_name), "D NAME");
     if (c.header_offset >= 0) f.header[c.header_offset] = c.position;
     if (c.cut) f.cut_to = static_cast<long>(prt_image(f).size()) - 1;
     PrintRunResult r = print_run_fixture(f);
@@ -289,10 +294,10 @@ TEST(PrintRun, DamagedPositionsMakeThatPartAbsent) {
 TEST(PrintRun, UnreadableReturnRecordPrintsABlankForm1040) {
   TstScratch scratch;
   PrtFixture f;
-  prt_set(f, PRINT_REC_BLOCK, 161, "JO");
-  prt_set(f, PRINT_REC_BLOCK, 57, "1");
+  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, first_name), "JO");
+  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, sch_c_flag), "1");
   f.present[PRINT_REC_SCH_C] = true;
-  f.header[0] = "99999";
+  f.header[offsetof(ReturnFileHeader, block_pos)] = "99999";
   PrintRunResult r = print_run_fixture(f);
   ASSERT_EQ(r.run.error, "");
   EXPECT_EQ(r.run.pages.size(), 2u);

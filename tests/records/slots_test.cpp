@@ -1,6 +1,7 @@
 // The slot library: reading amounts, the blank test, bounded writes, boxes, clearing, cleaning.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -264,7 +265,9 @@ TEST(SlotClean, ControlBytesBecomeBlanksAndEverySlotEndsInNul) {
     const SlotDesc& s = RETURN_BLOCK_DESC.slots[i];
     const char* slot = reinterpret_cast<const char*>(&r) + s.offset;
     EXPECT_EQ(slot[s.size - 1], '\0') << s.name;
-    EXPECT_EQ(form_slot_length(slot, s.size), s.size - 1u - (s.offset == 161 ? 11u : 0u)) << s.name;
+    EXPECT_EQ(form_slot_length(slot, s.size),
+              s.size - 1u - (s.offset == offsetof(ReturnBlock, first_name) ? 11u : 0u))
+        << s.name;
   }
 
   SchPartE e;

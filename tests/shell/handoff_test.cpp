@@ -28,7 +28,9 @@ class HandoffTest : public ShellTest {
 
 TEST_F(HandoffTest, SchedulesRunHandsTheRecordOverAndTakesItBack) {
   INSTALL_CHILD("annex.chd");
-  write_text("testchild.cfg", "log\nset 57 1\nset 3031 1500\nset 35 4\nset 46 3\nhand_back\n");
+  write_text("testchild.cfg",
+             "log\nset sch_c_flag 1\nset sch_c_net_profit 1500\nset resume_page 4\nset "
+             "resume_field 3\nhand_back\n");
   request_sch_c();
   menu_schedules_run();
 
@@ -63,8 +65,8 @@ TEST_F(HandoffTest, ResumePositionReadBackIsClamped) {
                         {"3", "-5", 3, true}, {"x", "y", 0, true}};
   // clang-format on
   for (const Case& c : cases) {
-    write_text("testchild.cfg",
-               std::string("set 35 ") + c.page + "\nset 46 " + c.field + "\nhand_back\n");
+    write_text("testchild.cfg", std::string("set resume_page ") + c.page + "\nset resume_field " +
+                                    c.field + "\nhand_back\n");
     request_sch_c();
     menu_schedules_run();
     EXPECT_EQ(form_page, c.want_page) << c.page;
@@ -80,8 +82,9 @@ TEST_F(HandoffTest, ResumePositionReadBackIsClamped) {
 // A child that hands back no whole record, or none at all, changes nothing and is reported.
 TEST_F(HandoffTest, AChildThatLeavesABadExchangeFileChangesNothing) {
   INSTALL_CHILD("annex.chd");
-  for (const char* cfg : {"set 57 1\nsize 4000\nhand_back\n", "set 57 1\nsize 5000\nhand_back\n",
-                          "set 57 1\nwrite schc.$$N 830 c\n", "del_sch\n"}) {
+  for (const char* cfg :
+       {"set sch_c_flag 1\nsize 4000\nhand_back\n", "set sch_c_flag 1\nsize 5000\nhand_back\n",
+        "set sch_c_flag 1\nwrite schc.$$N 830 c\n", "del_sch\n"}) {
     write_text("testchild.cfg", cfg);
     request_sch_c();
     const auto before = fixture_bytes(form_return);
@@ -122,8 +125,9 @@ TEST_F(HandoffTest, ARefusedHandBackLeavesThePartAsItWas) {
     SCOPED_TRACE(c.what);
     std::remove("schc.x");
     if (c.old_part) write_text("schc.x", old_part);
-    write_text("testchild.cfg", std::string("set 57 1\nset 3031 20009\nhand_back\n") +
-                                    "write schc.x 830 n\n" + c.damage + "\n");
+    write_text("testchild.cfg",
+               std::string("set sch_c_flag 1\nset sch_c_net_profit 20009\nhand_back\n") +
+                   "write schc.x 830 n\n" + c.damage + "\n");
     reset_return();
     if (c.old_part) fixture_fill(form_return, {{"sch_c_flag", "1"}, {"sch_c_net_profit", "20000"}});
     request_sch_c();
@@ -260,7 +264,7 @@ TEST_F(HandoffTest, Form4684ReachesLine13AtOnce) {
     reset_return();
     std::remove("testchild.log");
     std::remove("schd.x");
-    write_text("testchild.cfg", "log\nset 3097 0\nhand_back\n");
+    write_text("testchild.cfg", "log\nset sch_d_net_gain 0\nhand_back\n");
     if (c.sch_d) write_bytes("schd.x", SCH_PART_D_SIZE, 'd');
     fixture_fill(form_return, {{"filing_single", "x"}, {"f1040_l7", "30000"}});
     fixture_fill(form_section_4684,

@@ -87,7 +87,7 @@ TEST_F(MainTest, TheFirstPageShowsAfterTheCleanUpAndExitEndsWith121) {
 
 TEST_F(MainTest, AScheduleRunComesBackToTheFieldItWasAskedFrom) {
   INSTALL_CHILD("annex.chd");
-  write_text("testchild.cfg", "log\nset 57 1\nhand_back\n");
+  write_text("testchild.cfg", "log\nset sch_c_flag 1\nhand_back\n");
   // Page 2 from its first field: Down to record 11 (line 12), Alt-F for Schedule C.
   form_page = 2;
   int first = 0;

@@ -1,4 +1,5 @@
 // Saved returns: the format, the safe save, the checked load, the drop and clear routines.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,11 @@ std::string header_slot(const std::vector<unsigned char>& file, int offset) {
 }
 
 // Header offsets in file order after the record: 2106, 3903, 4684, 2441, C, D, E.
-const int POSITION_SLOTS[7] = {143, 176, 242, 165, 11, 44, 66};
+const int POSITION_SLOTS[7] = {
+    offsetof(ReturnFileHeader, f2106_pos), offsetof(ReturnFileHeader, f3903_pos),
+    offsetof(ReturnFileHeader, f4684_pos), offsetof(ReturnFileHeader, f2441_pos),
+    offsetof(ReturnFileHeader, sch_c_pos), offsetof(ReturnFileHeader, sch_d_pos),
+    offsetof(ReturnFileHeader, sch_e_pos)};
 
 // Everything a load may change, to compare before and after a refused load.
 struct ReturnState {
@@ -66,7 +71,7 @@ TEST_F(ReturnFileTest, EmptyReturnIsHeaderAndRecordWithEveryPartAbsent) {
   ASSERT_EQ(ret_save("A.X92", RET_RETURN_FILE), RET_SAVE_OK);
   auto file = file_bytes("A.X92");
   ASSERT_EQ(file.size(), 4728u);
-  EXPECT_EQ(header_slot(file, 0), "429");
+  EXPECT_EQ(header_slot(file, offsetof(ReturnFileHeader, block_pos)), "429");
   for (int slot : POSITION_SLOTS) EXPECT_EQ(header_slot(file, slot), "90000") << slot;
   EXPECT_STREQ(form_return.file_name, "A.X92");
 }
@@ -88,9 +93,9 @@ TEST_F(ReturnFileTest, PositionsFollowOnlyThePresentParts) {
   write_bytes("sche.x", SCH_PART_E_SIZE, 'e');
   ASSERT_EQ(ret_save("B.X92", RET_RETURN_FILE), RET_SAVE_OK);
   auto file = file_bytes("B.X92");
-  EXPECT_EQ(header_slot(file, 176), "4728");
-  EXPECT_EQ(header_slot(file, 66), "4997");
-  EXPECT_EQ(header_slot(file, 143), "90000");
+  EXPECT_EQ(header_slot(file, offsetof(ReturnFileHeader, f3903_pos)), "4728");
+  EXPECT_EQ(header_slot(file, offsetof(ReturnFileHeader, sch_e_pos)), "4997");
+  EXPECT_EQ(header_slot(file, offsetof(ReturnFileHeader, f2106_pos)), "90000");
   EXPECT_EQ(file.size(), 4728u + 269 + 5331);
 }
 
@@ -199,15 +204,20 @@ TEST_F(ReturnFileTest, ADamagedFileIsRefusedAndChangesNothing) {
   with("part cut off", [](auto& b) { b.resize(b.size() - 1); });
   with("oversized", [](auto& b) { b.resize(15750, 'x'); });
   with("trailing bytes", [](auto& b) { b.push_back('x'); });
-  with("wrong position", [&](auto& b) { set_slot(b, 165, "4729"); });
-  with("block elsewhere", [&](auto& b) { set_slot(b, 0, "430"); });
-  with("position not a number", [&](auto& b) { set_slot(b, 165, "47x8"); });
-  with("position without NUL", [&](auto& b) { std::memset(&b[165], '4', 11); });
-  with("empty position", [&](auto& b) { set_slot(b, 165, ""); });
-  with("part named but absent", [&](auto& b) { set_slot(b, 11, "5502"); });
+  with("wrong position",
+       [&](auto& b) { set_slot(b, offsetof(ReturnFileHeader, f2441_pos), "4729"); });
+  with("block elsewhere",
+       [&](auto& b) { set_slot(b, offsetof(ReturnFileHeader, block_pos), "430"); });
+  with("position not a number",
+       [&](auto& b) { set_slot(b, offsetof(ReturnFileHeader, f2441_pos), "47x8"); });
+  with("position without NUL",
+       [&](auto& b) { std::memset(&b[offsetof(ReturnFileHeader, f2441_pos)], '4', 11); });
+  with("empty position", [&](auto& b) { set_slot(b, offsetof(ReturnFileHeader, f2441_pos), ""); });
+  with("part named but absent",
+       [&](auto& b) { set_slot(b, offsetof(ReturnFileHeader, sch_c_pos), "5502"); });
   with("parts out of order", [&](auto& b) {
-    set_slot(b, 165, "90000");
-    set_slot(b, 143, "4728");
+    set_slot(b, offsetof(ReturnFileHeader, f2441_pos), "90000");
+    set_slot(b, offsetof(ReturnFileHeader, f2106_pos), "4728");
   });
 
   // The return on screen: Schedule C in use, Form 3903 active, a name.
@@ -336,14 +346,16 @@ TEST_F(ReturnFileTest, DroppingAScheduleResetsItsSlots) {
 TEST_F(ReturnFileTest, ClearingASectionEmptiesOnlyItsInputs) {
   std::memset(&form_section_4684, 'x', sizeof form_section_4684);
   ret_clear_4684();
-  const char* s4684 = reinterpret_cast<char*>(&form_section_4684);
-  for (int offset : {0, 38, 97, 254, 262, 264, 429}) EXPECT_EQ(s4684[offset], 0) << offset;
+  const FormSection4684& s4684 = form_section_4684;
+  for (const char* slot : {s4684.f4684_name, s4684.f4684_id, s4684.f4684_a_st, s4684.reserved_254,
+                           s4684.reserved_262, s4684.f4684_l2_a, s4684.f4684_l6_d})
+    EXPECT_EQ(slot[0], 0) << slot - reinterpret_cast<const char*>(&s4684);
 
   std::memset(&form_section_2106, 'x', sizeof form_section_2106);
   ret_clear_2106();
   EXPECT_EQ(form_section_2106.f2106_name[0], 0);
-  EXPECT_EQ(reinterpret_cast<char*>(&form_section_2106)[128], 0);  // the spare slot
-  EXPECT_EQ(form_section_2106.f2106_l33_v2[0], 0);                 // 437, the last input
+  EXPECT_EQ(form_section_2106.reserved_128[0], 0);  // the spare slot
+  EXPECT_EQ(form_section_2106.f2106_l33_v2[0], 0);  // 437, the last input
 
   std::memset(&form_section_2441, 'x', sizeof form_section_2441);
   fixture_fill(form_return, {{"wages_from_2441", "100"}, {"f1040_l41", "50"}, {"first_name", "A"}});
@@ -363,7 +375,7 @@ TEST_F(ReturnFileTest, ASaveAfterALoadCarriesTheLoadedHeaderBytes) {
   ASSERT_EQ(ret_load("IN.X92"), RET_LOAD_OK);
   ASSERT_EQ(ret_save("OUT.X92", RET_RETURN_FILE), RET_SAVE_OK);
   auto out = file_bytes("OUT.X92");
-  EXPECT_EQ(header_slot(out, 22), "KEEP");
-  EXPECT_EQ(header_slot(out, 418), "ME");
-  EXPECT_EQ(header_slot(out, 0), "429");
+  EXPECT_EQ(header_slot(out, offsetof(ReturnFileHeader, reserved_22)), "KEEP");
+  EXPECT_EQ(header_slot(out, offsetof(ReturnFileHeader, reserved_418)), "ME");
+  EXPECT_EQ(header_slot(out, offsetof(ReturnFileHeader, block_pos)), "429");
 }

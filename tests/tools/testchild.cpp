@@ -1,7 +1,8 @@
 // A stand-in child program for the tests: copied in place of annex.chd or hardcpy.chd, it logs
 // what it was handed and does what testchild.cfg in the current folder tells it, one command a line:
 //   log                 append a line about this run to testchild.log
-//   set OFFSET TEXT     write TEXT (rest of the line) into the sch.tmp record at OFFSET, write back
+//   set SLOT TEXT       write TEXT (rest of the line) and a NUL at the slot SLOT (its name) of the
+//                       sch.tmp record, write back
 //   size N              cut or pad sch.tmp to N bytes
 //   del_sch             delete sch.tmp
 //   hand_back           hand the sch.tmp record back as annex does: written as sch.$$$, renamed
@@ -19,6 +20,9 @@
 #include <vector>
 
 #include <unistd.h>
+
+#include "records/records.h"
+#include "tests/support/record_fixture.h"
 
 namespace {
 
@@ -41,9 +45,12 @@ void write_file(const char* name, const std::vector<char>& data) {
   std::fclose(f);
 }
 
-std::string slot_text(const std::vector<char>& rec, size_t offset, size_t size) {
+// The text of a slot of the sch.tmp record, by the slot's name.
+std::string slot_text(const std::vector<char>& rec, const char* name) {
+  const SlotDesc* slot = fixture_find(RETURN_BLOCK_DESC, name);
   std::string s;
-  for (size_t i = offset; i < offset + size && i < rec.size() && rec[i]; i++) s += rec[i];
+  for (size_t i = slot->offset; i < slot->offset + slot->size && i < rec.size() && rec[i]; i++)
+    s += rec[i];
   return s;
 }
 
@@ -57,9 +64,9 @@ void log_run(const char* argv0, int argc) {
   if (!log) return;
   std::fprintf(log, "run %s args=%d sch=%ld", base, argc - 1, have_sch ? (long)sch.size() : -1L);
   if (have_sch)
-    std::fprintf(log, " req=%s page=%s field=%s file=%s", slot_text(sch, 13, 11).c_str(),
-                 slot_text(sch, 35, 11).c_str(), slot_text(sch, 46, 11).c_str(),
-                 slot_text(sch, 0, 13).c_str());
+    std::fprintf(log, " req=%s page=%s field=%s file=%s", slot_text(sch, "request_code").c_str(),
+                 slot_text(sch, "resume_page").c_str(), slot_text(sch, "resume_field").c_str(),
+                 slot_text(sch, "file_name").c_str());
   std::fprintf(log, " prt=%ld", have_prt ? (long)prt.size() : -1L);
   const char* env = std::getenv("TESTCHILD_ENV");
   std::fprintf(log, " env=%s\n", env ? env : "-");
@@ -90,14 +97,17 @@ int main(int argc, char** argv) {
     if (!std::strcmp(cmd, "log")) {
       log_run(argv[0], argc);
     } else if (!std::strcmp(cmd, "set")) {
-      long offset = 0;
+      char name[64] = {0};
       int n = 0;
-      if (std::sscanf(rest.c_str(), "%ld %n", &offset, &n) < 1) continue;
+      if (std::sscanf(rest.c_str(), "%63s %n", name, &n) < 1) continue;
+      const SlotDesc* slot = fixture_find(RETURN_BLOCK_DESC, name);
+      if (slot == nullptr) continue;
       std::string text = rest.substr(n);
       bool ok = false;
       std::vector<char> sch = read_file("sch.tmp", &ok);
       if (!ok) continue;
-      if (sch.size() < (size_t)offset + text.size() + 1) sch.resize(offset + text.size() + 1, 0);
+      const size_t offset = slot->offset;
+      if (sch.size() < offset + text.size() + 1) sch.resize(offset + text.size() + 1, 0);
       std::memcpy(sch.data() + offset, text.c_str(), text.size() + 1);
       write_file("sch.tmp", sch);
     } else if (!std::strcmp(cmd, "size")) {

@@ -253,9 +253,13 @@ TEST_F(ScheduleE, EmptyScheduleAfterAFullOne) {
   sch_compute_e();
   for (const SlotDesc* s = SCH_PART_E_DESC.slots; s < SCH_PART_E_DESC.slots + SCH_PART_E_DESC.count;
        ++s) {
-    // Every computed slot shows 0; every entry stays empty.
-    const bool computed = (s->offset >= 1900 && s->offset < 2307) ||
-                          (s->offset >= 2307 && (s->offset - 2307) % 1008 >= 909);
+    // Every computed slot shows 0 (the slots from the line 3 total up to the extra groups, and
+    // lines 19 to 22 of each group); every entry stays empty.
+    constexpr std::size_t totals = offsetof(SchPartE, se_l3_total);
+    constexpr std::size_t groups = offsetof(SchPartE, se_groups);
+    const bool computed = (s->offset >= totals && s->offset < groups) ||
+                          (s->offset >= groups &&
+                           (s->offset - groups) % sizeof(SchEGroup) >= offsetof(SchEGroup, l19));
     if (s->kind == SLOT_UNUSED) continue;
     const std::string want = computed ? amount_text(0) : std::string();
     EXPECT_EQ(fixture_text(sch_e_data, s->name), want) << s->name;
