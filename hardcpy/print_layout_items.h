@@ -8,25 +8,14 @@
 #include "hardcpy/print.h"
 #include "records/records.h"
 
-// The record type behind each PrintRecord.
 // clang-format off
-template <PrintRecord> struct PrintRecordType;
-template <> struct PrintRecordType<PRINT_REC_BLOCK> { using type = ReturnBlock; };
-template <> struct PrintRecordType<PRINT_REC_2106> { using type = FormSection2106; };
-template <> struct PrintRecordType<PRINT_REC_2441> { using type = FormSection2441; };
-template <> struct PrintRecordType<PRINT_REC_3903> { using type = FormSection3903; };
-template <> struct PrintRecordType<PRINT_REC_4684> { using type = FormSection4684; };
-template <> struct PrintRecordType<PRINT_REC_SCH_C> { using type = SchPartC; };
-template <> struct PrintRecordType<PRINT_REC_SCH_D> { using type = SchPartD; };
-template <> struct PrintRecordType<PRINT_REC_SCH_E> { using type = SchPartE; };
-
 // Offset of a slot of the record rec.
-#define PRINT_SLOT(rec, slot) static_cast<std::int16_t>(offsetof(PrintRecordType<rec>::type, slot))
+#define PRINT_SLOT(rec, slot) static_cast<std::int16_t>(offsetof(RetRecordType<rec>::type, slot))
 
 #define T(s) PrintItem{PRINT_TEXT, REC, 0, 0, s}
 #define B(s) PrintItem{PRINT_BOLD, REC, 0, 0, s}
 #define F(slot, w) PrintItem{PRINT_FIELD, REC, PRINT_SLOT(REC, slot), w, nullptr}
-#define RBF(slot, w) PrintItem{PRINT_FIELD, PRINT_REC_BLOCK, PRINT_SLOT(PRINT_REC_BLOCK, slot), w, nullptr}
+#define RBF(slot, w) PrintItem{PRINT_FIELD, RET_PART_BLOCK, PRINT_SLOT(RET_PART_BLOCK, slot), w, nullptr}
 #define RAW(slot) PrintItem{PRINT_RAW, REC, PRINT_SLOT(REC, slot), 0, nullptr}
 #define LEADER PrintItem{PRINT_LEADER, REC, 0, 0, nullptr}
 #define LF PrintItem{PRINT_LF, REC, 0, 0, nullptr}

@@ -24,7 +24,7 @@ void expect_golden(const PrintRunResult& r, const char* golden) {
 TEST(PrintGolden, EverySlotNamesItsOffset) {
   ScratchDir scratch;
   PrtFixture f = fixture_all(offset_text);
-  prt_set(f, PRINT_REC_BLOCK, 3661, "0");  // itemized deductions above the standard deduction
+  prt_set(f, RET_PART_BLOCK, 3661, "0");  // itemized deductions above the standard deduction
   PrintRunResult r = print_run_fixture(f);
   EXPECT_EQ(r.status, PRINT_EXIT_DONE);
   EXPECT_FALSE(r.prt_left);

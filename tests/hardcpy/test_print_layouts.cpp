@@ -33,7 +33,7 @@ const LayoutCase LAYOUTS[] = {
 // Count slots printed narrower than they can hold: small counts the computation writes in
 // 11-byte slots (Form 1040 lines 6a/6b, 6e and 33a).
 bool narrow_count_slot(const PrintItem& item) {
-  return item.rec == PRINT_REC_BLOCK &&
+  return item.rec == RET_PART_BLOCK &&
          (item.offset == 3705 || item.offset == 3716 || item.offset == 3859);
 }
 

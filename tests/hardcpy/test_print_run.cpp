@@ -35,34 +35,34 @@ TEST(PrintRun, FlagAndRecordBothNeeded) {
   const struct {
     const char* title;
     int flag;
-    PrintRecord rec;
+    ReturnFilePart rec;
     std::size_t pages;
     // clang-format off
     } forms[] = {
-        {"SCHEDULE C     PROFIT", 57, PRINT_REC_SCH_C, 2}, {"SCHEDULE D            CAPITAL", 63, PRINT_REC_SCH_D, 2},
-        {"SCHEDULE E         SUPPLEMENTAL", 67, PRINT_REC_SCH_E, 2}, {"FORM 2441            CHILD", 91, PRINT_REC_2441, 2},
-        {"FORM 4684                  CASUALTIES", 105, PRINT_REC_4684, 1},
-        {"SCHEDULE EIC                EARNED", 69, PRINT_REC_BLOCK, 2},
-        {"FORM 2106               EMPLOYEE", 87, PRINT_REC_2106, 2}, {"FORM 3903                    MOVING", 93, PRINT_REC_3903, 1},
+        {"SCHEDULE C     PROFIT", 57, RET_PART_SCH_C, 2}, {"SCHEDULE D            CAPITAL", 63, RET_PART_SCH_D, 2},
+        {"SCHEDULE E         SUPPLEMENTAL", 67, RET_PART_SCH_E, 2}, {"FORM 2441            CHILD", 91, RET_PART_2441, 2},
+        {"FORM 4684                  CASUALTIES", 105, RET_PART_4684, 1},
+        {"SCHEDULE EIC                EARNED", 69, RET_PART_BLOCK, 2},
+        {"FORM 2106               EMPLOYEE", 87, RET_PART_2106, 2}, {"FORM 3903                    MOVING", 93, RET_PART_3903, 1},
     };
   // clang-format on
   for (const auto& form : forms) {
     ScratchDir scratch;
     PrtFixture f;
-    prt_set(f, PRINT_REC_BLOCK, form.flag, "1");
+    prt_set(f, RET_PART_BLOCK, form.flag, "1");
     f.present[form.rec] = true;
     PrintRunResult r = print_run_fixture(f);
     ASSERT_EQ(r.run.error, "") << form.title;
     EXPECT_EQ(r.run.pages.size(), 2 + form.pages) << form.title;
     EXPECT_EQ(count_lines(r.lines, form.title), 1) << form.title;
 
-    if (form.rec == PRINT_REC_BLOCK) continue;
+    if (form.rec == RET_PART_BLOCK) continue;
     f.present[form.rec] = false;  // a stale flag
     r = print_run_fixture(f);
     EXPECT_EQ(r.run.pages.size(), 2u) << form.title << " printed without its record";
 
     f.present[form.rec] = true;
-    prt_set(f, PRINT_REC_BLOCK, form.flag, "0");
+    prt_set(f, RET_PART_BLOCK, form.flag, "0");
     r = print_run_fixture(f);
     EXPECT_EQ(r.run.pages.size(), 2u) << form.title << " printed without its flag";
   }
@@ -71,8 +71,8 @@ TEST(PrintRun, FlagAndRecordBothNeeded) {
 TEST(PrintRun, Form2106PrintsWheneverWagesReferToIt) {
   ScratchDir scratch;
   PrtFixture f;
-  f.present[PRINT_REC_2106] = true;
-  prt_set(f, PRINT_REC_BLOCK, 3332, "       250");
+  f.present[RET_PART_2106] = true;
+  prt_set(f, RET_PART_BLOCK, 3332, "       250");
   PrintRunResult r = print_run_fixture(f);
   ASSERT_EQ(r.run.error, "");
   EXPECT_EQ(r.run.pages.size(), 4u);
@@ -97,8 +97,8 @@ TEST(PrintRun, WagesLeader) {
   for (const auto& c : cases) {
     ScratchDir scratch;
     PrtFixture f;
-    prt_set(f, PRINT_REC_BLOCK, 3310, c.from_2441);
-    prt_set(f, PRINT_REC_BLOCK, 3332, c.from_2106);
+    prt_set(f, RET_PART_BLOCK, 3310, c.from_2441);
+    prt_set(f, RET_PART_BLOCK, 3332, c.from_2106);
     PrintRunResult r = print_run_fixture(f);
     std::string want =
         std::string("  7   Wages, salaries, tips, etc (attach Form(s) W-2)") + c.leader + "7. {";
@@ -125,10 +125,10 @@ TEST(PrintRun, SchedulesAAndBByTheirTotals) {
   for (const auto& c : cases) {
     ScratchDir scratch;
     PrtFixture f;
-    prt_set(f, PRINT_REC_BLOCK, 3650, c.itemized);
-    prt_set(f, PRINT_REC_BLOCK, 3661, c.standard);
-    prt_set(f, PRINT_REC_BLOCK, 3672, c.interest);
-    prt_set(f, PRINT_REC_BLOCK, 3683, c.dividends);
+    prt_set(f, RET_PART_BLOCK, 3650, c.itemized);
+    prt_set(f, RET_PART_BLOCK, 3661, c.standard);
+    prt_set(f, RET_PART_BLOCK, 3672, c.interest);
+    prt_set(f, RET_PART_BLOCK, 3683, c.dividends);
     PrintRunResult r = print_run_fixture(f);
     ASSERT_EQ(r.run.error, "");
     EXPECT_EQ(count_lines(r.lines, TITLE_SCH_A) == 1, c.sch_a) << c.itemized;
@@ -164,13 +164,13 @@ TEST(PrintRun, Form2441SecondPage) {
   for (const auto& c : cases) {
     ScratchDir scratch;
     PrtFixture f;
-    prt_set(f, PRINT_REC_BLOCK, 91, "1");
-    f.present[PRINT_REC_2441] = true;
-    prt_set(f, PRINT_REC_2441, 445, c.p3);
-    prt_set(f, PRINT_REC_2441, 456, c.p4);
-    prt_set(f, PRINT_REC_2441, 467, c.p5);
-    prt_set(f, PRINT_REC_2441, 533, c.expenses_1991);
-    prt_set(f, PRINT_REC_2441, 544, "     18000");
+    prt_set(f, RET_PART_BLOCK, 91, "1");
+    f.present[RET_PART_2441] = true;
+    prt_set(f, RET_PART_2441, 445, c.p3);
+    prt_set(f, RET_PART_2441, 456, c.p4);
+    prt_set(f, RET_PART_2441, 467, c.p5);
+    prt_set(f, RET_PART_2441, 533, c.expenses_1991);
+    prt_set(f, RET_PART_2441, 544, "     18000");
     PrintRunResult r = print_run_fixture(f);
     ASSERT_EQ(r.run.error, "") << c.what;
     ASSERT_EQ(r.run.pages.size(), 4u) << c.what;
@@ -196,9 +196,9 @@ TEST(PrintRun, Form2441SecondPage) {
 TEST(PrintRun, Form2441NamePrintsWithBothWidthsFromOneSlot) {
   ScratchDir scratch;
   PrtFixture f;
-  prt_set(f, PRINT_REC_BLOCK, 91, "1");
-  f.present[PRINT_REC_2441] = true;
-  prt_set(f, PRINT_REC_2441, 0, "ANN B CARER");
+  prt_set(f, RET_PART_BLOCK, 91, "1");
+  f.present[RET_PART_2441] = true;
+  prt_set(f, RET_PART_2441, 0, "ANN B CARER");
   PrintRunResult r = print_run_fixture(f);
   int p1 = find_line(r.lines, "  Name as on 1040  {ANN B CARER");
   ASSERT_NE(p1, -1);
@@ -214,16 +214,16 @@ TEST(PrintRun, Form2441NamePrintsWithBothWidthsFromOneSlot) {
 TEST(PrintRun, MendedLines) {
   ScratchDir scratch;
   PrtFixture f;
-  prt_set(f, PRINT_REC_BLOCK, 367, "X");
-  prt_set(f, PRINT_REC_BLOCK, 369, "Abcdefghijklmnopqrs");  // 19 characters
-  prt_set(f, PRINT_REC_BLOCK, 144, "01/01/");
-  prt_set(f, PRINT_REC_BLOCK, 151, "12/31/");
-  prt_set(f, PRINT_REC_BLOCK, 158, "92");
-  prt_set(f, PRINT_REC_BLOCK, 723, "      1111");
-  prt_set(f, PRINT_REC_BLOCK, 3009, "      2222");
-  prt_set(f, PRINT_REC_BLOCK, 69, "1");
-  prt_set(f, PRINT_REC_BLOCK, 63, "1");
-  f.present[PRINT_REC_SCH_D] = true;
+  prt_set(f, RET_PART_BLOCK, 367, "X");
+  prt_set(f, RET_PART_BLOCK, 369, "Abcdefghijklmnopqrs");  // 19 characters
+  prt_set(f, RET_PART_BLOCK, 144, "01/01/");
+  prt_set(f, RET_PART_BLOCK, 151, "12/31/");
+  prt_set(f, RET_PART_BLOCK, 158, "92");
+  prt_set(f, RET_PART_BLOCK, 723, "      1111");
+  prt_set(f, RET_PART_BLOCK, 3009, "      2222");
+  prt_set(f, RET_PART_BLOCK, 69, "1");
+  prt_set(f, RET_PART_BLOCK, 63, "1");
+  f.present[RET_PART_SCH_D] = true;
   PrintRunResult r = print_run_fixture(f);
   ASSERT_EQ(r.run.error, "");  // no line past column 80
   EXPECT_NE(find_line(r.lines,
@@ -269,12 +269,12 @@ TEST(PrintRun, DamagedPositionsMakeThatPartAbsent) {
   for (const auto& c : cases) {
     ScratchDir scratch;
     PrtFixture f;
-    prt_set(f, PRINT_REC_BLOCK, 63, "1");
-    prt_set(f, PRINT_REC_BLOCK, 67, "1");
-    f.present[PRINT_REC_SCH_D] = true;
-    f.present[PRINT_REC_SCH_E] = true;
-    prt_set(f, PRINT_REC_SCH_E, 0, "E NAME");
-    prt_set(f, PRINT_REC_SCH_D, 11, "D NAME");
+    prt_set(f, RET_PART_BLOCK, 63, "1");
+    prt_set(f, RET_PART_BLOCK, 67, "1");
+    f.present[RET_PART_SCH_D] = true;
+    f.present[RET_PART_SCH_E] = true;
+    prt_set(f, RET_PART_SCH_E, 0, "E NAME");
+    prt_set(f, RET_PART_SCH_D, 11, "D NAME");
     if (c.header_offset >= 0) f.header[c.header_offset] = c.position;
     if (c.cut) f.cut_to = static_cast<long>(prt_image(f).size()) - 1;
     PrintRunResult r = print_run_fixture(f);
@@ -289,9 +289,9 @@ TEST(PrintRun, DamagedPositionsMakeThatPartAbsent) {
 TEST(PrintRun, UnreadableReturnRecordPrintsABlankForm1040) {
   ScratchDir scratch;
   PrtFixture f;
-  prt_set(f, PRINT_REC_BLOCK, 161, "JO");
-  prt_set(f, PRINT_REC_BLOCK, 57, "1");
-  f.present[PRINT_REC_SCH_C] = true;
+  prt_set(f, RET_PART_BLOCK, 161, "JO");
+  prt_set(f, RET_PART_BLOCK, 57, "1");
+  f.present[RET_PART_SCH_C] = true;
   f.header[0] = "99999";
   PrintRunResult r = print_run_fixture(f);
   ASSERT_EQ(r.run.error, "");
