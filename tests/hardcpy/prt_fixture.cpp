@@ -28,18 +28,7 @@ R build_record(const PrtFixture& fixture, ReturnFilePart rec) {
 }
 }  // namespace
 
-const RecordDesc* prt_desc(ReturnFilePart rec) {
-  switch (rec) {
-    case RET_PART_BLOCK: return &RETURN_BLOCK_DESC;
-    case RET_PART_2106: return &SECTION_2106_DESC;
-    case RET_PART_2441: return &SECTION_2441_DESC;
-    case RET_PART_3903: return &SECTION_3903_DESC;
-    case RET_PART_4684: return &SECTION_4684_DESC;
-    case RET_PART_SCH_C: return &SCH_PART_C_DESC;
-    case RET_PART_SCH_D: return &SCH_PART_D_DESC;
-    default: return &SCH_PART_E_DESC;
-  }
-}
+const RecordDesc* prt_desc(ReturnFilePart rec) { return RETURN_FILE_PARTS[rec].desc; }
 
 void prt_set(PrtFixture& fixture, ReturnFilePart rec, int offset, const std::string& text) {
   const SlotDesc* slot = find_slot(rec, offset);
