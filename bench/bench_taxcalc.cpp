@@ -6,11 +6,7 @@
 #include "tests/support/record_fixture.h"
 
 static void fill_full_return() {
-  form_return = ReturnBlock{};
-  form_section_2106 = FormSection2106{};
-  form_section_2441 = FormSection2441{};
-  form_section_3903 = FormSection3903{};
-  form_section_4684 = FormSection4684{};
+  tax_reset_return();
   fixture_fill(form_return, {{"filing_joint", "X"},
                              {"f1040_l6a", "X"},
                              {"f1040_l6b", "X"},

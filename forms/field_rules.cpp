@@ -12,8 +12,6 @@ namespace {
 
 ReturnBlock& R = form_return;
 FormSection2106& F2106 = form_section_2106;
-FormSection2441& F2441 = form_section_2441;
-FormSection3903& F3903 = form_section_3903;
 FormSection4684& F4684 = form_section_4684;
 
 int in_list(const char* text, const char* const* list) {
@@ -102,25 +100,14 @@ const char* const IRA_FIELDS[] = {R.ira_under_70, R.ira_covered, R.ira_earned,
                                   R.ira_spouse_earned, nullptr};
 // clang-format on
 const char* const EIC_FIELDS[] = {R.eic_l6, R.eic_l3, nullptr};
-// clang-format off
-const char* const F2106_FIELDS[] = {F2106.f2106_l22_box, F2106.f2106_l5, F2106.f2106_l7_b,
-                                    F2106.f2106_l14_v2, F2106.f2106_l17_v2, F2106.f2106_l24b_v2,
-                                    F2106.f2106_l25_v2, F2106.f2106_l31_v2, nullptr};
-// clang-format on
-// clang-format off
-const char* const F2441_FIELDS[] = {F2441.f2441_l1_p5_amount, F2441.f2441_l4, F2441.f2441_l10,
-                                    R.agi, F2441.f2441_l15_agi, F2441.f2441_l18,
-                                    F2441.f2441_l25_box, nullptr};
-// clang-format on
-// clang-format off
-const char* const F3903_FIELDS[] = {F3903.f3903_part2_box, F3903.f3903_l2, F3903.f3903_l6,
-                                    F3903.f3903_l11, nullptr};
-// clang-format on
-// clang-format off
-const char* const F4684_FIELDS[] = {F4684.f4684_l3_a, F4684.f4684_l3_b, F4684.f4684_l3_c,
-                                    F4684.f4684_l3_d, F4684.f4684_l6_a, F4684.f4684_l6_b,
-                                    F4684.f4684_l6_c, F4684.f4684_l6_d, nullptr};
-// clang-format on
+// The fields of each form section whose edit runs its computation (by the registry's rows).
+struct SectionFields {
+  const char* const* fields;
+  void (*compute)();
+};
+#define SECTION_FIELDS_ROW(id, ...) {form_##id##_recompute_fields, tax_compute_##id},
+const SectionFields SECTION_FIELDS[] = {RET_SECTIONS(SECTION_FIELDS_ROW)};
+#undef SECTION_FIELDS_ROW
 
 void redraw_amount(int16_t col, int16_t row, const char* text) {
   uint8_t saved = win_state.draw_attr;
@@ -213,9 +200,7 @@ FieldRuleCode form_check_field(char* text, int16_t, int16_t) {
     util_format_rate9(rate, text, sizeof F2106.f2106_l33_v1);
     if (text == F2106.f2106_l33_v2) tax_compute_2106();
   }
-  if (in_list(text, F2106_FIELDS)) tax_compute_2106();
-  if (in_list(text, F2441_FIELDS)) tax_compute_2441();
-  if (in_list(text, F3903_FIELDS)) tax_compute_3903();
-  if (in_list(text, F4684_FIELDS)) tax_compute_4684();
+  for (const SectionFields& s : SECTION_FIELDS)
+    if (in_list(text, s.fields)) s.compute();
   return RULE_REDRAW;
 }

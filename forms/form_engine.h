@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/pc_keys.h"
+#include "records/return_records.h"
 #include "screen/screen.h"
 
 // ---- Field definitions ---------------------------------------------------------------------
@@ -99,10 +100,12 @@ constexpr FormCode FC_WS_SOCIAL_SECURITY = 10;
 constexpr FormCode FC_WS_SE_HEALTH = 11;
 constexpr FormCode FC_WS_IRA = 12;
 constexpr FormCode FC_ENTER = KEY_ENTER;
-constexpr FormCode FC_FORM_2441 = 16;
-constexpr FormCode FC_FORM_3903 = 17;
-constexpr FormCode FC_FORM_4684 = 18;
-constexpr FormCode FC_FORM_2106 = 22;
+// The code of each form section's form, FC_FORM_<id> (FC_FORM_2106 ...), stands in its row of
+// the registry.
+#define FC_FORM_ROW(id, ...) \
+  constexpr FormCode FC_FORM_##id = RETURN_FILE_PARTS[RET_PART_##id].code;
+RET_SECTIONS(FC_FORM_ROW)
+#undef FC_FORM_ROW
 constexpr FormCode FC_ESC = KEY_ESC;
 constexpr FormCode FC_ALT_F = KEY_ALT_F;
 constexpr FormCode FC_CALC = KEY_ALT_C;
@@ -170,6 +173,10 @@ extern const FieldDef form_1040_page6[];
 extern const FieldDef* const form_1040_pages[FORM_1040_PAGE_COUNT];
 // Keeps form_page within 0 to 6 (a position read from a file may be anything).
 void form_clamp_page();
+// The one reset of a new return, as the program starts with it: tax_reset_return (every record
+// empty, every form_active flag 0, the working values), no file name (ret_file_name), and the
+// editor's place: page 0, the field indexes 0, form_name "1040", no Schedule A marker.
+void form_reset_return();
 
 // ---- What the programs hand the engine ----------------------------------------------------
 // Name of the return being edited (up to 12 characters), shown after "FILE:" on the status line;

@@ -1,6 +1,10 @@
 // Globals of the form engine and the small table helpers.
 #include "forms/form_engine.h"
+
+#include <cstring>
+
 #include "forms/subform_pages.h"
+#include "taxcalc/taxcalc.h"
 
 int16_t form_page = 0;
 int16_t form_field_index = 0;
@@ -21,6 +25,17 @@ char ws_se_health_dont_show[WS_DONT_SHOW_SIZE];
 char form_empty_text[FORM_EMPTY_TEXT_SIZE];
 char form_key_help_1040[FORM_KEY_HELP_SIZE] = "<Esc><F1>Report Alt+(F)orm(H)elp(M)enu(C)alc ";
 char form_key_help_sub[FORM_KEY_HELP_SIZE] = "<F1>Report <Esc>Exit Alt+(F)orm(C)alc(H)elp ";
+
+void form_reset_return() {
+  tax_reset_return();
+  std::memset(ret_file_name, 0, sizeof ret_file_name);
+  form_page = 0;
+  form_field_index = 0;
+  form_resume_field = 0;
+  form_sub_resume_field = 0;
+  form_set_text(form_name, "1040");
+  form_sch_a_marker = ' ';
+}
 
 void form_clamp_page() {
   if (form_page < 0 || form_page >= FORM_1040_PAGE_COUNT) form_page = 0;

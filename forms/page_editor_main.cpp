@@ -1,5 +1,6 @@
 // The main program's page editor: its boxes, its keys, the Alt-F and Alt-H maps and its date fields.
 #include "forms/form_engine.h"
+#include "forms/subform_pages.h"
 #include "records/records.h"
 #include "records/slots.h"
 #include "taxcalc/taxcalc.h"
@@ -231,9 +232,9 @@ FormCode form_edit_page(const FieldDef* table, int16_t mode) {
 
 FormCode form_alt_f_code(int16_t index) {
   if (form_sch_a_marker == 'A') {
-    if (index == 1) return FC_FORM_4684;
-    if (index == 5) return FC_FORM_3903;
-    return FC_FORM_2106;
+    const SchAFormKey* key = form_sch_a_forms;
+    while (key->index >= 0 && key->index != index) key++;
+    return key->code;
   }
   for (const AltFEntry& e : ALT_F_MAP)
     if (e.page == form_page && e.index == index) return e.code;

@@ -175,3 +175,14 @@ const FieldDef form_2106_page4[] = {
 };
 
 // clang-format on
+
+// The fields after whose edit the field rules run the form's computation.
+const char* const form_2106_recompute_fields[] = {form_section_2106.f2106_l22_box,
+                                                  form_section_2106.f2106_l5,
+                                                  form_section_2106.f2106_l7_b,
+                                                  form_section_2106.f2106_l14_v2,
+                                                  form_section_2106.f2106_l17_v2,
+                                                  form_section_2106.f2106_l24b_v2,
+                                                  form_section_2106.f2106_l25_v2,
+                                                  form_section_2106.f2106_l31_v2,
+                                                  nullptr};

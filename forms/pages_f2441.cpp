@@ -99,3 +99,10 @@ const FieldDef form_2441_page3[] = {
 };
 
 // clang-format on
+
+// The fields after whose edit the field rules run the form's computation.
+const char* const form_2441_recompute_fields[] = {
+    form_section_2441.f2441_l1_p5_amount, form_section_2441.f2441_l4,
+    form_section_2441.f2441_l10,          form_return.agi,
+    form_section_2441.f2441_l15_agi,      form_section_2441.f2441_l18,
+    form_section_2441.f2441_l25_box,      nullptr};

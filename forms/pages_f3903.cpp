@@ -68,3 +68,8 @@ const FieldDef form_3903_page2[] = {
 };
 
 // clang-format on
+
+// The fields after whose edit the field rules run the form's computation.
+const char* const form_3903_recompute_fields[] = {
+    form_section_3903.f3903_part2_box, form_section_3903.f3903_l2, form_section_3903.f3903_l6,
+    form_section_3903.f3903_l11, nullptr};

@@ -95,3 +95,9 @@ const FieldDef form_4684_page2[] = {
 };
 
 // clang-format on
+
+// The fields after whose edit the field rules run the form's computation.
+const char* const form_4684_recompute_fields[] = {
+    form_section_4684.f4684_l3_a, form_section_4684.f4684_l3_b, form_section_4684.f4684_l3_c,
+    form_section_4684.f4684_l3_d, form_section_4684.f4684_l6_a, form_section_4684.f4684_l6_b,
+    form_section_4684.f4684_l6_c, form_section_4684.f4684_l6_d, nullptr};

@@ -61,3 +61,6 @@ const FieldDef form_sch_a_page2[] = {
 };
 
 // clang-format on
+
+// Line 17 opens Form 4684, line 18 Form 3903, any other field Form 2106.
+const SchAFormKey form_sch_a_forms[] = {{1, FC_FORM_4684}, {5, FC_FORM_3903}, {-1, FC_FORM_2106}};

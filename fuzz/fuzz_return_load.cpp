@@ -12,11 +12,9 @@ namespace {
 
 // The return in place before each input: a few slots, a form section and a schedule part.
 void set_base_return() {
-  ret_clear_all();
-  std::memset(&form_section_2106, 0, sizeof form_section_2106);
+  tax_reset_return();
   form_set_text(form_return.first_name, sizeof form_return.first_name, "BASE");
   form_active_2106 = 1;
-  form_active_2441 = form_active_3903 = form_active_4684 = 0;
   std::memset(ret_header, 0, sizeof ret_header);
   static const uint8_t part[SCH_PART_C_SIZE] = {'C'};
   fuzz_write_file(SCH_C_FILE, part, sizeof part);

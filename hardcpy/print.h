@@ -2,23 +2,12 @@
 // walker and the form printers.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
+#include "records/return_records.h"
 #include "util/util.h"
-
-// The records of a return file, as the print program holds them.
-enum PrintRecord : std::uint8_t {
-  PRINT_REC_BLOCK,  // ReturnBlock
-  PRINT_REC_2106,   // FormSection2106
-  PRINT_REC_2441,   // FormSection2441
-  PRINT_REC_3903,   // FormSection3903
-  PRINT_REC_4684,   // FormSection4684
-  PRINT_REC_SCH_C,  // SchPartC
-  PRINT_REC_SCH_D,  // SchPartD
-  PRINT_REC_SCH_E,  // SchPartE
-  PRINT_REC_COUNT
-};
 
 // One piece of a printed page.
 enum PrintOp : std::uint8_t {
@@ -35,7 +24,7 @@ enum PrintOp : std::uint8_t {
 
 struct PrintItem {
   PrintOp op;
-  PrintRecord rec;
+  ReturnFilePart rec;
   std::int16_t offset;
   std::int16_t width;
   const char* text;
@@ -51,10 +40,10 @@ extern const PrintLayout PRINT_LAYOUT_1040;
 extern const PrintLayout PRINT_LAYOUT_SCH_A;
 extern const PrintLayout PRINT_LAYOUT_SCH_B;
 extern const PrintLayout PRINT_LAYOUT_EIC;
-extern const PrintLayout PRINT_LAYOUT_2106;
-extern const PrintLayout PRINT_LAYOUT_2441;
-extern const PrintLayout PRINT_LAYOUT_3903;
-extern const PrintLayout PRINT_LAYOUT_4684;
+// Each form section's layout, PRINT_LAYOUT_<id> (PRINT_LAYOUT_2106 ...).
+#define PRINT_LAYOUT_ROW(id, ...) extern const PrintLayout PRINT_LAYOUT_##id;
+RET_SECTIONS(PRINT_LAYOUT_ROW)
+#undef PRINT_LAYOUT_ROW
 extern const PrintLayout PRINT_LAYOUT_SCH_C;
 extern const PrintLayout PRINT_LAYOUT_SCH_D;
 extern const PrintLayout PRINT_LAYOUT_SCH_E;
@@ -75,15 +64,15 @@ inline constexpr std::size_t PRINT_LINE_SIZE_2441 = 150;
 
 // ---- The return image ----------------------------------------------------------------------
 // Bytes and size of a record buffer; all zero until print_load_return fills it.
-unsigned char* print_record(PrintRecord rec);
-std::size_t print_record_size(PrintRecord rec);
+unsigned char* print_record(ReturnFilePart rec);
+std::size_t print_record_size(ReturnFilePart rec);
 // 1 when the record was read whole from the file, else 0.
-int print_record_present(PrintRecord rec);
+int print_record_present(ReturnFilePart rec);
 // Size of the slot that starts at offset, 0 when no slot starts there.
-std::size_t print_slot_size(PrintRecord rec, int offset);
+std::size_t print_slot_size(ReturnFilePart rec, int offset);
 // A slot's text read as a number (standard conversions; empty or FIELD_FILL reads 0).
-double print_slot_value(PrintRecord rec, int offset);
-long print_slot_int(PrintRecord rec, int offset);
+double print_slot_value(ReturnFilePart rec, int offset);
+long print_slot_int(ReturnFilePart rec, int offset);
 // Back to all zero bytes, every record absent.
 void print_reset_return();
 // Reads a return file into the buffers: 1 when it was opened, 0 when not (buffers untouched).
@@ -110,20 +99,22 @@ void print_sch_a_b();
 void print_sch_c();
 void print_sch_d();
 void print_sch_e();
-void print_form_2441();
-void print_form_4684();
 void print_sch_eic();
-void print_form_2106();
-void print_form_3903();
+// Each form section's printout, print_form_<id> (print_form_2106 ...).
+#define PRINT_FORM_ROW(id, ...) void print_form_##id();
+RET_SECTIONS(PRINT_FORM_ROW)
+#undef PRINT_FORM_ROW
 
-// The flagged forms in their print order (after Form 1040 and Schedules A and B).
+// The flagged forms in their print order (after Form 1040 and Schedules A and B): the records'
+// print places in the registry, Schedule EIC's here.
 struct PrintFlaggedForm {
-  const char* name;
-  int flag_offset;  // ReturnBlock slot of the form's flag
-  PrintRecord rec;  // the record it prints from
+  int flag_offset;     // ReturnBlock slot of the form's flag
+  ReturnFilePart rec;  // the record it prints from
   void (*print)();
+  int place;  // its place in the order, from 1
 };
-extern const PrintFlaggedForm PRINT_FLAGGED_FORMS[8];
+inline constexpr int PRINT_EIC_PLACE = 6;
+extern const std::array<PrintFlaggedForm, 8> PRINT_FLAGGED_FORMS;
 // 1 when the form prints: its flag reads non-zero (Form 2106 also when wages_from_2106 is not 0)
 // and its record is present.
 int print_form_wanted(const PrintFlaggedForm& form);

@@ -1,7 +1,7 @@
 // Print layout data: one item per printed piece, walked by print_walk.
 #include "hardcpy/print.h"
 
-#define REC PRINT_REC_2106
+#define REC RET_PART_2106
 #include "hardcpy/print_layout_items.h"
 
 // Form 2106, two pages.

@@ -1,7 +1,7 @@
 // Print layout data: one item per printed piece, walked by print_walk.
 #include "hardcpy/print.h"
 
-#define REC PRINT_REC_2441
+#define REC RET_PART_2441
 #include "hardcpy/print_layout_items.h"
 
 // Form 2441, two pages; page 2 has the optional provider rows and the 1991 statement.

@@ -1,7 +1,7 @@
 // Print layout data: one item per printed piece, walked by print_walk.
 #include "hardcpy/print.h"
 
-#define REC PRINT_REC_4684
+#define REC RET_PART_4684
 #include "hardcpy/print_layout_items.h"
 
 // Form 4684 Section A, one page.

@@ -17,27 +17,16 @@ consteval std::int16_t print_width(std::size_t size, int width) {
                                          : static_cast<std::int16_t>(width);
 }
 
-// The record type behind each PrintRecord.
 // clang-format off
-template <PrintRecord> struct PrintRecordType;
-template <> struct PrintRecordType<PRINT_REC_BLOCK> { using type = ReturnBlock; };
-template <> struct PrintRecordType<PRINT_REC_2106> { using type = FormSection2106; };
-template <> struct PrintRecordType<PRINT_REC_2441> { using type = FormSection2441; };
-template <> struct PrintRecordType<PRINT_REC_3903> { using type = FormSection3903; };
-template <> struct PrintRecordType<PRINT_REC_4684> { using type = FormSection4684; };
-template <> struct PrintRecordType<PRINT_REC_SCH_C> { using type = SchPartC; };
-template <> struct PrintRecordType<PRINT_REC_SCH_D> { using type = SchPartD; };
-template <> struct PrintRecordType<PRINT_REC_SCH_E> { using type = SchPartE; };
-
 // Offset and size of a slot of the record rec; the width of a field on it.
-#define PRINT_SLOT(rec, slot) static_cast<std::int16_t>(offsetof(PrintRecordType<rec>::type, slot))
-#define PRINT_SLOT_SIZE(rec, slot) sizeof(std::declval<PrintRecordType<rec>::type&>().slot)
+#define PRINT_SLOT(rec, slot) static_cast<std::int16_t>(offsetof(RetRecordType<rec>::type, slot))
+#define PRINT_SLOT_SIZE(rec, slot) sizeof(std::declval<RetRecordType<rec>::type&>().slot)
 #define PRINT_WIDTH(rec, slot, ...) print_width(PRINT_SLOT_SIZE(rec, slot) __VA_OPT__(,) __VA_ARGS__)
 
 #define T(s) PrintItem{PRINT_TEXT, REC, 0, 0, s}
 #define B(s) PrintItem{PRINT_BOLD, REC, 0, 0, s}
 #define F(slot, ...) PrintItem{PRINT_FIELD, REC, PRINT_SLOT(REC, slot), PRINT_WIDTH(REC, slot, __VA_ARGS__), nullptr}
-#define RBF(slot, ...) PrintItem{PRINT_FIELD, PRINT_REC_BLOCK, PRINT_SLOT(PRINT_REC_BLOCK, slot), PRINT_WIDTH(PRINT_REC_BLOCK, slot, __VA_ARGS__), nullptr}
+#define RBF(slot, ...) PrintItem{PRINT_FIELD, RET_PART_BLOCK, PRINT_SLOT(RET_PART_BLOCK, slot), PRINT_WIDTH(RET_PART_BLOCK, slot, __VA_ARGS__), nullptr}
 #define RAW(slot) PrintItem{PRINT_RAW, REC, PRINT_SLOT(REC, slot), 0, nullptr}
 #define LEADER PrintItem{PRINT_LEADER, REC, 0, 0, nullptr}
 #define LF PrintItem{PRINT_LF, REC, 0, 0, nullptr}

@@ -1,7 +1,7 @@
 // Print layout data: one item per printed piece, walked by print_walk.
 #include "hardcpy/print.h"
 
-#define REC PRINT_REC_BLOCK
+#define REC RET_PART_BLOCK
 #include "hardcpy/print_layout_items.h"
 
 // Schedule A, one page.

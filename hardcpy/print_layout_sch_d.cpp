@@ -1,7 +1,7 @@
 // Print layout data: one item per printed piece, walked by print_walk.
 #include "hardcpy/print.h"
 
-#define REC PRINT_REC_SCH_D
+#define REC RET_PART_SCH_D
 #include "hardcpy/print_layout_items.h"
 
 // Schedule D, two pages.

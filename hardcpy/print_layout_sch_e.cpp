@@ -1,7 +1,7 @@
 // Print layout data: one item per printed piece, walked by print_walk.
 #include "hardcpy/print.h"
 
-#define REC PRINT_REC_SCH_E
+#define REC RET_PART_SCH_E
 #include "hardcpy/print_layout_items.h"
 
 // Schedule E, two pages.

@@ -13,22 +13,25 @@ constexpr int WAGES_FROM_2106 = offsetof(ReturnBlock, wages_from_2106);
 
 // In the order of the attachment sequence numbers.
 // clang-format off
-const PrintFlaggedForm PRINT_FLAGGED_FORMS[8] = {
-    {"Schedule C", offsetof(ReturnBlock, sch_c_flag), PRINT_REC_SCH_C, print_sch_c},
-    {"Schedule D", offsetof(ReturnBlock, sch_d_flag), PRINT_REC_SCH_D, print_sch_d},
-    {"Schedule E", offsetof(ReturnBlock, sch_e_flag), PRINT_REC_SCH_E, print_sch_e},
-    {"Form 2441", offsetof(ReturnBlock, f2441_print_flag), PRINT_REC_2441, print_form_2441},
-    {"Form 4684", offsetof(ReturnBlock, f4684_print_flag), PRINT_REC_4684, print_form_4684},
-    {"Schedule EIC", offsetof(ReturnBlock, eic_print_flag), PRINT_REC_BLOCK, print_sch_eic},
-    {"Form 2106", offsetof(ReturnBlock, f2106_print_flag), PRINT_REC_2106, print_form_2106},
-    {"Form 3903", offsetof(ReturnBlock, f3903_print_flag), PRINT_REC_3903, print_form_3903},
-};
+#define PRINT_ROW(id, print) \
+    PrintFlaggedForm{RETURN_FILE_PARTS[RET_PART_##id].print_flag, RET_PART_##id, print, \
+                     RETURN_FILE_PARTS[RET_PART_##id].print_place},
+#define PRINT_SECTION(id, ...) PRINT_ROW(id, print_form_##id)
+#define PRINT_PART(id, lid, ...) PRINT_ROW(id, print_##lid)
+const std::array<PrintFlaggedForm, 8> PRINT_FLAGGED_FORMS = ret_by_place(std::array{
+    RET_SECTIONS(PRINT_SECTION)
+    RET_PARTS(PRINT_PART)
+    PrintFlaggedForm{offsetof(ReturnBlock, eic_print_flag), RET_PART_BLOCK, print_sch_eic, PRINT_EIC_PLACE},
+});
+#undef PRINT_PART
+#undef PRINT_SECTION
+#undef PRINT_ROW
 // clang-format on
 
 int print_form_wanted(const PrintFlaggedForm& form) {
   if (!print_record_present(form.rec)) return 0;
-  if (print_slot_int(PRINT_REC_BLOCK, form.flag_offset) != 0) return 1;
-  return form.rec == PRINT_REC_2106 && print_slot_value(PRINT_REC_BLOCK, WAGES_FROM_2106) != 0;
+  if (print_slot_int(RET_PART_BLOCK, form.flag_offset) != 0) return 1;
+  return form.rec == RET_PART_2106 && print_slot_value(RET_PART_BLOCK, WAGES_FROM_2106) != 0;
 }
 
 int print_main() {

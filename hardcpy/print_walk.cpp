@@ -108,8 +108,8 @@ int print_check_spool() {
 }
 
 void print_choose_wages_leader() {
-  double from_2441 = print_slot_value(PRINT_REC_BLOCK, offsetof(ReturnBlock, wages_from_2441));
-  double from_2106 = print_slot_value(PRINT_REC_BLOCK, offsetof(ReturnBlock, wages_from_2106));
+  double from_2441 = print_slot_value(RET_PART_BLOCK, offsetof(ReturnBlock, wages_from_2441));
+  double from_2106 = print_slot_value(RET_PART_BLOCK, offsetof(ReturnBlock, wages_from_2106));
   const char* leader = ".............. ";
   if (from_2441 != 0)
     leader = from_2106 != 0 ? " Ref:dcb+f2106 " : "...<< DCB >>.. ";
@@ -121,10 +121,10 @@ void print_choose_wages_leader() {
 void print_form_1040() { print_walk(PRINT_LAYOUT_1040, PRINT_LINE_SIZE); }
 
 void print_sch_a_b() {
-  double itemized = print_slot_value(PRINT_REC_BLOCK, offsetof(ReturnBlock, sa_l26));
-  double standard = print_slot_value(PRINT_REC_BLOCK, offsetof(ReturnBlock, f1040_std_deduction));
-  double interest = print_slot_value(PRINT_REC_BLOCK, offsetof(ReturnBlock, sb_l2));
-  double dividends = print_slot_value(PRINT_REC_BLOCK, offsetof(ReturnBlock, sb_l6));
+  double itemized = print_slot_value(RET_PART_BLOCK, offsetof(ReturnBlock, sa_l26));
+  double standard = print_slot_value(RET_PART_BLOCK, offsetof(ReturnBlock, f1040_std_deduction));
+  double interest = print_slot_value(RET_PART_BLOCK, offsetof(ReturnBlock, sb_l2));
+  double dividends = print_slot_value(RET_PART_BLOCK, offsetof(ReturnBlock, sb_l6));
   if (itemized > standard) print_walk(PRINT_LAYOUT_SCH_A, PRINT_LINE_SIZE);
   if (dividends > 399 || interest > 399) print_walk(PRINT_LAYOUT_SCH_B, PRINT_LINE_SIZE);
 }
@@ -132,8 +132,12 @@ void print_sch_a_b() {
 void print_sch_c() { print_walk(PRINT_LAYOUT_SCH_C, PRINT_LINE_SIZE); }
 void print_sch_d() { print_walk(PRINT_LAYOUT_SCH_D, PRINT_LINE_SIZE); }
 void print_sch_e() { print_walk(PRINT_LAYOUT_SCH_E, PRINT_LINE_SIZE); }
-void print_form_2441() { print_walk(PRINT_LAYOUT_2441, PRINT_LINE_SIZE_2441); }
-void print_form_4684() { print_walk(PRINT_LAYOUT_4684, PRINT_LINE_SIZE); }
 void print_sch_eic() { print_walk(PRINT_LAYOUT_EIC, PRINT_LINE_SIZE); }
-void print_form_2106() { print_walk(PRINT_LAYOUT_2106, PRINT_LINE_SIZE); }
-void print_form_3903() { print_walk(PRINT_LAYOUT_3903, PRINT_LINE_SIZE); }
+// Form 2441 is assembled in shorter lines.
+#define PRINT_FORM_ROW(id, ...)                                                          \
+  void print_form_##id() {                                                               \
+    print_walk(PRINT_LAYOUT_##id,                                                        \
+               RET_PART_##id == RET_PART_2441 ? PRINT_LINE_SIZE_2441 : PRINT_LINE_SIZE); \
+  }
+RET_SECTIONS(PRINT_FORM_ROW)
+#undef PRINT_FORM_ROW

@@ -444,5 +444,6 @@ SLOT_CHECKS(ReturnBlock, SLOTS_ReturnBlock)
 extern ReturnBlock form_return;
 
 // Descriptor table of the record, in offset order.
-extern const SlotDesc RETURN_BLOCK_TABLE[RETURN_BLOCK_SLOTS];
+inline constexpr std::size_t RETURN_BLOCK_ROWS = RETURN_BLOCK_SLOTS;  // no unused runs
+extern const SlotDesc RETURN_BLOCK_TABLE[RETURN_BLOCK_ROWS];
 extern const RecordDesc RETURN_BLOCK_DESC;

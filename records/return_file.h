@@ -1,7 +1,7 @@
 // Head of a saved return (".X92") and of prt.tmp: 39 text slots of 11 bytes. Eight hold the
 // file position of a record as decimal text, or SECTION_ABSENT when the record is not in the
-// file. Behind the header: the ReturnBlock at 429, then the present sections in the order
-// 2106, 3903, 4684, 2441, then the schedule parts C, D, E.
+// file. Behind the header: the ReturnBlock at 429, then the present sections and schedule parts
+// in the order of the registry (records/return_records.h).
 #pragma once
 
 #include <cstddef>
@@ -69,28 +69,6 @@ SLOT_CHECKS(ReturnFileHeader, SLOTS_ReturnFileHeader)
 extern const SlotDesc RETURN_HEADER_TABLE[RETURN_HEADER_SLOTS];
 extern const RecordDesc RETURN_HEADER_DESC;
 
-// ---- The records of a return file --------------------------------------------------------------
-// In file order: the ReturnBlock, the form sections, the schedule parts.
-enum ReturnFilePart : std::uint8_t {
-  RET_PART_BLOCK,
-  RET_PART_2106,
-  RET_PART_3903,
-  RET_PART_4684,
-  RET_PART_2441,
-  RET_PART_SCH_C,
-  RET_PART_SCH_D,
-  RET_PART_SCH_E,
-  RET_PART_COUNT
-};
-inline constexpr int RET_FIRST_SECTION = RET_PART_2106;
-inline constexpr int RET_FIRST_SCHEDULE = RET_PART_SCH_C;
-struct ReturnFilePartDesc {
-  std::size_t header_offset;  // the header slot of its position
-  const RecordDesc* desc;     // its layout and size
-  const char* file;           // the part file of a schedule, nullptr for the others
-};
-extern const ReturnFilePartDesc RETURN_FILE_PARTS[RET_PART_COUNT];
-
 // ---- Reading the header ------------------------------------------------------------------------
 // A position is 1 to RET_POS_DIGITS decimal digits ended by a NUL within its slot.
 inline constexpr std::size_t RET_POS_DIGITS = 6;
@@ -98,18 +76,3 @@ inline constexpr long RET_POS_BAD = -1;  // any other text
 inline constexpr long RET_POS_CUT = -2;  // the bytes at hand end inside the slot, before its NUL
 // The position in the slot at offset of a header of which the first n bytes are at hand.
 long ret_header_position(const unsigned char* header, std::size_t n, std::size_t offset);
-// 1 when a save can put the record at pos: the ReturnBlock at RETURN_BLOCK_POS, any other record
-// behind it and before RETURN_FILE_MAX_SIZE.
-int16_t ret_position_possible(ReturnFilePart part, long pos);
-
-// Where the records of a file stand by its header.
-struct ReturnFileLayout {
-  long position[RET_PART_COUNT];  // where the record is read; -1 absent or refused
-  int16_t whole;                  // 1 when the file is a return as a save writes it
-};
-// The header of a file of file_size bytes, read against the file. A record is read where the
-// header puts it when a save can put it there and the whole record lies inside the file, else it
-// is absent. The file is whole when its size lies within RETURN_FILE_MIN_SIZE and
-// RETURN_FILE_MAX_SIZE and every position is that of the records before it, the ReturnBlock's
-// included (SECTION_ABSENT for a record not in the file), the last record ending the file.
-void ret_read_layout(const unsigned char* header, long file_size, ReturnFileLayout* layout);

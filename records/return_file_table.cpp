@@ -1,13 +1,9 @@
-// Descriptor table of the saved-return header, the records of a return file and the reader of
-// its header.
+// Descriptor table of the saved-return header and the reader of its header.
 #include "records/return_file.h"
 
 #include <algorithm>
 
-#include "records/file_names.h"
-#include "records/form_sections.h"
-#include "records/return_block.h"
-#include "records/schedule_parts.h"
+#include "records/return_records.h"
 
 // clang-format off
 constexpr SlotDesc RETURN_HEADER_TABLE[RETURN_HEADER_SLOTS] = {
@@ -18,25 +14,14 @@ static_assert(slot_table_contiguous(RETURN_HEADER_TABLE, RETURN_HEADER_SLOTS, RE
 const RecordDesc RETURN_HEADER_DESC = {"ReturnFileHeader", RETURN_HEADER_TABLE, RETURN_HEADER_SLOTS,
                                        RETURN_HEADER_SIZE};
 
-// clang-format off
-const ReturnFilePartDesc RETURN_FILE_PARTS[RET_PART_COUNT] = {
-    {offsetof(ReturnFileHeader, block_pos), &RETURN_BLOCK_DESC, nullptr},
-    {offsetof(ReturnFileHeader, f2106_pos), &SECTION_2106_DESC, nullptr},
-    {offsetof(ReturnFileHeader, f3903_pos), &SECTION_3903_DESC, nullptr},
-    {offsetof(ReturnFileHeader, f4684_pos), &SECTION_4684_DESC, nullptr},
-    {offsetof(ReturnFileHeader, f2441_pos), &SECTION_2441_DESC, nullptr},
-    {offsetof(ReturnFileHeader, sch_c_pos), &SCH_PART_C_DESC, SCH_C_FILE},
-    {offsetof(ReturnFileHeader, sch_d_pos), &SCH_PART_D_DESC, SCH_D_FILE},
-    {offsetof(ReturnFileHeader, sch_e_pos), &SCH_PART_E_DESC, SCH_E_FILE},
-};
-// clang-format on
 static_assert(RETURN_BLOCK_POS == static_cast<long>(RETURN_HEADER_SIZE));
 static_assert(RETURN_FILE_MIN_SIZE == static_cast<long>(RETURN_HEADER_SIZE + RETURN_BLOCK_SIZE));
+// clang-format off
+#define RET_SIZE_ROW(id, T, ...) + static_cast<long>(sizeof(T))
+#define RET_SIZE_PART(id, lid, T, ...) RET_SIZE_ROW(id, T)
 static_assert(RETURN_FILE_MAX_SIZE ==
-              RETURN_FILE_MIN_SIZE +
-                  static_cast<long>(SECTION_2106_SIZE + SECTION_3903_SIZE + SECTION_4684_SIZE +
-                                    SECTION_2441_SIZE + SCH_PART_C_SIZE + SCH_PART_D_SIZE +
-                                    SCH_PART_E_SIZE));
+              static_cast<long>(RETURN_HEADER_SIZE) RETURN_RECORDS(RET_SIZE_ROW, RET_SIZE_ROW, RET_SIZE_PART));
+// clang-format on
 
 long ret_header_position(const unsigned char* header, std::size_t n, std::size_t offset) {
   if (offset >= n) return RET_POS_CUT;

@@ -34,10 +34,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "records/form_sections.h"
-#include "records/return_block.h"
 #include "records/return_file.h"
-#include "records/schedule_parts.h"
+#include "records/return_records.h"
 #include "records/slot_desc.h"
 #include "util/amount.h"
 #include "util/util.h"
@@ -129,14 +127,14 @@ int16_t form_read_record(FILE* f, void* record, const RecordDesc& desc);
 int16_t form_load_record(const char* name, void* record, const RecordDesc& desc);
 int16_t form_load_whole_record(const char* name, void* record, const RecordDesc& desc);
 
-inline const RecordDesc& form_desc(const ReturnBlock&) { return RETURN_BLOCK_DESC; }
-inline const RecordDesc& form_desc(const FormSection2106&) { return SECTION_2106_DESC; }
-inline const RecordDesc& form_desc(const FormSection2441&) { return SECTION_2441_DESC; }
-inline const RecordDesc& form_desc(const FormSection3903&) { return SECTION_3903_DESC; }
-inline const RecordDesc& form_desc(const FormSection4684&) { return SECTION_4684_DESC; }
-inline const RecordDesc& form_desc(const SchPartC&) { return SCH_PART_C_DESC; }
-inline const RecordDesc& form_desc(const SchPartD&) { return SCH_PART_D_DESC; }
-inline const RecordDesc& form_desc(const SchPartE&) { return SCH_PART_E_DESC; }
+// clang-format off
+#define FORM_DESC_ROW(id, T, prefix, ...) \
+  inline const RecordDesc& form_desc(const T&) { return prefix##_DESC; }
+#define FORM_DESC_PART(id, lid, T, prefix, ...) FORM_DESC_ROW(id, T, prefix)
+RETURN_RECORDS(FORM_DESC_ROW, FORM_DESC_ROW, FORM_DESC_PART)
+#undef FORM_DESC_PART
+#undef FORM_DESC_ROW
+// clang-format on
 inline const RecordDesc& form_desc(const ReturnFileHeader&) { return RETURN_HEADER_DESC; }
 
 template <class R>

@@ -2,6 +2,8 @@
 // and drops the one whose name the user types.
 #include "shell/active_forms.h"
 
+#include <array>
+
 #include "forms/form_engine.h"
 #include "screen/screen.h"
 #include "shell/handoff.h"
@@ -12,44 +14,49 @@ namespace {
 
 enum { ENTRY_WIDTH = 5, NAME_SIZE = 6 };
 
-void drop_2106() {
-  form_active_2106 = 0;
-  ret_clear_2106();
+// Deleting a section: its flag 0, the section cleared. Form 2441 is computed again on the
+// emptied section; Form 4684's gain leaves a Schedule D in use at once.
+void drop_section(ReturnFilePart part) {
+  *RETURN_FILE_PARTS[part].active = 0;
+  ret_clear_section(part);
+  if (part == RET_PART_2441) tax_compute_2441();
+  if (part == RET_PART_4684 && menu_needs_recalc_sch_d()) menu_recalc_sch_d();
 }
-void drop_2441() {
-  form_active_2441 = 0;
-  ret_clear_2441();
-  tax_compute_2441();
-}
-void drop_3903() {
-  form_active_3903 = 0;
-  ret_clear_3903();
-}
-// Its gain leaves a Schedule D in use at once.
-void drop_4684() {
-  form_active_4684 = 0;
-  ret_clear_4684();
-  if (menu_needs_recalc_sch_d()) menu_recalc_sch_d();
-}
+#define DROP_SECTION(id, ...) \
+  void drop_##id() { drop_section(RET_PART_##id); }
+RET_SECTIONS(DROP_SECTION)
+#undef DROP_SECTION
 
-// The seven names in the order they are compared, where each is listed, and what drops it.
+// The names, in the order they are compared: the sections by their numbers on line 2, then the
+// schedules on line 3, 10 columns apart from column 20. A section is listed while its flag is
+// set, a schedule while its part file exists.
 struct ActiveForm {
-  const char* name;
-  const int16_t* active;  // listed when set (forms), or
-  const char* part_file;  // listed when the file exists (schedules)
-  int16_t col, row;
+  ReturnFilePart part;
   void (*drop)();
+  int16_t col, row;
 };
 // clang-format off
-const ActiveForm ACTIVE_FORMS[] = {
-    {"2106", &form_active_2106, nullptr, 20, 2, drop_2106},
-    {"2441", &form_active_2441, nullptr, 30, 2, drop_2441},
-    {"3903", &form_active_3903, nullptr, 40, 2, drop_3903},
-    {"4684p", &form_active_4684, nullptr, 50, 2, drop_4684},
-    {"Sch C", nullptr, SCH_C_FILE, 20, 3, ret_drop_sch_c},
-    {"Sch D", nullptr, SCH_D_FILE, 30, 3, ret_drop_sch_d},
-    {"Sch E", nullptr, SCH_E_FILE, 40, 3, ret_drop_sch_e},
-};
+#define ACTIVE_SECTION(id, ...) ActiveForm{RET_PART_##id, drop_##id, 0, 2},
+#define ACTIVE_PART(id, lid, ...) ActiveForm{RET_PART_##id, ret_drop_##lid, 0, 3},
+constexpr std::array<ActiveForm, RET_PART_COUNT - 1> ACTIVE_FORMS = [] {
+  const ActiveForm sections[] = {RET_SECTIONS(ACTIVE_SECTION)};
+  const ActiveForm parts[] = {RET_PARTS(ACTIVE_PART)};
+  std::array<ActiveForm, RET_PART_COUNT - 1> out{};
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < RET_SECTIONS_BY_NUMBER.size(); i++)
+    for (const ActiveForm& f : sections)
+      if (f.part == RET_SECTIONS_BY_NUMBER[i]) {
+        out[n] = f;
+        out[n++].col = static_cast<int16_t>(20 + 10 * i);
+      }
+  for (std::size_t i = 0; i < std::size(parts); i++) {
+    out[n] = parts[i];
+    out[n++].col = static_cast<int16_t>(20 + 10 * i);
+  }
+  return out;
+}();
+#undef ACTIVE_SECTION
+#undef ACTIVE_PART
 // clang-format on
 
 // clang-format off
@@ -66,14 +73,15 @@ const BoxDef BOX_ACTIVE_FORMS = {
 }  // namespace
 
 void menu_active_forms() {
-  constexpr size_t COUNT = sizeof ACTIVE_FORMS / sizeof ACTIVE_FORMS[0];
+  constexpr size_t COUNT = ACTIVE_FORMS.size();
   int16_t listed[COUNT];
   int16_t id = -1;
   win_box(&BOX_ACTIVE_FORMS, &id);
   for (size_t i = 0; i < COUNT; i++) {
     const ActiveForm& f = ACTIVE_FORMS[i];
-    listed[i] = f.active ? *f.active == 1 : util_file_exists(f.part_file);
-    if (listed[i]) win_print_in(id, f.col, f.row, f.name);
+    const ReturnFilePartDesc& p = RETURN_FILE_PARTS[f.part];
+    listed[i] = p.active ? *p.active == 1 : util_file_exists(p.file);
+    if (listed[i]) win_print_in(id, f.col, f.row, p.listed_as);
   }
   // The entry stands right behind the last line.
   win_box_cursor_behind_last_line(&BOX_ACTIVE_FORMS);
@@ -84,7 +92,7 @@ void menu_active_forms() {
 
   // Only a form the box lists is deleted.
   for (size_t i = 0; i < COUNT; i++) {
-    if (listed[i] && util_equal_nocase(entry, ACTIVE_FORMS[i].name)) {
+    if (listed[i] && util_equal_nocase(entry, RETURN_FILE_PARTS[ACTIVE_FORMS[i].part].listed_as)) {
       ACTIVE_FORMS[i].drop();
       break;
     }

@@ -27,12 +27,7 @@ void note_field() { form_resume_field = form_field_index; }
 void run_sch_a() {
   int16_t code = form_run_sch_a(0, 0);
   while (code != FC_ESC) {
-    if (code == FC_FORM_2106)
-      form_run_2106(0);
-    else if (code == FC_FORM_3903)
-      form_run_3903(0);
-    else if (code == FC_FORM_4684)
-      form_run_4684(0);
+    form_run_section(code);
     set_form_name("Sch A");
     code = form_run_sch_a(2, 2);
   }
@@ -58,14 +53,8 @@ FormCode run_command_menu() {
     form_run_sch_b(0);
   } else if (code == FC_SCH_EIC) {
     form_run_sch_eic(0);
-  } else if (code == FC_FORM_2106) {
-    form_run_2106(0);
-  } else if (code == FC_FORM_2441) {
-    form_run_2441(0);
-  } else if (code == FC_FORM_3903) {
-    form_run_3903(0);
-  } else if (code == FC_FORM_4684) {
-    form_run_4684(0);
+  } else if (form_run_section(code)) {
+    // a form section's form ran
   } else if (code == FC_WS_DEPENDENT) {
     ws_run_dependent_std_deduction();
   } else if (code == FC_WS_SOCIAL_SECURITY) {

@@ -46,7 +46,7 @@ const MenuItem menu_help_items[] = {
 namespace {
 
 // clang-format off
-const MenuItem forms_items[] = {
+constexpr MenuItem forms_items[] = {
     {" schedule A   : itemized deductions", nullptr, FC_SCH_A},
     {" schedule B   : interest & dividend income", nullptr, FC_SCH_B},
     {" schedule C   : profit or loss from business", nullptr, FC_SCH_C},
@@ -61,6 +61,16 @@ const MenuItem forms_items[] = {
     {"", nullptr, 0},
 };
 // clang-format on
+// Every form section of the registry has its row, and the rows stand in the order of the
+// sections' numbers.
+static_assert([] {
+  std::size_t next = 0;
+  for (std::size_t i = 0; forms_items[i].label[0]; i++)
+    if (next < RET_SECTIONS_BY_NUMBER.size() &&
+        forms_items[i].value == RETURN_FILE_PARTS[RET_SECTIONS_BY_NUMBER[next]].code)
+      next++;
+  return next == RET_SECTIONS_BY_NUMBER.size();
+}());
 
 // clang-format off
 const MenuItem worksheets_items[] = {

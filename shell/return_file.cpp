@@ -18,31 +18,8 @@ char ret_header[RETURN_HEADER_SIZE];
 
 namespace {
 
-// ---- The records of a return file in memory, by RETURN_FILE_PARTS ---------------------------
-// A form section with its form_active flag; the ReturnBlock (form_return) is handled on its own,
-// a schedule part lives in its part file.
-struct PartMemory {
-  char* memory;
-  int16_t* active;
-};
-// clang-format off
-const PartMemory PART_MEMORY[RET_PART_COUNT] = {
-    {nullptr, nullptr},
-    {reinterpret_cast<char*>(&form_section_2106), &form_active_2106},
-    {reinterpret_cast<char*>(&form_section_3903), &form_active_3903},
-    {reinterpret_cast<char*>(&form_section_4684), &form_active_4684},
-    {reinterpret_cast<char*>(&form_section_2441), &form_active_2441},
-    {nullptr, nullptr},
-    {nullptr, nullptr},
-    {nullptr, nullptr},
-};
-// clang-format on
-size_t part_size(int part) { return RETURN_FILE_PARTS[part].desc->size; }
+size_t part_size(int part) { return RETURN_FILE_PARTS[part].size; }
 
-// The inputs of a form run from its first slot to this one; the slots behind are computed.
-constexpr size_t LAST_INPUT_2106 = offsetof(FormSection2106, f2106_l33_v2);
-constexpr size_t LAST_INPUT_3903 = offsetof(FormSection3903, f3903_l15);
-constexpr size_t LAST_INPUT_4684 = offsetof(FormSection4684, f4684_l6_d);
 
 // Scratch of a save and of a load: the whole file image.
 unsigned char file_image[RETURN_FILE_MAX_SIZE + 1];
@@ -92,7 +69,7 @@ int16_t ret_save(const char* name, RetSaveKind kind) {
   std::snprintf(header.block_pos, sizeof header.block_pos, "%ld", RETURN_BLOCK_POS);
   for (int i = RET_FIRST_SECTION; i < RET_PART_COUNT; i++) {
     const ReturnFilePartDesc& p = RETURN_FILE_PARTS[i];
-    present[i] = p.file ? util_file_exists(p.file) : *PART_MEMORY[i].active == 1;
+    present[i] = p.file ? util_file_exists(p.file) : *p.active == 1;
     if (present[i]) {
       std::snprintf(h + p.header_offset, RETURN_HEADER_SLOT_SIZE, "%ld", next);
       next += static_cast<long>(part_size(i));
@@ -118,7 +95,7 @@ int16_t ret_save(const char* name, RetSaveKind kind) {
     if (!present[i]) continue;
     const ReturnFilePartDesc& p = RETURN_FILE_PARTS[i];
     if (!p.file)
-      std::memcpy(file_image + at, PART_MEMORY[i].memory, part_size(i));
+      std::memcpy(file_image + at, p.memory, part_size(i));
     else if (!read_part_file(p.file, file_image + at, part_size(i)))
       return RET_SAVE_PART_FAILED;
     at += part_size(i);
@@ -185,14 +162,11 @@ int16_t ret_load(const char* name) {
 
   // Commit: the current return is emptied completely, then the loaded one is taken.
   ret_clear_all();
-  if (form_active_2106 == 1) ret_clear_2106();
-  form_active_2106 = 0;
-  if (form_active_2441 == 1) ret_clear_2441();
-  form_active_2441 = 0;
-  if (form_active_3903 == 1) ret_clear_3903();
-  form_active_3903 = 0;
-  if (form_active_4684 == 1) ret_clear_4684();
-  form_active_4684 = 0;
+  for (ReturnFilePart part : RET_SECTIONS_BY_NUMBER) {
+    int16_t& active = *RETURN_FILE_PARTS[part].active;
+    if (active == 1) ret_clear_section(part);
+    active = 0;
+  }
   ret_drop_sch_c();
   ret_drop_sch_d();
   ret_drop_sch_e();
@@ -203,8 +177,8 @@ int16_t ret_load(const char* name) {
   std::memcpy(&form_return, file_image + position[RET_PART_BLOCK], RETURN_BLOCK_SIZE);
   for (int i = RET_FIRST_SECTION; i < RET_FIRST_SCHEDULE; i++) {
     if (position[i] < 0) continue;
-    std::memcpy(PART_MEMORY[i].memory, file_image + position[i], part_size(i));
-    *PART_MEMORY[i].active = 1;
+    std::memcpy(RETURN_FILE_PARTS[i].memory, file_image + position[i], part_size(i));
+    *RETURN_FILE_PARTS[i].active = 1;
   }
   for (int i = RET_FIRST_SCHEDULE; i < RET_PART_COUNT; i++)
     if (position[i] >= 0) pc_replace_file(staged[i], RETURN_FILE_PARTS[i].file);
@@ -238,26 +212,21 @@ void ret_drop_sch_e() {
   form_clear_slot(form_return.sch_e_net_income, sizeof form_return.sch_e_net_income);
 }
 
-void ret_clear_2106() {
-  empty_slots(SECTION_2106_DESC, reinterpret_cast<char*>(&form_section_2106), 0, LAST_INPUT_2106);
-  tax_compute_2106();
+void ret_clear_section(ReturnFilePart part) {
+  const ReturnFilePartDesc& p = RETURN_FILE_PARTS[part];
+  empty_slots(*p.desc, static_cast<char*>(p.memory), 0, p.cleared_to);
+  if (part == RET_PART_2441) {
+    form_clear_slot(form_return.wages_from_2441, sizeof form_return.wages_from_2441);
+    form_clear_slot(form_return.f1040_l41, sizeof form_return.f1040_l41);
+  } else {
+    tax_compute_section(part);  // the computed slots and the transfers from the empty inputs
+  }
 }
 
-void ret_clear_3903() {
-  empty_slots(SECTION_3903_DESC, reinterpret_cast<char*>(&form_section_3903), 0, LAST_INPUT_3903);
-  tax_compute_3903();
-}
-
-void ret_clear_4684() {
-  empty_slots(SECTION_4684_DESC, reinterpret_cast<char*>(&form_section_4684), 0, LAST_INPUT_4684);
-  tax_compute_4684();
-}
-
-void ret_clear_2441() {
-  empty_slots(SECTION_2441_DESC, reinterpret_cast<char*>(&form_section_2441), 0, SECTION_2441_SIZE);
-  form_clear_slot(form_return.wages_from_2441, sizeof form_return.wages_from_2441);
-  form_clear_slot(form_return.f1040_l41, sizeof form_return.f1040_l41);
-}
+#define RET_CLEAR_ROW(id, ...) \
+  void ret_clear_##id() { ret_clear_section(RET_PART_##id); }
+RET_SECTIONS(RET_CLEAR_ROW)
+#undef RET_CLEAR_ROW
 
 void ret_clear_all() { form_clear_record(form_return); }
 

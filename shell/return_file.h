@@ -39,10 +39,14 @@ int16_t ret_load(const char* name);
 void ret_drop_sch_c();
 void ret_drop_sch_d();
 void ret_drop_sch_e();
-void ret_clear_2106();
-void ret_clear_3903();
-void ret_clear_4684();
-void ret_clear_2441();
+// Clears a form section: its inputs emptied (up to its cleared_to slot), then its computation
+// run, which fills the slots behind them and resets what it carries into the ReturnBlock; Form
+// 2441's section is emptied whole with its two lines in the ReturnBlock, and no computation runs.
+// The flag stays as it is. ret_clear_<id> (ret_clear_2106 ...) clears the section of its row.
+void ret_clear_section(ReturnFilePart part);
+#define RET_CLEAR_ROW(id, ...) void ret_clear_##id();
+RET_SECTIONS(RET_CLEAR_ROW)
+#undef RET_CLEAR_ROW
 void ret_clear_all();
 
 // Base name check of a user's return name: 1 to 8 characters a typed name may hold

@@ -46,75 +46,39 @@ const PageEntry AT_FIELD{2, RESUME_FIELD};
 const PageEntry SCH_A_TURN{2, RESUME_START};
 const PageEntry SCH_A_KEEP{2, RESUME_KEEP};
 
-const FieldDef* const SCH_A_PAGES[] = {form_sch_a_page0, form_sch_a_page1, form_sch_a_page2};
-const FieldDef* const SCH_B_PAGES[] = {form_sch_b_page0, form_sch_b_page1, form_sch_b_page2};
-const FieldDef* const DEPENDENT_PAGES[] = {ws_dependent_page};
-const FieldDef* const SOCIAL_SECURITY_PAGES[] = {ws_social_security_page};
-const FieldDef* const SE_HEALTH_PAGES[] = {ws_se_health_page};
-const FieldDef* const IRA_PAGES[] = {ws_ira_page0, ws_ira_page1};
-// clang-format off
-const FieldDef* const EIC_PAGES[] = {form_sch_eic_page0, form_sch_eic_page1, form_sch_eic_page2,
-                                     form_sch_eic_page3, form_sch_eic_page4, form_sch_eic_page5};
-// clang-format on
-// clang-format off
-const FieldDef* const F2106_PAGES[] = {form_2106_page0, form_2106_page1, form_2106_page2,
-                                       form_2106_page3, form_2106_page4};
-// clang-format on
-// clang-format off
-const FieldDef* const F2441_PAGES[] = {form_2441_page0, form_2441_page1, form_2441_page2,
-                                       form_2441_page3};
-// clang-format on
-const FieldDef* const F3903_PAGES[] = {form_3903_page0, form_3903_page1, form_3903_page2};
-const FieldDef* const F4684_PAGES[] = {form_4684_page0, form_4684_page1, form_4684_page2};
-
 #define PAGES(p) p, int16_t(sizeof(p) / sizeof(p[0]))
 #define SLOT(s) s, sizeof(s)
 #define NO_SLOT nullptr, 0
 
 // clang-format off
-const SubformDriver SCH_A{PAGES(SCH_A_PAGES), "Sch A", nullptr, NO_SLOT, NO_SLOT,
+const SubformDriver SCH_A{PAGES(form_sch_a_pages), "Sch A", nullptr, NO_SLOT, NO_SLOT,
                           SCH_A_TURN, SCH_A_TURN, SCH_A_KEEP, SCH_A_KEEP, 0, 1, tax_recompute_all};
 // clang-format on
 // clang-format off
-const SubformDriver SCH_B{PAGES(SCH_B_PAGES), "Sch B", nullptr, NO_SLOT, NO_SLOT,
+const SubformDriver SCH_B{PAGES(form_sch_b_pages), "Sch B", nullptr, NO_SLOT, NO_SLOT,
                           AT_FIRST, AT_FIRST, AT_FIRST, AT_FIELD, 0, 0, tax_recompute_all};
 // clang-format on
 // clang-format off
-const SubformDriver WS_DEPENDENT{PAGES(DEPENDENT_PAGES), nullptr, nullptr, NO_SLOT, NO_SLOT,
+const SubformDriver WS_DEPENDENT{PAGES(ws_dependent_pages), nullptr, nullptr, NO_SLOT, NO_SLOT,
                                  AT_FIRST, AT_FIRST, AT_FIRST, AT_FIELD, 1, 0, tax_recompute_all};
 // clang-format on
 // clang-format off
-const SubformDriver WS_SOCIAL_SECURITY{PAGES(SOCIAL_SECURITY_PAGES), nullptr, nullptr, NO_SLOT,
+const SubformDriver WS_SOCIAL_SECURITY{PAGES(ws_social_security_pages), nullptr, nullptr, NO_SLOT,
                                        NO_SLOT, AT_FIRST, AT_FIRST, AT_FIRST, AT_FIELD, 1, 0,
                                        tax_recompute_all};
 // clang-format on
 // clang-format off
-const SubformDriver WS_SE_HEALTH{PAGES(SE_HEALTH_PAGES), nullptr, nullptr, NO_SLOT, NO_SLOT,
+const SubformDriver WS_SE_HEALTH{PAGES(ws_se_health_pages), nullptr, nullptr, NO_SLOT, NO_SLOT,
                                  AT_FIRST, AT_FIRST, AT_FIRST, AT_FIELD, 1, 0, tax_recompute_all};
 // clang-format on
 // clang-format off
-const SubformDriver WS_IRA{PAGES(IRA_PAGES), nullptr, &form_active_ira, NO_SLOT, NO_SLOT,
+const SubformDriver WS_IRA{PAGES(ws_ira_pages), nullptr, &form_active_ira, NO_SLOT, NO_SLOT,
                            AT_FIRST, AT_FIRST, AT_FIRST, AT_FIELD, 0, 0, tax_recompute_all};
 // clang-format on
 // clang-format off
-const SubformDriver SCH_EIC{PAGES(EIC_PAGES), "EIC", &form_active_eic,
+const SubformDriver SCH_EIC{PAGES(form_sch_eic_pages), "EIC", &form_active_eic,
                             SLOT(form_return.eic_name), SLOT(form_return.eic_ssn),
                             AT_FIRST, AT_LAST, AT_FIELD, AT_FIELD, 0, 0, tax_recompute_all};
-// clang-format on
-// clang-format off
-const SubformDriver F2106{PAGES(F2106_PAGES), "2106", &form_active_2106,
-                          SLOT(form_section_2106.f2106_name), SLOT(form_section_2106.f2106_ssn),
-                          AT_FIRST, AT_LAST, AT_FIELD, AT_FIELD, 0, 0, tax_compute_2106};
-// clang-format on
-// clang-format off
-const SubformDriver F2441{PAGES(F2441_PAGES), "2441", &form_active_2441,
-                          SLOT(form_section_2441.f2441_name), SLOT(form_section_2441.f2441_ssn),
-                          AT_FIRST, AT_LAST, AT_FIELD, AT_FIELD, 0, 0, tax_recompute_all};
-// clang-format on
-// clang-format off
-const SubformDriver F3903{PAGES(F3903_PAGES), "3903", &form_active_3903,
-                          SLOT(form_section_3903.f3903_name), SLOT(form_section_3903.f3903_ssn),
-                          AT_FIRST, AT_LAST, AT_FIELD, AT_FIELD, 0, 0, tax_recompute_all};
 // clang-format on
 // Form 4684 computed alone, and its gain carried into a Schedule D in use at once; the cursor of
 // the form is kept.
@@ -125,12 +89,36 @@ void leave_4684() {
   menu_recalc_sch_d();
   form_field_index = field;
 }
+// Leaving a form recomputes the return; Form 2106 computes only itself.
+constexpr void (*leave_section(ReturnFilePart part))() {
+  return part == RET_PART_2106   ? tax_compute_2106
+         : part == RET_PART_4684 ? leave_4684
+                                 : tax_recompute_all;
+}
 
+// The form sections' drivers, by the registry's rows: the form's pages, its number as form_name,
+// its flag and heading.
 // clang-format off
-const SubformDriver F4684{PAGES(F4684_PAGES), "4684", &form_active_4684,
-                          SLOT(form_section_4684.f4684_name), SLOT(form_section_4684.f4684_id),
-                          AT_FIRST, AT_LAST, AT_FIELD, AT_FIELD, 0, 0, leave_4684};
+#define SECTION_DRIVER(id, ...)                                                                   \
+  SubformDriver{PAGES(form_##id##_pages), #id, RETURN_FILE_PARTS[RET_PART_##id].active,            \
+                RETURN_FILE_PARTS[RET_PART_##id].heading_name,                                    \
+                RETURN_FILE_PARTS[RET_PART_##id].heading_name_size,                               \
+                RETURN_FILE_PARTS[RET_PART_##id].heading_number,                                  \
+                RETURN_FILE_PARTS[RET_PART_##id].heading_number_size,                             \
+                AT_FIRST, AT_LAST, AT_FIELD, AT_FIELD, 0, 0, leave_section(RET_PART_##id)},
+const SubformDriver SECTION_DRIVERS[RET_SECTION_COUNT] = {RET_SECTIONS(SECTION_DRIVER)};
+#undef SECTION_DRIVER
 // clang-format on
+const SubformDriver& section_driver(ReturnFilePart part) {
+  return SECTION_DRIVERS[part - RET_FIRST_SECTION];
+}
+
+// 1 when the code is that of a form whose result is a Schedule A line (Alt-F on Schedule A).
+int16_t on_sch_a(FormCode code) {
+  for (int i = RET_FIRST_SECTION; i < RET_FIRST_SCHEDULE; i++)
+    if (RETURN_FILE_PARTS[i].on_sch_a && RETURN_FILE_PARTS[i].code == code) return 1;
+  return 0;
+}
 
 // The field Schedule A was left from for one of its forms, until Schedule A is taken up again.
 // The form in between re-enters its own pages in mode 2 and so moves form_sub_resume_field; this
@@ -186,8 +174,7 @@ FormCode run_subform(const SubformDriver& d, int16_t first_page, int16_t first_m
       help_menu();
     } else if (code == FC_MENU) {
       e = form_field_refused ? AT_FIELD : d.menu;  // a refused field keeps the cursor
-    } else if (d.schedule_a &&
-               (code == FC_FORM_3903 || code == FC_FORM_4684 || code == FC_FORM_2106)) {
+    } else if (d.schedule_a && on_sch_a(code)) {
       form_sch_a_marker = ' ';
       form_sub_resume_field = form_field_index;
       sch_a_form_field = form_field_index;
@@ -216,7 +203,18 @@ void ws_run_social_security() { run_subform(WS_SOCIAL_SECURITY, 0, 0); }
 void ws_run_se_health_insurance() { run_subform(WS_SE_HEALTH, 0, 0); }
 void ws_run_ira_deduction(int16_t first_page) { run_subform(WS_IRA, first_page, 0); }
 void form_run_sch_eic(int16_t first_page) { run_subform(SCH_EIC, first_page, 0); }
-void form_run_2106(int16_t first_page) { run_subform(F2106, first_page, 0); }
-void form_run_2441(int16_t first_page) { run_subform(F2441, first_page, 0); }
-void form_run_3903(int16_t first_page) { run_subform(F3903, first_page, 0); }
-void form_run_4684(int16_t first_page) { run_subform(F4684, first_page, 0); }
+#define FORM_RUN(id, ...)                                      \
+  void form_run_##id(int16_t first_page) {                     \
+    run_subform(section_driver(RET_PART_##id), first_page, 0); \
+  }
+RET_SECTIONS(FORM_RUN)
+#undef FORM_RUN
+
+int16_t form_run_section(FormCode code) {
+  for (int i = RET_FIRST_SECTION; i < RET_FIRST_SCHEDULE; i++) {
+    if (RETURN_FILE_PARTS[i].code != code) continue;
+    run_subform(section_driver(static_cast<ReturnFilePart>(i)), 0, 0);
+    return 1;
+  }
+  return 0;
+}

@@ -277,9 +277,11 @@ static void deduction(Pass& p) {
   if (p.std_ded >= p.itemized) {
     p.l34 = p.std_ded;
     p.itemize = false;
+    // The forms whose result is a Schedule A line do not print; Form 4684 still prints a gain
+    // it passes to Schedule D.
     if (p.opt.write_print_flags) {
-      tax_print_2106 = 0;
-      tax_print_3903 = 0;
+      for (int i = RET_FIRST_SECTION; i < RET_FIRST_SCHEDULE; i++)
+        if (RETURN_FILE_PARTS[i].on_sch_a) tax_print_flag(static_cast<ReturnFilePart>(i)) = 0;
       tax_print_4684 = tax_4684_gain ? 1 : 0;
     }
   } else {
@@ -443,10 +445,11 @@ static void put_tax_results(Pass& p) {
   tax_put(rb.f1040_l62, p.l62);
 
   if (p.opt.write_print_flags) {
-    form_set_text(rb.f2106_print_flag, tax_print_2106 ? "1" : "0");
-    form_set_text(rb.f3903_print_flag, tax_print_3903 ? "1" : "0");
-    form_set_text(rb.f4684_print_flag, tax_print_4684 ? "1" : "0");
-    form_set_text(rb.f2441_print_flag, tax_print_2441 ? "1" : "0");
+    for (int i = RET_FIRST_SECTION; i < RET_FIRST_SCHEDULE; i++) {
+      const ReturnFilePartDesc& r = RETURN_FILE_PARTS[i];
+      form_set_text(reinterpret_cast<char*>(&rb) + r.print_flag, r.print_flag_size,
+                    tax_print_flag(static_cast<ReturnFilePart>(i)) ? "1" : "0");
+    }
     form_set_text(rb.eic_print_flag, tax_print_eic ? "1" : "0");
   }
   form_set_text(rb.f1040_text_600, "600");

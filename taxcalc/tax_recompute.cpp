@@ -1,43 +1,69 @@
 // The recompute driver: the active forms, then Form 1040, repeated until the return settles.
+#include <array>
 #include <cstring>
 
 #include "taxcalc/tax_internal.h"
 
+namespace {
+
+// A computation of a pass: run while its form is active.
+struct PassStep {
+  int place;
+  const int16_t* active;
+  void (*compute)();
+};
+// The sections' computations at their pass places in the registry, the IRA worksheet and
+// Schedule EIC at theirs.
+// clang-format off
+#define TAX_PASS_STEP(id, ...) \
+    PassStep{RETURN_FILE_PARTS[RET_PART_##id].pass_place, &form_active_##id, tax_compute_##id},
+constexpr std::array<PassStep, RET_SECTION_COUNT + 2> PASS = ret_by_place(std::array{
+    RET_SECTIONS(TAX_PASS_STEP)
+    PassStep{4, &form_active_ira, tax_compute_ira},
+    PassStep{6, &form_active_eic, tax_compute_sch_eic},
+});
+#undef TAX_PASS_STEP
+#define TAX_COMPUTE_ROW(id, ...) tax_compute_##id,
+void (*const SECTION_COMPUTE[RET_SECTION_COUNT])() = {RET_SECTIONS(TAX_COMPUTE_ROW)};
+#undef TAX_COMPUTE_ROW
+// clang-format on
+
+}  // namespace
+
+void tax_compute_section(ReturnFilePart part) { SECTION_COMPUTE[part - RET_FIRST_SECTION](); }
+
 void tax_recompute_pass() {
-  if (form_active_4684) tax_compute_4684();
-  if (form_active_3903) tax_compute_3903();
-  if (form_active_2106) tax_compute_2106();
-  if (form_active_ira) tax_compute_ira();
-  if (form_active_2441) tax_compute_2441();
-  if (form_active_eic) tax_compute_sch_eic();
+  for (const PassStep& step : PASS)
+    if (*step.active) step.compute();
   tax_compute_1040();
 }
 
 namespace {
-// Everything a pass can write.
-struct Snapshot {
-  ReturnBlock rb;
-  FormSection2106 f2106;
-  FormSection2441 f2441;
-  FormSection3903 f3903;
-  FormSection4684 f4684;
-};
-Snapshot before;
+// Everything a pass can write: the records the main program keeps in memory (the schedule parts
+// live in their files).
+constexpr std::size_t snapshot_size() {
+  std::size_t n = 0;
+  for (const ReturnFilePartDesc& p : RETURN_FILE_PARTS)
+    if (!p.file) n += p.size;
+  return n;
+}
+unsigned char before[snapshot_size()];
 
-void take(Snapshot& s) {
-  std::memcpy(&s.rb, &form_return, sizeof s.rb);
-  std::memcpy(&s.f2106, &form_section_2106, sizeof s.f2106);
-  std::memcpy(&s.f2441, &form_section_2441, sizeof s.f2441);
-  std::memcpy(&s.f3903, &form_section_3903, sizeof s.f3903);
-  std::memcpy(&s.f4684, &form_section_4684, sizeof s.f4684);
+void take(unsigned char* s) {
+  for (const ReturnFilePartDesc& p : RETURN_FILE_PARTS) {
+    if (p.file) continue;
+    std::memcpy(s, p.memory, p.size);
+    s += p.size;
+  }
 }
 
-bool same(const Snapshot& s) {
-  return std::memcmp(&s.rb, &form_return, sizeof s.rb) == 0 &&
-         std::memcmp(&s.f2106, &form_section_2106, sizeof s.f2106) == 0 &&
-         std::memcmp(&s.f2441, &form_section_2441, sizeof s.f2441) == 0 &&
-         std::memcmp(&s.f3903, &form_section_3903, sizeof s.f3903) == 0 &&
-         std::memcmp(&s.f4684, &form_section_4684, sizeof s.f4684) == 0;
+bool same(const unsigned char* s) {
+  for (const ReturnFilePartDesc& p : RETURN_FILE_PARTS) {
+    if (p.file) continue;
+    if (std::memcmp(s, p.memory, p.size) != 0) return false;
+    s += p.size;
+  }
+  return true;
 }
 }  // namespace
 
@@ -60,9 +86,14 @@ void tax_reset_working_values() {
   tax_reset_2441_values();
   tax_reset_eic_values();
   tax_print_eic = 0;
-  tax_print_2106 = 0;
-  tax_print_2441 = 0;
-  tax_print_3903 = 0;
-  tax_print_4684 = 0;
+  for (int i = RET_FIRST_SECTION; i < RET_FIRST_SCHEDULE; i++)
+    tax_print_flag(static_cast<ReturnFilePart>(i)) = 0;
   tax_4684_gain = 0;
+}
+
+void tax_reset_return() {
+  ret_reset_records();
+  form_active_ira = 0;
+  form_active_eic = 0;
+  tax_reset_working_values();
 }

@@ -1,5 +1,5 @@
 // The tax computation: the recompute driver, Form 1040 with Schedules A and B and its worksheets,
-// the income tax, the IRA worksheet and Forms 2106, 2441, 3903, 4684 and Schedule EIC.
+// the income tax, the IRA worksheet, the forms of the form sections and Schedule EIC.
 //
 // Every computation reads the text slots of the return record (form_return) and of the form
 // sections (form_section_2106, ...), works in single precision and writes its results back as
@@ -14,22 +14,20 @@
 // ---- Flags ---------------------------------------------------------------------------------
 // Active forms: set by the sub-form drivers and by loading a return, cleared by deleting a form
 // or loading another return; read by tax_recompute_all, the return files and the active forms
-// menu. Defined here, beside the computation that reads them, since this library may use
-// nothing of the main program's shell that sets them.
+// menu. Each form section's flag (form_active_2106 ...) stands with its row in the registry
+// (records/return_records.h); the IRA worksheet and Schedule EIC, kept in the ReturnBlock, have
+// theirs here.
 extern int16_t form_active_ira;
-extern int16_t form_active_2106;
-extern int16_t form_active_2441;
-extern int16_t form_active_3903;
-extern int16_t form_active_4684;
 extern int16_t form_active_eic;
 
-// 1 when the form has something to print. Each form computation sets its own; tax_compute_1040
-// copies all five into the record's print-flag slots.
+// 1 when the form has something to print: tax_print_eic and each section's tax_print_<id>. Each
+// form computation sets its own; tax_compute_1040 copies them into the record's print-flag slots.
 extern int16_t tax_print_eic;
-extern int16_t tax_print_2106;
-extern int16_t tax_print_2441;
-extern int16_t tax_print_3903;
-extern int16_t tax_print_4684;
+#define TAX_PRINT_FLAG(id, ...) extern int16_t tax_print_##id;
+RET_SECTIONS(TAX_PRINT_FLAG)
+#undef TAX_PRINT_FLAG
+// The section's print flag by its record.
+int16_t& tax_print_flag(ReturnFilePart part);
 // 1 when Form 4684 passes a gain to Schedule D.
 extern int16_t tax_4684_gain;
 
@@ -46,6 +44,11 @@ void tax_recompute_pass();
 // return is loaded or the whole return is cleared, so that nothing of an earlier return can reach
 // the next one. The form_active_ flags are not touched (the loader sets them).
 void tax_reset_working_values();
+
+// A new return: every record of it empty (ret_reset_records), every form_active flag 0 and the
+// working values reset. The part of the one reset of a new return that lies in this layer
+// (form_reset_return adds the editor's place).
+void tax_reset_return();
 
 // ---- Form 1040 -----------------------------------------------------------------------------
 // How a program's Form 1040 computation differs. The main program uses TAX_1040_MAIN; the schedules
@@ -117,11 +120,12 @@ float tax_sch_d_max_rate_on(ReturnBlock& rb, float taxable_income);
 
 // ---- Worksheets and forms ------------------------------------------------------------------
 void tax_compute_ira();
-void tax_compute_2106();
 void tax_compute_sch_eic();
-void tax_compute_2441();
-void tax_compute_3903();
-void tax_compute_4684();
+// Each section's computation, tax_compute_<id> (tax_compute_2106 ...), and the one of a record.
+#define TAX_COMPUTE(id, ...) void tax_compute_##id();
+RET_SECTIONS(TAX_COMPUTE)
+#undef TAX_COMPUTE
+void tax_compute_section(ReturnFilePart part);
 
 // Schedule EIC tables, from the midpoint of the $50 bracket. Whole dollars.
 int32_t tax_eic_table_a(float income, int16_t children);

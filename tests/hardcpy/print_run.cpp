@@ -45,7 +45,7 @@ std::string fill_text(int, int size) {
 
 PrtFixture fixture_all(std::string (*text)(int offset, int size)) {
   PrtFixture f;
-  for (int r = 0; r < PRINT_REC_COUNT; ++r) prt_fill(f, static_cast<PrintRecord>(r), text);
+  for (int r = 0; r < RET_PART_COUNT; ++r) prt_fill(f, static_cast<ReturnFilePart>(r), text);
   prt_flag_all(f);
   return f;
 }

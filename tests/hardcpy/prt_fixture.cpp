@@ -7,7 +7,7 @@
 #include <cstring>
 
 namespace {
-const SlotDesc* find_slot(PrintRecord rec, int offset) {
+const SlotDesc* find_slot(ReturnFilePart rec, int offset) {
   std::string name = "@";
   name += std::to_string(offset);
   return fixture_find(*prt_desc(rec), name.c_str());
@@ -15,7 +15,7 @@ const SlotDesc* find_slot(PrintRecord rec, int offset) {
 
 // The record's bytes with the fixture's slots written in.
 template <class R>
-R build_record(const PrtFixture& fixture, PrintRecord rec) {
+R build_record(const PrtFixture& fixture, ReturnFilePart rec) {
   R record{};
   unsigned char* bytes = reinterpret_cast<unsigned char*>(&record);
   for (const auto& [offset, text] : fixture.slots[rec])
@@ -24,20 +24,9 @@ R build_record(const PrtFixture& fixture, PrintRecord rec) {
 }
 }  // namespace
 
-const RecordDesc* prt_desc(PrintRecord rec) {
-  switch (rec) {
-    case PRINT_REC_BLOCK: return &RETURN_BLOCK_DESC;
-    case PRINT_REC_2106: return &SECTION_2106_DESC;
-    case PRINT_REC_2441: return &SECTION_2441_DESC;
-    case PRINT_REC_3903: return &SECTION_3903_DESC;
-    case PRINT_REC_4684: return &SECTION_4684_DESC;
-    case PRINT_REC_SCH_C: return &SCH_PART_C_DESC;
-    case PRINT_REC_SCH_D: return &SCH_PART_D_DESC;
-    default: return &SCH_PART_E_DESC;
-  }
-}
+const RecordDesc* prt_desc(ReturnFilePart rec) { return RETURN_FILE_PARTS[rec].desc; }
 
-void prt_set(PrtFixture& fixture, PrintRecord rec, int offset, const std::string& text) {
+void prt_set(PrtFixture& fixture, ReturnFilePart rec, int offset, const std::string& text) {
   const SlotDesc* slot = find_slot(rec, offset);
   if (slot == nullptr) {
     ADD_FAILURE() << "no slot at " << offset << " of " << prt_desc(rec)->name;
@@ -50,7 +39,7 @@ void prt_set(PrtFixture& fixture, PrintRecord rec, int offset, const std::string
   fixture.slots[rec][offset] = text;
 }
 
-void prt_fill(PrtFixture& fixture, PrintRecord rec, std::string (*text)(int offset, int size)) {
+void prt_fill(PrtFixture& fixture, ReturnFilePart rec, std::string (*text)(int offset, int size)) {
   const RecordDesc* d = prt_desc(rec);
   for (std::size_t i = 0; i < d->count; ++i)
     if (d->slots[i].kind != SLOT_UNUSED)
@@ -59,28 +48,28 @@ void prt_fill(PrtFixture& fixture, PrintRecord rec, std::string (*text)(int offs
 
 void prt_flag_all(PrtFixture& fixture) {
   for (const PrintFlaggedForm& form : PRINT_FLAGGED_FORMS)
-    prt_set(fixture, PRINT_REC_BLOCK, form.flag_offset, "1");
+    prt_set(fixture, RET_PART_BLOCK, form.flag_offset, "1");
   for (bool& p : fixture.present) p = true;
 }
 
 std::string prt_image(const PrtFixture& fixture) {
-  ReturnBlock block = build_record<ReturnBlock>(fixture, PRINT_REC_BLOCK);
-  FormSection2106 f2106 = build_record<FormSection2106>(fixture, PRINT_REC_2106);
-  FormSection2441 f2441 = build_record<FormSection2441>(fixture, PRINT_REC_2441);
-  FormSection3903 f3903 = build_record<FormSection3903>(fixture, PRINT_REC_3903);
-  FormSection4684 f4684 = build_record<FormSection4684>(fixture, PRINT_REC_4684);
-  SchPartC sch_c = build_record<SchPartC>(fixture, PRINT_REC_SCH_C);
-  SchPartD sch_d = build_record<SchPartD>(fixture, PRINT_REC_SCH_D);
-  SchPartE sch_e = build_record<SchPartE>(fixture, PRINT_REC_SCH_E);
+  ReturnBlock block = build_record<ReturnBlock>(fixture, RET_PART_BLOCK);
+  FormSection2106 f2106 = build_record<FormSection2106>(fixture, RET_PART_2106);
+  FormSection2441 f2441 = build_record<FormSection2441>(fixture, RET_PART_2441);
+  FormSection3903 f3903 = build_record<FormSection3903>(fixture, RET_PART_3903);
+  FormSection4684 f4684 = build_record<FormSection4684>(fixture, RET_PART_4684);
+  SchPartC sch_c = build_record<SchPartC>(fixture, RET_PART_SCH_C);
+  SchPartD sch_d = build_record<SchPartD>(fixture, RET_PART_SCH_D);
+  SchPartE sch_e = build_record<SchPartE>(fixture, RET_PART_SCH_E);
   FixtureReturn parts;
   parts.block = &block;
-  if (fixture.present[PRINT_REC_2106]) parts.f2106 = &f2106;
-  if (fixture.present[PRINT_REC_2441]) parts.f2441 = &f2441;
-  if (fixture.present[PRINT_REC_3903]) parts.f3903 = &f3903;
-  if (fixture.present[PRINT_REC_4684]) parts.f4684 = &f4684;
-  if (fixture.present[PRINT_REC_SCH_C]) parts.sch_c = &sch_c;
-  if (fixture.present[PRINT_REC_SCH_D]) parts.sch_d = &sch_d;
-  if (fixture.present[PRINT_REC_SCH_E]) parts.sch_e = &sch_e;
+  if (fixture.present[RET_PART_2106]) parts.f2106 = &f2106;
+  if (fixture.present[RET_PART_2441]) parts.f2441 = &f2441;
+  if (fixture.present[RET_PART_3903]) parts.f3903 = &f3903;
+  if (fixture.present[RET_PART_4684]) parts.f4684 = &f4684;
+  if (fixture.present[RET_PART_SCH_C]) parts.sch_c = &sch_c;
+  if (fixture.present[RET_PART_SCH_D]) parts.sch_d = &sch_d;
+  if (fixture.present[RET_PART_SCH_E]) parts.sch_e = &sch_e;
   std::vector<unsigned char> bytes = fixture_return_image(parts);
   std::string image(bytes.begin(), bytes.end());
   for (const auto& [offset, text] : fixture.header) {

@@ -27,7 +27,7 @@ TEST(PrintGolden, EverySlotNamesItsOffset) {
   TstScratch scratch;
   PrtFixture f = fixture_all(offset_text);
   // Itemized deductions above the standard deduction.
-  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f1040_std_deduction), "0");
+  prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, f1040_std_deduction), "0");
   PrintRunResult r = print_run_fixture(f);
   EXPECT_EQ(r.status, PRINT_EXIT_DONE);
   EXPECT_FALSE(r.prt_left);

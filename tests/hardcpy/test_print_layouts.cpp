@@ -38,7 +38,7 @@ bool narrow_count_slot(const PrintItem& item) {
   constexpr int counts[] = {offsetof(ReturnBlock, f1040_l6ab_count),
                             offsetof(ReturnBlock, f1040_l6e),
                             offsetof(ReturnBlock, f1040_l33a_count)};
-  if (item.rec != PRINT_REC_BLOCK) return false;
+  if (item.rec != RET_PART_BLOCK) return false;
   for (int offset : counts)
     if (item.offset == offset) return true;
   return false;

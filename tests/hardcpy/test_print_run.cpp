@@ -36,37 +36,37 @@ TEST(PrintRun, FlagAndRecordBothNeeded) {
   const struct {
     const char* title;
     int flag;
-    PrintRecord rec;
+    ReturnFilePart rec;
     std::size_t pages;
     // clang-format off
     } forms[] = {
-        {"SCHEDULE C     PROFIT", offsetof(ReturnBlock, sch_c_flag), PRINT_REC_SCH_C, 2},
-        {"SCHEDULE D            CAPITAL", offsetof(ReturnBlock, sch_d_flag), PRINT_REC_SCH_D, 2},
-        {"SCHEDULE E         SUPPLEMENTAL", offsetof(ReturnBlock, sch_e_flag), PRINT_REC_SCH_E, 2},
-        {"FORM 2441            CHILD", offsetof(ReturnBlock, f2441_print_flag), PRINT_REC_2441, 2},
-        {"FORM 4684                  CASUALTIES", offsetof(ReturnBlock, f4684_print_flag), PRINT_REC_4684, 1},
-        {"SCHEDULE EIC                EARNED", offsetof(ReturnBlock, eic_print_flag), PRINT_REC_BLOCK, 2},
-        {"FORM 2106               EMPLOYEE", offsetof(ReturnBlock, f2106_print_flag), PRINT_REC_2106, 2},
-        {"FORM 3903                    MOVING", offsetof(ReturnBlock, f3903_print_flag), PRINT_REC_3903, 1},
+        {"SCHEDULE C     PROFIT", offsetof(ReturnBlock, sch_c_flag), RET_PART_SCH_C, 2},
+        {"SCHEDULE D            CAPITAL", offsetof(ReturnBlock, sch_d_flag), RET_PART_SCH_D, 2},
+        {"SCHEDULE E         SUPPLEMENTAL", offsetof(ReturnBlock, sch_e_flag), RET_PART_SCH_E, 2},
+        {"FORM 2441            CHILD", offsetof(ReturnBlock, f2441_print_flag), RET_PART_2441, 2},
+        {"FORM 4684                  CASUALTIES", offsetof(ReturnBlock, f4684_print_flag), RET_PART_4684, 1},
+        {"SCHEDULE EIC                EARNED", offsetof(ReturnBlock, eic_print_flag), RET_PART_BLOCK, 2},
+        {"FORM 2106               EMPLOYEE", offsetof(ReturnBlock, f2106_print_flag), RET_PART_2106, 2},
+        {"FORM 3903                    MOVING", offsetof(ReturnBlock, f3903_print_flag), RET_PART_3903, 1},
     };
   // clang-format on
   for (const auto& form : forms) {
     TstScratch scratch;
     PrtFixture f;
-    prt_set(f, PRINT_REC_BLOCK, form.flag, "1");
+    prt_set(f, RET_PART_BLOCK, form.flag, "1");
     f.present[form.rec] = true;
     PrintRunResult r = print_run_fixture(f);
     ASSERT_EQ(r.run.error, "") << form.title;
     EXPECT_EQ(r.run.pages.size(), 2 + form.pages) << form.title;
     EXPECT_EQ(count_lines(r.lines, form.title), 1) << form.title;
 
-    if (form.rec == PRINT_REC_BLOCK) continue;
+    if (form.rec == RET_PART_BLOCK) continue;
     f.present[form.rec] = false;  // a stale flag
     r = print_run_fixture(f);
     EXPECT_EQ(r.run.pages.size(), 2u) << form.title << " printed without its record";
 
     f.present[form.rec] = true;
-    prt_set(f, PRINT_REC_BLOCK, form.flag, "0");
+    prt_set(f, RET_PART_BLOCK, form.flag, "0");
     r = print_run_fixture(f);
     EXPECT_EQ(r.run.pages.size(), 2u) << form.title << " printed without its flag";
   }
@@ -75,8 +75,8 @@ TEST(PrintRun, FlagAndRecordBothNeeded) {
 TEST(PrintRun, Form2106PrintsWheneverWagesReferToIt) {
   TstScratch scratch;
   PrtFixture f;
-  f.present[PRINT_REC_2106] = true;
-  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, wages_from_2106), "       250");
+  f.present[RET_PART_2106] = true;
+  prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, wages_from_2106), "       250");
   PrintRunResult r = print_run_fixture(f);
   ASSERT_EQ(r.run.error, "");
   EXPECT_EQ(r.run.pages.size(), 4u);
@@ -101,8 +101,8 @@ TEST(PrintRun, WagesLeader) {
   for (const auto& c : cases) {
     TstScratch scratch;
     PrtFixture f;
-    prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, wages_from_2441), c.from_2441);
-    prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, wages_from_2106), c.from_2106);
+    prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, wages_from_2441), c.from_2441);
+    prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, wages_from_2106), c.from_2106);
     PrintRunResult r = print_run_fixture(f);
     std::string want =
         std::string("  7   Wages, salaries, tips, etc (attach Form(s) W-2)") + c.leader + "7. {";
@@ -129,10 +129,10 @@ TEST(PrintRun, SchedulesAAndBByTheirTotals) {
   for (const auto& c : cases) {
     TstScratch scratch;
     PrtFixture f;
-    prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, sa_l26), c.itemized);
-    prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f1040_std_deduction), c.standard);
-    prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, sb_l2), c.interest);
-    prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, sb_l6), c.dividends);
+    prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, sa_l26), c.itemized);
+    prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, f1040_std_deduction), c.standard);
+    prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, sb_l2), c.interest);
+    prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, sb_l6), c.dividends);
     PrintRunResult r = print_run_fixture(f);
     ASSERT_EQ(r.run.error, "");
     EXPECT_EQ(count_lines(r.lines, TITLE_SCH_A) == 1, c.sch_a) << c.itemized;
@@ -168,13 +168,13 @@ TEST(PrintRun, Form2441SecondPage) {
   for (const auto& c : cases) {
     TstScratch scratch;
     PrtFixture f;
-    prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f2441_print_flag), "1");
-    f.present[PRINT_REC_2441] = true;
-    prt_set(f, PRINT_REC_2441, offsetof(FormSection2441, f2441_l1_p3_amount), c.p3);
-    prt_set(f, PRINT_REC_2441, offsetof(FormSection2441, f2441_l1_p4_amount), c.p4);
-    prt_set(f, PRINT_REC_2441, offsetof(FormSection2441, f2441_l1_p5_amount), c.p5);
-    prt_set(f, PRINT_REC_2441, offsetof(FormSection2441, f2441_l15_expenses), c.expenses_1991);
-    prt_set(f, PRINT_REC_2441, offsetof(FormSection2441, f2441_l15_agi), "     18000");
+    prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, f2441_print_flag), "1");
+    f.present[RET_PART_2441] = true;
+    prt_set(f, RET_PART_2441, offsetof(FormSection2441, f2441_l1_p3_amount), c.p3);
+    prt_set(f, RET_PART_2441, offsetof(FormSection2441, f2441_l1_p4_amount), c.p4);
+    prt_set(f, RET_PART_2441, offsetof(FormSection2441, f2441_l1_p5_amount), c.p5);
+    prt_set(f, RET_PART_2441, offsetof(FormSection2441, f2441_l15_expenses), c.expenses_1991);
+    prt_set(f, RET_PART_2441, offsetof(FormSection2441, f2441_l15_agi), "     18000");
     PrintRunResult r = print_run_fixture(f);
     ASSERT_EQ(r.run.error, "") << c.what;
     ASSERT_EQ(r.run.pages.size(), 4u) << c.what;
@@ -200,9 +200,9 @@ TEST(PrintRun, Form2441SecondPage) {
 TEST(PrintRun, Form2441NamePrintsWithBothWidthsFromOneSlot) {
   TstScratch scratch;
   PrtFixture f;
-  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f2441_print_flag), "1");
-  f.present[PRINT_REC_2441] = true;
-  prt_set(f, PRINT_REC_2441, offsetof(FormSection2441, f2441_name), "ANN B CARER");
+  prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, f2441_print_flag), "1");
+  f.present[RET_PART_2441] = true;
+  prt_set(f, RET_PART_2441, offsetof(FormSection2441, f2441_name), "ANN B CARER");
   PrintRunResult r = print_run_fixture(f);
   int p1 = find_line(r.lines, "  Name as on 1040  {ANN B CARER");
   ASSERT_NE(p1, -1);
@@ -218,17 +218,17 @@ TEST(PrintRun, Form2441NamePrintsWithBothWidthsFromOneSlot) {
 TEST(PrintRun, MendedLines) {
   TstScratch scratch;
   PrtFixture f;
-  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, filing_separate), "X");
+  prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, filing_separate), "X");
   const char* spouse_name = "Abcdefghijklmnopqrs";  // 19 characters
-  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f1040_separate_spouse_name), spouse_name);
-  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f1040_year_begin), "01/01/");
-  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f1040_year_end), "12/31/");
-  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f1040_year_end_yy), "92");
-  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, f1040_l7), "      1111");
-  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, eic_l4), "      2222");
-  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, eic_print_flag), "1");
-  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, sch_d_flag), "1");
-  f.present[PRINT_REC_SCH_D] = true;
+  prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, f1040_separate_spouse_name), spouse_name);
+  prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, f1040_year_begin), "01/01/");
+  prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, f1040_year_end), "12/31/");
+  prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, f1040_year_end_yy), "92");
+  prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, f1040_l7), "      1111");
+  prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, eic_l4), "      2222");
+  prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, eic_print_flag), "1");
+  prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, sch_d_flag), "1");
+  f.present[RET_PART_SCH_D] = true;
   PrintRunResult r = print_run_fixture(f);
   ASSERT_EQ(r.run.error, "");  // no line past column 80
   EXPECT_NE(find_line(r.lines,
@@ -274,12 +274,12 @@ TEST(PrintRun, DamagedPositionsMakeThatPartAbsent) {
   for (const auto& c : cases) {
     TstScratch scratch;
     PrtFixture f;
-    prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, sch_d_flag), "1");
-    prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, sch_e_flag), "1");
-    f.present[PRINT_REC_SCH_D] = true;
-    f.present[PRINT_REC_SCH_E] = true;
-    prt_set(f, PRINT_REC_SCH_E, offsetof(SchPartE, se_name), "E NAME");
-    prt_set(f, PRINT_REC_SCH_D, offsetof(SchPartD, sd_name), "D NAME");
+    prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, sch_d_flag), "1");
+    prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, sch_e_flag), "1");
+    f.present[RET_PART_SCH_D] = true;
+    f.present[RET_PART_SCH_E] = true;
+    prt_set(f, RET_PART_SCH_E, offsetof(SchPartE, se_name), "E NAME");
+    prt_set(f, RET_PART_SCH_D, offsetof(SchPartD, sd_name), "D NAME");
     if (c.header_offset >= 0) f.header[c.header_offset] = c.position;
     if (c.cut) f.cut_to = static_cast<long>(prt_image(f).size()) - 1;
     PrintRunResult r = print_run_fixture(f);
@@ -294,9 +294,9 @@ TEST(PrintRun, DamagedPositionsMakeThatPartAbsent) {
 TEST(PrintRun, UnreadableReturnRecordPrintsABlankForm1040) {
   TstScratch scratch;
   PrtFixture f;
-  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, first_name), "JO");
-  prt_set(f, PRINT_REC_BLOCK, offsetof(ReturnBlock, sch_c_flag), "1");
-  f.present[PRINT_REC_SCH_C] = true;
+  prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, first_name), "JO");
+  prt_set(f, RET_PART_BLOCK, offsetof(ReturnBlock, sch_c_flag), "1");
+  f.present[RET_PART_SCH_C] = true;
   f.header[offsetof(ReturnFileHeader, block_pos)] = "99999";
   PrintRunResult r = print_run_fixture(f);
   ASSERT_EQ(r.run.error, "");

@@ -6,6 +6,7 @@
 #include "records/records.h"
 #include "records/slots.h"
 #include "screen/screen.h"
+#include "forms/form_engine.h"
 #include "shell/active_forms.h"
 #include "taxcalc/taxcalc.h"
 #include "tests/support/harness.h"
@@ -14,7 +15,12 @@ namespace {
 
 class ActiveForms : public ::testing::Test {
  protected:
-  void SetUp() override { tst_screen_start(); }
+  void SetUp() override {
+    form_reset_return();
+    restart();
+  }
+  void TearDown() override { form_reset_return(); }
+  static void restart() { tst_screen_start(); }
 };
 
 TEST_F(ActiveForms, ActiveFormsListsAndDropsTheNamedSchedule) {
@@ -37,12 +43,11 @@ TEST_F(ActiveForms, ActiveFormsListsAndDropsTheNamedSchedule) {
   EXPECT_EQ(tst_text_at(41, 16, 5), "sch d");  // the entry right behind the last line
   EXPECT_EQ(tst_text_at(4, 17, 1), "\xC0");    // the frame where it was
   EXPECT_EQ(pc_test_bells(), 1);
-  SetUp();
+  restart();
   tst_keys("sch d{Enter}");
   EXPECT_FALSE(tst_run(menu_active_forms));
   EXPECT_FALSE(util_file_exists("schd.x"));
   EXPECT_EQ(std::string(form_return.sch_d_flag), "0");
-  form_active_2441 = 0;
 }
 
 // Esc cancels: nothing is deleted and the return is not recomputed. Enter and the other ending
@@ -59,7 +64,7 @@ TEST_F(ActiveForms, ActiveFormsEscCancels) {
     };
   // clang-format on
   for (const Case& c : cases) {
-    SetUp();
+    restart();
     tst_write_file("schd.x", std::string(SCH_PART_D_SIZE, '\0'));
     form_active_2441 = 1;
     form_set_text(form_return.sch_d_flag, "1");
@@ -74,7 +79,6 @@ TEST_F(ActiveForms, ActiveFormsEscCancels) {
       EXPECT_TRUE(form_slot_blank(form_return.agi)) << c.keys;
     }
   }
-  form_active_2441 = 0;
 }
 
 TEST_F(ActiveForms, ActiveFormsComparesWholeNamesWithoutCase) {

@@ -109,17 +109,8 @@ class ShellTest : public ::testing::Test {
 
   // An empty return and engine state, as at program start.
   static void reset_return() {
-    std::memset(&form_return, 0, sizeof form_return);
-    std::memset(&form_section_2106, 0, sizeof form_section_2106);
-    std::memset(&form_section_2441, 0, sizeof form_section_2441);
-    std::memset(&form_section_3903, 0, sizeof form_section_3903);
-    std::memset(&form_section_4684, 0, sizeof form_section_4684);
+    form_reset_return();
     std::memset(ret_header, 0, sizeof ret_header);
-    std::memset(ret_file_name, 0, sizeof ret_file_name);
-    form_active_2106 = form_active_2441 = form_active_3903 = form_active_4684 = 0;
-    form_active_eic = form_active_ira = 0;
-    form_page = form_field_index = form_resume_field = form_sub_resume_field = 0;
-    std::snprintf(form_name, sizeof form_name, "%s", "1040");
   }
 
   // Installs a test child (testchild unless named) under a child program's resting name; without

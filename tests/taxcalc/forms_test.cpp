@@ -25,7 +25,7 @@ TEST_F(Form2106, BusinessUsePercentage) {
 
   // The percentage is used as its text shows it (four decimals: 77,780, not 77,778); without both
   // mileages it is 0 and line 15 keeps its text.
-  tax_test_clean();
+  tax_reset_return();
   fixture_fill(form_section_2106, {{"f2106_l13_v1", "9"},
                                    {"f2106_l14_v1", "7"},
                                    {"f2106_l23_v1", "100000"},
@@ -65,7 +65,7 @@ TEST_F(Form2106, DepreciationLimitByDatePlacedInService) {
     };
   // clang-format on
   for (const Case& c : cases) {
-    tax_test_clean();
+    tax_reset_return();
     fixture_fill(form_section_2106, {{"f2106_l12_v1", c.date},
                                      {"f2106_l13_v1", "100"},
                                      {"f2106_l14_v1", "100"},
@@ -105,7 +105,7 @@ TEST_F(Form2441, EmployerBenefits) {
   EXPECT_EQ(amt(form_section_2441.f2441_l26), 2000);
   EXPECT_EQ(amt(form_return.wages_from_2441), 2000);
 
-  tax_test_clean();
+  tax_reset_return();
   fixture_fill(form_section_2441, {{"f2441_l25_box", "X"},
                                    {"f2441_l17", "3000"},
                                    {"f2441_l4", "3000"},
@@ -181,7 +181,7 @@ class Form3903 : public TaxTest {};
 
 TEST_F(Form3903, LimitsWithAndWithoutThePartIIBox) {
   for (const char* box : {"", "X"}) {
-    tax_test_clean();
+    tax_reset_return();
     fixture_fill(form_section_3903, {{"f3903_part2_box", box},
                                      {"f3903_l1", "100"},
                                      {"f3903_l9", "1200"},
@@ -205,7 +205,7 @@ TEST_F(Form3903, DistanceTest) {
     long line3, line19;
   } cases[] = {{"30", "10", 20, 0}, {"44", "10", 34, 0}, {"45", "10", 35, 3000}, {"", "", 0, 0}};
   for (const Case& c : cases) {
-    tax_test_clean();
+    tax_reset_return();
     fixture_fill(form_section_3903,
                  {{"f3903_l1", c.to_new}, {"f3903_l2", c.to_old}, {"f3903_l4", "3000"}});
     tax_compute_3903();
@@ -243,7 +243,7 @@ TEST_F(Form4684, GainSplitByHoldingPeriod) {
     };
   // clang-format on
   for (const Case& c : cases) {
-    tax_test_clean();
+    tax_reset_return();
     fixture_fill(form_section_4684, {{"f4684_a_st", c.a_st},
                                      {"f4684_a_lt", c.a_lt},
                                      {"f4684_l2_a", c.a_basis},
@@ -294,7 +294,7 @@ TEST_F(Form4684, ARowWithoutGainHasNoText) {
     };
   // clang-format on
   for (const Case& c : cases) {
-    tax_test_clean();
+    tax_reset_return();
     fixture_fill(form_section_4684, {{"f4684_a_st", "X"},
                                      {"f4684_l2_a", "5000"},
                                      {"f4684_l3_a", "6000"},
@@ -357,7 +357,7 @@ TEST_F(ScheduleEic, Line4IsTheWagesOfForm1040Line7) {
   };
   // clang-format on
   for (const Case& c : cases) {
-    tax_test_clean();
+    tax_reset_return();
     fixture_fill(form_return, c.slots);
     tax_compute_sch_eic();
     EXPECT_EQ(text(form_return.eic_l4), c.line4) << c.what;
@@ -373,7 +373,7 @@ TEST_F(ScheduleEic, CreditDoesNotApply) {
   EXPECT_EQ(amt(form_return.eic_l20), 0);
   EXPECT_EQ(amt(form_return.f1040_l56), 0);
   EXPECT_EQ(tax_print_eic, 0);
-  tax_test_clean();
+  tax_reset_return();
   fixture_fill(form_return, {{"eic_l1_child1_name1", "___________________"}, {"f1040_l7", "7000"}});
   tax_compute_sch_eic();
   EXPECT_EQ(amt(form_return.eic_l20), 0);
@@ -436,7 +436,7 @@ TEST_F(IraWorksheet, NotCoveredWithSpousalIra) {
     };
   // clang-format on
   for (const Case& c : cases) {
-    tax_test_clean();
+    tax_reset_return();
     fixture_fill(form_return, {{"filing_joint", "X"},
                                {"ira_under_70", "Y"},
                                {"ira_covered", "n"},
@@ -492,7 +492,7 @@ TEST_F(IraWorksheet, PhaseOutLimits) {
     };
   // clang-format on
   for (const Case& c : cases) {
-    tax_test_clean();
+    tax_reset_return();
     fixture_fill(form_return, {{c.status, "X"},
                                {"agi", c.agi},
                                {"f1040_l24a", c.l24a},
@@ -529,7 +529,7 @@ TEST_F(IraWorksheet, SpousalLimitPhasedOutWhenCovered) {
     };
   // clang-format on
   for (const Case& c : cases) {
-    tax_test_clean();
+    tax_reset_return();
     fixture_fill(form_return, {{"filing_joint", "X"},
                                {"agi", c.agi},
                                {"ira_under_70", "y"},

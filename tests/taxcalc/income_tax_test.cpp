@@ -49,7 +49,7 @@ TEST_F(IncomeTax, TaxByStatus) {
     };
   // clang-format on
   for (const Row& r : rows) {
-    tax_test_clean();
+    tax_reset_return();
     fixture_fill(form_return, {{r.status, "X"}});
     EXPECT_EQ(tax_income_tax(r.income), r.tax) << r.status << " " << r.income;
   }
@@ -60,7 +60,7 @@ TEST_F(IncomeTax, TwoStatusBoxesTheLaterTestWins) {
   fixture_fill(form_return, {{"filing_single", "X"}, {"filing_head", "x"}});
   EXPECT_EQ(tax_income_tax(30000), 4670);
   // No status at all is taxed as single.
-  tax_test_clean();
+  tax_reset_return();
   EXPECT_EQ(tax_income_tax(24600), 4107);
 }
 
@@ -78,7 +78,7 @@ TEST_F(IncomeTax, CapitalGainWorksheet) {
   EXPECT_EQ(amt(form_return.sch_d_gain_28), 8000);
 
   // Not above the 31% bracket, or a loss on line 13: no worksheet, nothing written.
-  tax_test_clean();
+  tax_reset_return();
   fixture_fill(form_return,
                {{"filing_single", "X"}, {"sch_d_net_gain", "8000"}, {"sch_d_long_gain", "10000"}});
   EXPECT_FLOAT_EQ(tax_sch_d_max_rate(51900), 0.0f);

@@ -27,7 +27,7 @@ TEST_F(Recompute, ScheduleBReachesIncomeInOneRecompute) {
   tax_recompute_pass();
   EXPECT_EQ(amt(form_return.f1040_l8a), 500);
   EXPECT_EQ(amt(form_return.agi), 20000);
-  tax_test_clean();
+  tax_reset_return();
   fixture_fill(form_return,
                {{"filing_single", "X"}, {"f1040_l7", "20000"}, {"sb_l1_payer1", "500"}});
   tax_recompute_all();
@@ -129,16 +129,15 @@ TEST_F(Recompute, WorkingValuesResetForTheNextReturn) {
   EXPECT_EQ(amt(form_return.eic_l8), 1236);
   EXPECT_EQ(amt(form_return.eic_l20), 0);
 
-  // The next return (loaded or cleared): nothing of the last one reaches it.
-  form_return = ReturnBlock{};
-  form_section_2106 = FormSection2106{};
-  form_active_2106 = 0;
-  tax_reset_working_values();
+  // The next return (loaded or cleared): nothing of the last one reaches it. It has a Schedule
+  // EIC too.
+  tax_reset_return();
   fixture_fill(form_return, {{"filing_separate", "X"},
                              {"f1040_l7", "3000"},
                              {"eic_l1_child1_name1", "LEO"},
                              {"ira_under_70", "y"},
                              {"ira_covered", "n"}});
+  form_active_eic = 1;
   tax_compute_ira();
   EXPECT_EQ(amt(form_return.ira_compensation), 3000);  // no business income of the last return
   form_active_ira = 1;
@@ -246,7 +245,7 @@ TEST_F(Form1040, ExemptionPhaseOut) {
     };
   // clang-format on
   for (const Case& c : cases) {
-    tax_test_clean();
+    tax_reset_return();
     fixture_fill(form_return, {{c.status, "X"}, {"f1040_l6a", "X"}, {"f1040_l7", c.wages}});
     tax_recompute_all();
     EXPECT_EQ(amt(form_return.f1040_l36), c.exemptions) << c.status << " " << c.wages;
@@ -308,7 +307,7 @@ TEST_F(Form1040, RefundAmountOwedAndThePenalty) {
     };
   // clang-format on
   for (const Case& c : cases) {
-    tax_test_clean();
+    tax_reset_return();
     fixture_fill(form_return, {{"filing_single", "X"},
                                {"f1040_l6a", "X"},
                                {"f1040_l7", "10000"},
@@ -341,7 +340,7 @@ TEST_F(Form1040, AmountsSaturate) {
   EXPECT_EQ(text(form_return.agi), " 999999999");
   EXPECT_EQ(text(form_return.f1040_l7_printed), " 999999999");
   EXPECT_GT(amt(form_return.f1040_l38), 0);
-  tax_test_clean();
+  tax_reset_return();
   fixture_fill(
       form_return,
       {{"filing_single", "X"}, {"sch_c_net_profit", "-999999999"}, {"f1040_l15", "-999999999"}});
@@ -371,7 +370,7 @@ TEST_F(Form1040, SchedulesProgramOptions) {
   EXPECT_EQ(text(form_return.f1040_l38a_box), "X");
   EXPECT_EQ(amt(form_return.f1040_l64), 140);
 
-  tax_test_clean();
+  tax_reset_return();
   fixture_fill(form_return, slots);
   tax_print_2106 = 1;
   tax_compute_1040();

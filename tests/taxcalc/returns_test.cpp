@@ -32,7 +32,7 @@ static std::string slot_text(const char* name) {
 }
 
 static void run(const TestReturn& t) {
-  tax_test_clean();
+  tax_reset_return();
   fixture_fill(form_return, t.block);
   fixture_fill(form_section_2106, t.f2106);
   fixture_fill(form_section_2441, t.f2441);

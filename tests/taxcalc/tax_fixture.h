@@ -1,5 +1,5 @@
-// A clean return for each test: the record and the four form sections zeroed, no form active,
-// the working values reset.
+// A clean return for each test: the one reset of a new return (every record zeroed, no form
+// active, the working values reset).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,21 +12,10 @@
 #include "taxcalc/taxcalc.h"
 #include "tests/support/record_fixture.h"
 
-inline void tax_test_clean() {
-  form_return = ReturnBlock{};
-  form_section_2106 = FormSection2106{};
-  form_section_2441 = FormSection2441{};
-  form_section_3903 = FormSection3903{};
-  form_section_4684 = FormSection4684{};
-  form_active_ira = form_active_2106 = form_active_2441 = 0;
-  form_active_3903 = form_active_4684 = form_active_eic = 0;
-  tax_reset_working_values();
-}
-
 class TaxTest : public ::testing::Test {
  protected:
-  void SetUp() override { tax_test_clean(); }
-  void TearDown() override { tax_test_clean(); }
+  void SetUp() override { tax_reset_return(); }
+  void TearDown() override { tax_reset_return(); }
 };
 
 // A slot's figure as whole dollars.

@@ -1,5 +1,5 @@
-// The schedules program's computations on clean records: the three parts and the return record
-// zeroed before and after each test, the tax working values reset.
+// The schedules program's computations on clean records: the one reset of a new return (every
+// record zeroed, the tax working values reset) before and after each test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,18 +15,10 @@
 #include "taxcalc/taxcalc.h"
 #include "tests/support/record_fixture.h"
 
-inline void sch_test_clean() {
-  sch_c_data = SchPartC{};
-  sch_d_data = SchPartD{};
-  sch_e_data = SchPartE{};
-  form_return = ReturnBlock{};
-  tax_reset_working_values();
-}
-
 class SchComputeTest : public ::testing::Test {
  protected:
-  void SetUp() override { sch_test_clean(); }
-  void TearDown() override { sch_test_clean(); }
+  void SetUp() override { tax_reset_return(); }
+  void TearDown() override { tax_reset_return(); }
 };
 
 // Schedule D transactions: short term a gain of 2,000 and a loss of 500; long term a gain of

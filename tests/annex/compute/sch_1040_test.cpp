@@ -64,7 +64,7 @@ TEST_F(Sch1040, TaxTableUnder100000) {
   EXPECT_EQ(text(form_return.f1040_l38b_box), "");
 
   // Joint, 100,000: the rate schedules on the income itself.
-  sch_test_clean();
+  tax_reset_return();
   fixture_fill(
       form_return,
       {{"filing_joint", "X"}, {"f1040_l6a", "X"}, {"f1040_l6b", "X"}, {"f1040_l7", "110600"}});
@@ -87,7 +87,7 @@ TEST_F(Sch1040, TaxTableUnder100000) {
     };
   // clang-format on
   for (const Case& c : cases) {
-    sch_test_clean();
+    tax_reset_return();
     fixture_fill(form_return, {{c.status, "X"}});
     EXPECT_EQ(sch_income_tax(c.income), c.tax) << c.status << " " << c.income;
     EXPECT_EQ(sch_income_tax(c.income), tax_income_tax(c.income)) << c.status << " " << c.income;

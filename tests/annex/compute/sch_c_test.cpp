@@ -70,7 +70,7 @@ TEST_F(ScheduleC, WorkedSchedules) {
     };
   // clang-format on
   for (const Case& c : cases) {
-    sch_test_clean();
+    tax_reset_return();
     fixture_fill(sch_c_data, c.entries);
     sch_compute_c();
     expect_slots(sch_c_data, c.lines, c.label);

@@ -108,7 +108,7 @@ TEST_F(ScheduleD, MaximumRateByFilingStatus) {
     };
   // clang-format on
   for (const Case& c : cases) {
-    sch_test_clean();
+    tax_reset_return();
     fixture_fill(form_return, c.status);
     fixture_fill(form_return, {{"f1040_l37", c.taxable}});
     fixture_fill(sch_d_data, {{"sd_l2", "2000"}, {"sd_l10", "10000"}});
@@ -129,7 +129,7 @@ TEST_F(ScheduleD, NoMaximumRateWithoutNetGains) {
     };
   // clang-format on
   for (const Case& c : cases) {
-    sch_test_clean();
+    tax_reset_return();
     fixture_fill(form_return, {{"filing_single", "X"}, {"f1040_l37", "200000"}});
     fixture_fill(sch_d_data, c.entries);
     sch_compute_d();
@@ -191,7 +191,7 @@ TEST_F(ScheduleD, LossLimitAndCarryovers) {
     };
   // clang-format on
   for (const Case& c : cases) {
-    sch_test_clean();
+    tax_reset_return();
     fixture_fill(form_return, c.ret);
     fixture_fill(sch_d_data, c.entries);
     sch_compute_d();
@@ -224,7 +224,7 @@ TEST_F(ScheduleD, TransactionRows) {
   // clang-format on
   for (const auto& row : rows) {
     for (const Case& c : cases) {
-      sch_test_clean();
+      tax_reset_return();
       const std::string price = std::string(row[0]) + ".price",
                         basis = std::string(row[0]) + ".basis";
       fixture_fill(sch_d_data, {{price.c_str(), c.price}, {basis.c_str(), c.basis}});
@@ -234,7 +234,7 @@ TEST_F(ScheduleD, TransactionRows) {
     }
   }
   // Line 1c adds the sales prices of line 1a and 1b only; 9c likewise.
-  sch_test_clean();
+  tax_reset_return();
   fixture_fill(sch_d_data, {{"sd_l1a[0].price", "100"},
                             {"sd_l1a[6].price", "200"},
                             {"sd_l1b", "1000"},
@@ -247,7 +247,7 @@ TEST_F(ScheduleD, TransactionRows) {
                {{"sd_l1c", 1300}, {"sd_l9c", 340}, {"sd_l7_gain", 5300}, {"sd_l17_gain", 7300}});
 
   // Cents stay in the working figures: each row rounds alone, the total from the unrounded gains.
-  sch_test_clean();
+  tax_reset_return();
   fixture_fill(sch_d_data, {{"sd_l1a[0].price", "100.30"}, {"sd_l1a[1].price", "100.30"}});
   sch_compute_d();
   expect_slots(
@@ -406,12 +406,12 @@ TEST_F(ScheduleD, PrintFlag) {
     };
   // clang-format on
   for (const Case& c : cases) {
-    sch_test_clean();
+    tax_reset_return();
     fixture_fill(sch_d_data, c.entries);
     sch_compute_d();
     EXPECT_EQ(text(form_return.sch_d_flag), c.flag) << c.label;
   }
-  sch_test_clean();
+  tax_reset_return();
   fixture_fill(sch_d_data, {{"sd_l14", "300"}});
   sch_compute_d();
   EXPECT_EQ(text(form_return.sch_d_net_gain), amount_text(300));

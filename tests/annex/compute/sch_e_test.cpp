@@ -135,7 +135,7 @@ TEST_F(ScheduleE, PropertyIncomeAndLoss) {
     };
   // clang-format on
   for (const Case& c : cases) {
-    sch_test_clean();
+    tax_reset_return();
     fixture_fill(sch_e_data, c.entries);
     sch_compute_e();
     expect_slots(sch_e_data, c.lines, c.label);
@@ -192,7 +192,7 @@ TEST_F(ScheduleE, FurtherPropertyGroupsCountInTheTotalsButNotInLines24To26) {
   EXPECT_EQ(text(form_return.sch_e_l3_total), amount_text(24000));
 
   // A further group alone makes the schedule print.
-  sch_test_clean();
+  tax_reset_return();
   fixture_fill(sch_e_data, {{"se_groups[2].amounts.l5[1]", "50"}});
   sch_compute_e();
   EXPECT_EQ(text(form_return.sch_e_flag), "1");
@@ -215,7 +215,7 @@ TEST_F(ScheduleE, LaterPartsAlone) {
     };
   // clang-format on
   for (const Case& c : cases) {
-    sch_test_clean();
+    tax_reset_return();
     fixture_fill(sch_e_data, c.entries);
     sch_compute_e();
     EXPECT_EQ(text(sch_e_data.se_l40), amount_text(c.line40)) << c.label;
@@ -226,7 +226,7 @@ TEST_F(ScheduleE, LaterPartsAlone) {
   }
   // A deductible rental loss alone: no rents, royalties or expenses, yet line 26 and Form 1040
   // line 18 carry it, so the schedule prints.
-  sch_test_clean();
+  tax_reset_return();
   fixture_fill(sch_e_data, {{"se_amounts.l23[1]", "1800"}});
   sch_compute_e();
   expect_slots(sch_e_data, {{"se_l25", 1800},
@@ -235,7 +235,7 @@ TEST_F(ScheduleE, LaterPartsAlone) {
                             {"se_l3_total", 0},
                             {"se_rental_expenses", 0}});
   EXPECT_EQ(text(form_return.sch_e_flag), "1");
-  sch_test_clean();
+  tax_reset_return();
   fixture_fill(sch_e_data, {{"se_l27_amounts[0].passive_income", "4000"},
                             {"se_l27_amounts[0].nonpassive_loss", "1000"}});
   sch_compute_e();

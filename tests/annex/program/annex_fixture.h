@@ -19,10 +19,7 @@ inline void annex_reset() {
   win_shadow_buffer();
   win_init_base();
   win_load_rect();
-  std::memset(&form_return, 0, sizeof form_return);
-  std::memset(&sch_c_data, 0, sizeof sch_c_data);
-  std::memset(&sch_d_data, 0, sizeof sch_d_data);
-  std::memset(&sch_e_data, 0, sizeof sch_e_data);
+  ret_reset_records();
   sch_active_c = sch_active_d = sch_active_e = 0;
   sch_page = sch_field_index = sch_resume_field = 0;
   sch_request = 0;

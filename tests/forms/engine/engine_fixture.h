@@ -21,17 +21,7 @@ inline void engine_reset() {
   win_shadow_buffer();
   win_init_base();
   win_load_rect();
-  form_clear_record(form_return);
-  form_clear_record(form_section_2106);
-  form_clear_record(form_section_2441);
-  form_clear_record(form_section_3903);
-  form_clear_record(form_section_4684);
-  form_page = 0;
-  form_field_index = 0;
-  form_resume_field = 0;
-  form_sub_resume_field = 0;
-  std::strcpy(form_name, "1040");
-  form_sch_a_marker = ' ';
+  form_reset_return();
   std::memset(form_empty_text, 0, sizeof form_empty_text);
   std::strcpy(ret_file_name, "NEW.X92");
   ws_dependent_dont_show[0] = 0;
@@ -39,9 +29,6 @@ inline void engine_reset() {
   ws_se_health_dont_show[0] = 0;
   std::memset(calc_result, 0, CALC_RESULT_SIZE);
   help_request.first_page = 0;
-  form_active_ira = form_active_2106 = form_active_2441 = 0;
-  form_active_3903 = form_active_4684 = form_active_eic = 0;
-  tax_reset_working_values();
 }
 
 struct EngineTest : ::testing::Test {

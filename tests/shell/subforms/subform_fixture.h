@@ -82,21 +82,10 @@ class SubformTest : public ::testing::Test {
     reset_return();
   }
   static void reset_return() {
-    std::memset(&form_return, 0, sizeof form_return);
-    std::memset(&form_section_2106, 0, sizeof form_section_2106);
-    std::memset(&form_section_2441, 0, sizeof form_section_2441);
-    std::memset(&form_section_3903, 0, sizeof form_section_3903);
-    std::memset(&form_section_4684, 0, sizeof form_section_4684);
-    std::memset(ret_file_name, 0, sizeof ret_file_name);
+    form_reset_return();
     std::memset(ws_dependent_dont_show, 0, sizeof ws_dependent_dont_show);
     std::memset(ws_social_security_dont_show, 0, sizeof ws_social_security_dont_show);
     std::memset(ws_se_health_dont_show, 0, sizeof ws_se_health_dont_show);
-    form_active_2106 = form_active_2441 = form_active_3903 = form_active_4684 = 0;
-    form_active_eic = form_active_ira = 0;
-    tax_reset_working_values();
-    form_page = form_field_index = form_resume_field = form_sub_resume_field = 0;
-    form_sch_a_marker = ' ';
-    std::snprintf(form_name, sizeof form_name, "%s", "1040");
   }
 
   // A help file of one page of one line, so that a topic shows as that text.
