@@ -13,22 +13,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz_reset_pc();
   std::remove("lpt1.prn");
   fuzz_write_file("prt.tmp", data, size);
-  // clang-format off
-  static const RecordDesc* const descs[RET_PART_COUNT] = {
-      &RETURN_BLOCK_DESC, &SECTION_2106_DESC, &SECTION_2441_DESC, &SECTION_3903_DESC,
-      &SECTION_4684_DESC, &SCH_PART_C_DESC,   &SCH_PART_D_DESC,   &SCH_PART_E_DESC};
-  // clang-format on
   print_reset_return();
   print_load_return("prt.tmp");
   for (int r = 0; r < RET_PART_COUNT; r++) {
     ReturnFilePart rec = static_cast<ReturnFilePart>(r);
-    if (print_record_size(rec) != descs[r]->size) fuzz_fail("a print record of the wrong size");
+    const RecordDesc* const desc = RETURN_FILE_PARTS[r].desc;
+    if (print_record_size(rec) != desc->size) fuzz_fail("a print record of the wrong size");
     if (print_record_present(rec)) {
-      fuzz_check_slots(*descs[r], print_record(rec), descs[r]->name);
+      fuzz_check_slots(*desc, print_record(rec), desc->name);
     } else {
       // A part the loader refused is left as it was: empty.
       const uint8_t* bytes = static_cast<const uint8_t*>(print_record(rec));
-      for (size_t i = 0; i < descs[r]->size; i++)
+      for (size_t i = 0; i < desc->size; i++)
         if (bytes[i]) fuzz_fail("a refused part of prt.tmp changed its record");
     }
   }
