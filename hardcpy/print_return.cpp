@@ -97,7 +97,7 @@ std::int16_t print_load_return(const char* name) {
       const ReturnFilePartDesc& info = RETURN_FILE_PARTS[r];
       long pos = layout.position[r];
       if (pos < 0) continue;
-      if (std::fseek(f, pos, SEEK_SET) != 0) continue;
+      if (info.size > sizeof part || std::fseek(f, pos, SEEK_SET) != 0) continue;
       if (pc_fread(part, info.size, f) != info.size) continue;
       form_clean_record(part, *info.desc);
       std::memcpy(info.memory, part, info.size);

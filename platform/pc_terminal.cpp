@@ -1,5 +1,6 @@
 // The terminal: raw mode on the alternate screen and its restoration at every end (signals
 // included), the size check, the refresh, and reading keys.
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -111,7 +112,7 @@ static void take_terminal(PcAdapter* a) {
   const PcTermcaps& t = pc_termcaps;
   int n = std::snprintf(leave, sizeof leave, "\x1b[0m%s%s%s", t.seq[PC_CAP_CNORM], t.seq[PC_CAP_SE],
                         t.seq[PC_CAP_RMCUP]);
-  leave_n = n > 0 ? static_cast<size_t>(n) : 0;
+  leave_n = n > 0 ? std::min(static_cast<size_t>(n), sizeof leave - 1) : 0;
   raw_termios = saved_termios;
   raw_termios.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   raw_termios.c_oflag &= ~OPOST;

@@ -138,6 +138,14 @@ inline constexpr ReturnFilePartDesc RETURN_FILE_PARTS[RET_PART_COUNT] = {
 #undef RET_PART_DESC
 // clang-format on
 
+// The largest record, for buffers that hold any of them.
+inline constexpr std::size_t RECORD_MAX_SIZE = [] {
+  std::size_t largest = 0;
+  for (const ReturnFilePartDesc& p : RETURN_FILE_PARTS)
+    largest = p.size > largest ? p.size : largest;
+  return largest;
+}();
+
 // The file order: the ReturnBlock, then the sections, then the schedule parts.
 static_assert([] {
   for (int i = 0; i < RET_PART_COUNT; i++) {

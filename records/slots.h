@@ -40,10 +40,6 @@
 #include "util/amount.h"
 #include "util/util.h"
 
-// The largest record, for buffers that hold any of them.
-inline constexpr std::size_t RECORD_MAX_SIZE = SCH_PART_E_SIZE;
-static_assert(RECORD_MAX_SIZE >= RETURN_BLOCK_SIZE && RECORD_MAX_SIZE >= SCH_PART_D_SIZE);
-
 // ---- Pointer and size ------------------------------------------------------------------------
 int16_t form_slot_blank(const char* slot, std::size_t size);
 std::size_t form_slot_length(const char* slot, std::size_t size);

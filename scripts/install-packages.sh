@@ -24,7 +24,7 @@ done
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null 2>&1; then
-    echo "Missing packages: ${need[*]}. Install them as root (apt-get install ${need[*]}), then run this again." >&2
+    echo "Missing packages: ${need[*]}. Install them as root (apt-get install --no-install-recommends ${need[*]}), then run this again." >&2
     exit 1
   fi
   sudo="sudo"

@@ -2,7 +2,6 @@
 // recalculation, prt.tmp and hardcpy for printing.
 #include "shell/handoff.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,7 +55,6 @@ const StagedPart STAGED_PARTS[] = {{REQUEST_SCH_C, SCH_C_STAGED, SCH_C_FILE},
                                    {REQUEST_SCH_D, SCH_D_STAGED, SCH_D_FILE},
                                    {REQUEST_SCH_E, SCH_E_STAGED, SCH_E_FILE}};
 // clang-format on
-constexpr size_t PART_MAX_SIZE = std::max({SCH_PART_C_SIZE, SCH_PART_D_SIZE, SCH_PART_E_SIZE});
 
 // The part file of a run's request as it stood before the run: annex may have put its new part in
 // place before its record turned out damaged, and a refused hand-back puts the old one back.
@@ -64,7 +62,7 @@ struct KeptPart {
   const char* file;  // nullptr: nothing to put back
   int16_t present;
   size_t size;
-  unsigned char bytes[PART_MAX_SIZE];
+  unsigned char bytes[RECORD_MAX_SIZE];
 };
 KeptPart kept_part;
 
@@ -108,27 +106,35 @@ void discard_hand_back() {
 void keep_part(int16_t request) {
   if (request == REQUEST_RECALC_SCH_D) request = REQUEST_SCH_D;
   kept_part.file = nullptr;
+  const StagedPart* part = nullptr;
   for (const StagedPart& p : STAGED_PARTS)
-    if (p.request == request) kept_part.file = p.file;
-  if (!kept_part.file) return;
-  kept_part.present = pc_file_exists(kept_part.file) ? 1 : 0;
+    if (p.request == request) part = &p;
+  if (!part) return;
+  kept_part.file = part->file;
+  kept_part.present = pc_file_exists(part->file) ? 1 : 0;
   kept_part.size = 0;
   if (!kept_part.present) return;
-  FILE* f = pc_fopen(kept_part.file, "rb");
-  if (!f) {
-    kept_part.file = nullptr;  // what cannot be read is left alone
-    return;
+  // The file as it is, damaged or not, while it fits the buffer; a larger one is no part and is
+  // left to annex.
+  const long size = pc_file_size(part->file);
+  FILE* f = size >= 0 && static_cast<unsigned long>(size) <= sizeof kept_part.bytes
+                ? pc_fopen(part->file, "rb")
+                : nullptr;
+  if (f) {
+    kept_part.size = pc_fread(kept_part.bytes, sizeof kept_part.bytes, f);
+    pc_fclose(f);
   }
-  kept_part.size = pc_fread(kept_part.bytes, sizeof kept_part.bytes, f);
-  pc_fclose(f);
+  if (!f || kept_part.size != static_cast<unsigned long>(size)) kept_part.file = nullptr;
 }
 
+// A part that cannot be put back is reported: the schedule and the return would differ.
 void put_part_back() {
   if (!kept_part.file) return;
-  if (kept_part.present)
-    util_write_file(kept_part.file, kept_part.bytes, kept_part.size, UTIL_WRITE_REPLACING);
-  else
-    pc_dos_delete(kept_part.file);
+  const int16_t back = kept_part.present
+                           ? util_write_file(kept_part.file, kept_part.bytes, kept_part.size,
+                                             UTIL_WRITE_REPLACING) == 1
+                           : pc_dos_delete(kept_part.file) == 0 || !pc_file_exists(kept_part.file);
+  if (!back) util_disk_error_box();
 }
 
 // A committed hand-back is completed: its part takes its file's place (annex ended before it

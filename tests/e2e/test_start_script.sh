@@ -70,7 +70,7 @@ e2e_wait "For year Jan1-Dec31, 1992"
 children() {
   local s pid comm state ppid rest
   for s in /proc/[0-9]*/stat; do
-    read -r pid comm state ppid rest < "$s" 2>/dev/null && [ "$ppid" = "$1" ] && echo "$pid"
+    { read -r pid comm state ppid rest < "$s"; } 2>/dev/null && [ "$ppid" = "$1" ] && echo "$pid"
   done
 }
 running_folder() {
@@ -142,6 +142,8 @@ overlap() {
 }
 for first in start.sh test.sh; do
   rm -rf "$top/work-first" "$top/work-second"
+  # The outputs of the round before must not answer for this one.
+  rm -f "$top/first.out" "$top/second.out"
   : > "$top/cmake.log"
   touch "$top/hold"
   TAG=first TERM=dumb "$co/$first" "$top/work-first" >"$top/first.out" 2>&1 </dev/null &

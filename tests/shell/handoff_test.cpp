@@ -112,17 +112,19 @@ TEST_F(HandoffTest, ARefusedHandBackLeavesThePartAsItWas) {
     const char* what;
     bool old_part;
     const char* damage;
+    size_t old_size;  // a damaged old part is put back as it was too
   };
   // clang-format off
   const Case cases[] = {
-      {"short record", true, "write sch.$$N 100 z"},
-      {"long record", true, "write sch.$$N 5000 z"},
-      {"no part before", false, "write sch.$$N 100 z"},
+      {"short record", true, "write sch.$$N 100 z", SCH_PART_C_SIZE},
+      {"long record", true, "write sch.$$N 5000 z", SCH_PART_C_SIZE},
+      {"no part before", false, "write sch.$$N 100 z", 0},
+      {"short old part", true, "write sch.$$N 100 z", 100},
   };
   // clang-format on
-  const std::string old_part(SCH_PART_C_SIZE, 'o');
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    const std::string old_part(c.old_size, 'o');
     std::remove("schc.x");
     if (c.old_part) write_text("schc.x", old_part);
     write_text("testchild.cfg",
@@ -144,6 +146,22 @@ TEST_F(HandoffTest, ARefusedHandBackLeavesThePartAsItWas) {
     EXPECT_FALSE(exists("schc.$$N") || exists("sch.$$N"));
     EXPECT_TRUE(tst_hidden_files().empty());
   }
+}
+
+// A part that cannot be put back after a refused hand-back is reported before the refusal.
+TEST_F(HandoffTest, APartThatCannotBePutBackIsReported) {
+  INSTALL_CHILD("annex.chd");
+  write_text("schc.x", std::string(SCH_PART_C_SIZE, 'o'));
+  write_text("testchild.cfg", "hand_back\nwrite schc.x 830 n\nwrite sch.$$N 100 z\n");
+  reset_return();
+  request_sch_c();
+  record_waits();
+  pc_test_fail_write_after(2);  // sch.tmp for the child, then the part put back
+  menu_schedules_run();
+  ASSERT_EQ(seen_waits().size(), 2u);
+  EXPECT_NE(seen_waits()[0].screen.find("Disk error. Error opening file."), std::string::npos);
+  EXPECT_NE(seen_waits()[1].screen.find("Your return is as it was before."), std::string::npos);
+  EXPECT_TRUE(tst_hidden_files().empty());
 }
 
 TEST_F(HandoffTest, AMissingChildShowsItsErrorCodeInABellBox) {
