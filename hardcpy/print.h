@@ -113,7 +113,6 @@ struct PrintFlaggedForm {
   void (*print)();
   int place;  // its place in the order, from 1
 };
-inline constexpr int PRINT_EIC_PLACE = 6;
 extern const std::array<PrintFlaggedForm, 8> PRINT_FLAGGED_FORMS;
 // 1 when the form prints: its flag reads non-zero (Form 2106 also when wages_from_2106 is not 0)
 // and its record is present.

@@ -21,7 +21,7 @@ constexpr int WAGES_FROM_2106 = offsetof(ReturnBlock, wages_from_2106);
 const std::array<PrintFlaggedForm, 8> PRINT_FLAGGED_FORMS = ret_by_place(std::array{
     RET_SECTIONS(PRINT_SECTION)
     RET_PARTS(PRINT_PART)
-    PrintFlaggedForm{offsetof(ReturnBlock, eic_print_flag), RET_PART_BLOCK, print_sch_eic, PRINT_EIC_PLACE},
+    PrintFlaggedForm{offsetof(ReturnBlock, eic_print_flag), RET_PART_BLOCK, print_sch_eic, RET_PRINT_PLACE_EIC},
 });
 #undef PRINT_PART
 #undef PRINT_SECTION

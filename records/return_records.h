@@ -15,9 +15,9 @@
 //   file        a schedule's part file; the schedule is in use while it exists
 //   print_flag  the ReturnBlock slot that says whether it prints (Form 1040 always prints)
 //   print       its place among the flagged forms, printed after Form 1040 and Schedules A and B;
-//               Schedule EIC, printed from the ReturnBlock, takes place 6
-//   pass        its computation's place in a recompute pass; the IRA worksheet takes place 4 and
-//               Schedule EIC 6, Form 1040 runs last
+//               Schedule EIC, printed from the ReturnBlock, takes RET_PRINT_PLACE_EIC
+//   pass        its computation's place in a recompute pass; the IRA worksheet and Schedule EIC
+//               take RET_PASS_PLACE_IRA and RET_PASS_PLACE_EIC, Form 1040 runs last
 //   cleared_to  the last slot a clear of the section empties: its inputs (the computation fills
 //               the slots behind them)
 //   heading, number  the slots its form's heading takes from the return
@@ -61,6 +61,12 @@
 // The rows of one kind.
 #define RET_SECTIONS(X) RETURN_RECORDS(RET_NONE, X, RET_NONE)
 #define RET_PARTS(X) RETURN_RECORDS(RET_NONE, RET_NONE, X)
+
+// The places of what the rows do not hold: Schedule EIC prints from the ReturnBlock, and the IRA
+// worksheet and Schedule EIC are computed from it.
+inline constexpr int RET_PRINT_PLACE_EIC = 6;
+inline constexpr int RET_PASS_PLACE_IRA = 4;
+inline constexpr int RET_PASS_PLACE_EIC = 6;
 
 // ---- The records, in file order -----------------------------------------------------------------
 #define RET_ENUM_ROW(id, ...) RET_PART_##id,

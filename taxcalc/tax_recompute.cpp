@@ -19,8 +19,8 @@ struct PassStep {
     PassStep{RETURN_FILE_PARTS[RET_PART_##id].pass_place, &form_active_##id, tax_compute_##id},
 constexpr std::array<PassStep, RET_SECTION_COUNT + 2> PASS = ret_by_place(std::array{
     RET_SECTIONS(TAX_PASS_STEP)
-    PassStep{4, &form_active_ira, tax_compute_ira},
-    PassStep{6, &form_active_eic, tax_compute_sch_eic},
+    PassStep{RET_PASS_PLACE_IRA, &form_active_ira, tax_compute_ira},
+    PassStep{RET_PASS_PLACE_EIC, &form_active_eic, tax_compute_sch_eic},
 });
 #undef TAX_PASS_STEP
 #define TAX_COMPUTE_ROW(id, ...) tax_compute_##id,
